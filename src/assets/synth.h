@@ -1,0 +1,35 @@
+#pragma once
+// The app's effects and notes, synthesized in code at 44.1 kHz mono.
+//
+// Every clip leaves here with a short fade at both ends (no clicks) and its
+// peak normalized to -3 dBFS, so effects sit at one loudness next to the
+// baked spoken words.
+#include <string>
+#include <vector>
+
+#include "platform/sound_clip.h"
+
+namespace wumbly {
+
+constexpr int kSynthSampleRate = 44100;
+constexpr double kSynthPeakDbfs = -3.0;
+
+// A piano-like note: hammered harmonics that die away, higher ones faster.
+SoundClip pianoNote(double frequencyHz, const std::string& name);
+// Equal temperament, A4 (MIDI 69) = 440 Hz.
+double midiFrequency(int midiNote);
+
+// Effects by name: "sfx/touch", "sfx/card_turn", "sfx/right", "sfx/wrong",
+// "sfx/complete", "sfx/win", "sfx/lose", and the two sound sets of the piano
+// ("piano/1/1".."piano/1/9": a C major scale from C4, "piano/2/1".."piano/2/9":
+// toy sounds) and single piano keys "piano/note/C4".."piano/note/C6" (sharps as "C#4").
+const std::vector<std::string>& synthClipNames();
+// Null for a name not in synthClipNames().
+SoundClip synthClip(const std::string& name);
+
+// Scales `samples` so their peak is at `dbfs`, after fading `fadeIn`/`fadeOut`
+// seconds at the ends. Exposed for the WAV loader and for tests.
+void finishSamples(std::vector<float>& samples, int sampleRate, double fadeIn, double fadeOut, double dbfs);
+double peakDbfs(const std::vector<float>& samples);
+
+}  // namespace wumbly

@@ -1,0 +1,30 @@
+#pragma once
+// A picture is an RGBA8 pixel buffer with a stable name. Sprites and textures
+// are both pictures; games compare them by name.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wumbly {
+
+struct Picture {
+  std::string name;
+  int width = 0, height = 0;
+  // Row-major, top row first, 4 bytes per pixel: R, G, B, A (straight alpha).
+  std::vector<std::uint8_t> rgba;
+
+  Picture() = default;
+  Picture(std::string n, int w, int h) : name(std::move(n)), width(w), height(h), rgba(size_t(w) * h * 4, 0) {}
+  std::uint8_t* pixel(int x, int y) { return &rgba[(size_t(y) * width + x) * 4]; }
+  const std::uint8_t* pixel(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+inline const std::string& pictureName(const PictureRef& p) {
+  static const std::string empty;
+  return p ? p->name : empty;
+}
+
+}  // namespace wumbly

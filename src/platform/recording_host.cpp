@@ -1,0 +1,44 @@
+#include "platform/recording_host.h"
+
+#include "platform/device.h"
+#include "platform/trace.h"
+
+namespace wumbly {
+
+void RecordingHost::record(const std::string& method, const std::vector<std::string>& args) {
+  calls.push_back({method, args});
+  if (trace_) trace_->emit({"host", {{"method", method}, {"args", args}}});
+}
+
+void RecordingHost::callActivity(const std::string& method, const std::vector<std::string>& args) {
+  record(method, args);
+  auto it = handlers_.find(method);
+  if (it == handlers_.end()) return;
+  // A copy, so a handler may replace itself while it runs.
+  Handler handler = it->second;
+  handler(args);
+}
+
+std::string RecordingHost::staticField(const std::string& field) {
+  fieldReads.push_back(field);
+  auto it = staticFields.find(field);
+  return it == staticFields.end() ? std::string() : it->second;
+}
+
+void RecordingHost::shareText(const std::string& title, const std::string& text, const std::string& subject) {
+  record("shareText", {title, text, subject});
+}
+
+void RecordingHost::onCall(const std::string& method, Handler handler) {
+  if (handler)
+    handlers_[method] = std::move(handler);
+  else
+    handlers_.erase(method);
+}
+
+void DesktopHost::shareText(const std::string& title, const std::string& text, const std::string& subject) {
+  RecordingHost::shareText(title, text, subject);
+  device_.setClipboardText(text);
+}
+
+}  // namespace wumbly

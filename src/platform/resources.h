@@ -1,0 +1,23 @@
+#pragma once
+// Pictures, clips and templates by resource path ("Level3", "piano/1/5").
+#include <string>
+
+#include "platform/picture.h"
+#include "platform/sound_clip.h"
+
+namespace wumbly {
+
+class SceneObject;
+class Engine;
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  // Each returns an empty result (and logs one line) for an unknown path.
+  virtual PictureRef picture(const std::string& path) = 0;
+  virtual SoundClip clip(const std::string& path) = 0;
+  // Builds the template as an inactive root object of the current scene, or null.
+  virtual SceneObject* loadTemplate(Engine& engine, const std::string& path) = 0;
+};
+
+}  // namespace wumbly

@@ -1,0 +1,18 @@
+#pragma once
+// A sound clip is a named buffer of mono float samples in -1..1.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wumbly {
+
+struct ClipData {
+  std::string name;
+  int sampleRate = 44100;
+  std::vector<float> samples;
+  double seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0; }
+};
+
+using SoundClip = std::shared_ptr<const ClipData>;
+
+}  // namespace wumbly

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs what a fresh Debian 12 machine lacks to build, run and test Wumbly.
+# Safe to run again: apt-get skips what is already there.
+set -e
+PACKAGES="cmake g++ make pkg-config git
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libbox2d-dev zlib1g-dev libfontconfig-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends $missing

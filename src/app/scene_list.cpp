@@ -1,0 +1,11 @@
+#include "app/scene_list.h"
+
+namespace wumbly {
+
+// Build order: the start screen, the main menu, the parents' area, then the
+// game slots. Each area adds its scenes with one call here.
+void registerScenes(SceneManager& scenes) {
+  (void)scenes;
+}
+
+}  // namespace wumbly

@@ -65,6 +65,7 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   Tweens& tweens() { return tweens_; }
   Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
   AudioOut& audio() { return *audio_; }
   Trace& trace() { return trace_; }
   RoutineRunner& routines() { return routines_; }

@@ -23,7 +23,7 @@ struct ScreenRect {
 // names joined with "/", and where siblings share a name each such segment
 // carries its index among them ("Board/Card(Clone)[3]").
 std::string uniquePath(const SceneObject& obj);
-// The object a uniquePath names (plain names also accepted where unique); null when none.
+// The object a uniquePath names; null when none.
 SceneObject* findByUniquePath(const Engine& engine, const std::string& path);
 // Every object of the loaded scenes in hierarchy order (parents before children).
 std::vector<SceneObject*> hierarchyOrder(const Engine& engine);

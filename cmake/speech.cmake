@@ -1,0 +1,34 @@
+# Spoken clips (numbers, animal names, language names) are baked once at build
+# time with espeak-ng into ${WUMBLY_RESOURCE_DIR}. The bake is one command with
+# every clip as an output, so an up-to-date build runs nothing, and a change to
+# the word list or to the bake tool bakes everything again.
+find_program(WUMBLY_ESPEAK_NG espeak-ng)
+if(NOT WUMBLY_ESPEAK_NG)
+  message(WARNING "espeak-ng not found (Debian package espeak-ng): spoken clips are not baked and stay silent")
+  return()
+endif()
+
+add_executable(wumbly_speech_bake
+  ${CMAKE_SOURCE_DIR}/tools/speech/speech_bake.cpp
+  ${CMAKE_SOURCE_DIR}/src/assets/wav_reader.cpp)
+target_include_directories(wumbly_speech_bake PRIVATE ${CMAKE_SOURCE_DIR}/src)
+find_package(Threads REQUIRED)
+target_link_libraries(wumbly_speech_bake PRIVATE Threads::Threads)
+
+set(wumbly_words ${CMAKE_SOURCE_DIR}/tools/speech/words.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wumbly_words})
+file(STRINGS ${wumbly_words} wumbly_word_lines ENCODING UTF-8)
+set(wumbly_speech_outputs ${WUMBLY_RESOURCE_DIR}/speech.txt)
+foreach(line IN LISTS wumbly_word_lines)
+  if(line MATCHES "^([^#\t][^\t]*)\t")
+    list(APPEND wumbly_speech_outputs ${WUMBLY_RESOURCE_DIR}/${CMAKE_MATCH_1}.wav)
+  endif()
+endforeach()
+
+add_custom_command(
+  OUTPUT ${wumbly_speech_outputs}
+  COMMAND wumbly_speech_bake ${wumbly_words} ${WUMBLY_RESOURCE_DIR} ${WUMBLY_ESPEAK_NG}
+  DEPENDS wumbly_speech_bake ${wumbly_words}
+  COMMENT "Baking spoken clips with espeak-ng"
+  VERBATIM)
+add_custom_target(wumbly_speech DEPENDS ${wumbly_speech_outputs})

@@ -1,0 +1,261 @@
+// Bakes the app's spoken clips: reads the word list (path, voice, words per
+// line), speaks every line with espeak-ng in parallel, and writes each clip as
+// a 44.1 kHz 16-bit mono WAV at <out>/<path>.wav, trimmed of the synthesizer's
+// leading and trailing silence, faded at both ends and peak-normalized so
+// words sit at the same loudness as the synthesized effects.
+//
+// espeak-ng is started directly with an argument vector, never through a
+// shell, so nothing in the word list can turn into a command.
+//
+// Usage: wumbly_speech_bake WORDS.tsv OUT_DIR [ESPEAK_PROGRAM]
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/wav_reader.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOutRate = 44100;
+constexpr double kPeakDbfs = -3.0;
+constexpr double kSilence = 0.02;     // of full scale, after normalizing
+constexpr double kKeepAround = 0.03;  // seconds of room kept before and after the words
+constexpr double kFade = 0.008;
+
+struct Line {
+  std::string path, voice, text;
+  int number = 0;  // line in the word list, for messages
+};
+
+bool safeResourcePath(const std::string& p) {
+  if (p.empty() || p.front() == '/') return false;
+  std::stringstream ss(p);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part.empty() || part == "." || part == "..") return false;
+  return p.find('\\') == std::string::npos;
+}
+
+bool readWords(const fs::path& file, std::vector<Line>& out, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read " + file.string();
+    return false;
+  }
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.empty() || raw[0] == '#') continue;
+    Line l;
+    l.number = number;
+    const auto t1 = raw.find('\t');
+    const auto t2 = t1 == std::string::npos ? t1 : raw.find('\t', t1 + 1);
+    if (t2 == std::string::npos) {
+      error = file.string() + ":" + std::to_string(number) + ": expected path<TAB>voice<TAB>words";
+      return false;
+    }
+    l.path = raw.substr(0, t1);
+    l.voice = raw.substr(t1 + 1, t2 - t1 - 1);
+    l.text = raw.substr(t2 + 1);
+    // A leading dash would be read as an option by espeak-ng.
+    if (!safeResourcePath(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() || l.text[0] == '-') {
+      error = file.string() + ":" + std::to_string(number) + ": bad path, voice or words";
+      return false;
+    }
+    out.push_back(std::move(l));
+  }
+  return true;
+}
+
+bool runEspeak(const std::string& program, const Line& l, const fs::path& wav, std::string& error) {
+  // Slightly slow and a touch higher than the default voice: clearer for small children.
+  std::vector<std::string> args = {program, "-v", l.voice, "-s", "140", "-p", "60", "-w", wav.string(), l.text};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    error = "cannot start " + program;
+    return false;
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error = program + " failed";
+    return false;
+  }
+  return true;
+}
+
+std::vector<float> resample(const std::vector<float>& in, int fromRate) {
+  if (fromRate == kOutRate || in.empty()) return in;
+  const double step = double(fromRate) / kOutRate;
+  const size_t n = size_t(double(in.size()) / step);
+  std::vector<float> out(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double x = double(i) * step;
+    const size_t k = size_t(x);
+    const double f = x - double(k);
+    const float a = in[std::min(k, in.size() - 1)], b = in[std::min(k + 1, in.size() - 1)];
+    out[i] = float(a + (b - a) * f);
+  }
+  return out;
+}
+
+// Trims, fades and normalizes; false when there is nothing audible at all.
+bool finish(std::vector<float>& s) {
+  float peak = 0;
+  for (float v : s) peak = std::max(peak, std::abs(v));
+  if (peak <= 0) return false;
+  const float gain = float(std::pow(10.0, kPeakDbfs / 20)) / peak;
+  for (float& v : s) v *= gain;
+  size_t first = 0, last = s.size();
+  while (first < s.size() && std::abs(s[first]) < kSilence) ++first;
+  while (last > first && std::abs(s[last - 1]) < kSilence) --last;
+  const size_t keep = size_t(kKeepAround * kOutRate);
+  first = first > keep ? first - keep : 0;
+  last = std::min(s.size(), last + keep);
+  s = std::vector<float>(s.begin() + long(first), s.begin() + long(last));
+  const size_t fade = std::min(s.size() / 2, size_t(kFade * kOutRate));
+  for (size_t i = 0; i < fade; ++i) {
+    const float g = float(i) / float(fade);
+    s[i] *= g;
+    s[s.size() - 1 - i] *= g;
+  }
+  return !s.empty();
+}
+
+void put16(std::string& b, std::uint16_t v) {
+  b += char(v & 0xff);
+  b += char(v >> 8);
+}
+void put32(std::string& b, std::uint32_t v) {
+  put16(b, std::uint16_t(v & 0xffff));
+  put16(b, std::uint16_t(v >> 16));
+}
+
+bool writeWav(const fs::path& file, const std::vector<float>& s, std::string& error) {
+  std::string b;
+  const std::uint32_t data = std::uint32_t(s.size() * 2);
+  b += "RIFF";
+  put32(b, 36 + data);
+  b += "WAVEfmt ";
+  put32(b, 16);
+  put16(b, 1);  // PCM
+  put16(b, 1);  // mono
+  put32(b, kOutRate);
+  put32(b, kOutRate * 2);
+  put16(b, 2);
+  put16(b, 16);
+  b += "data";
+  put32(b, data);
+  for (float v : s) put16(b, std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767))));
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  // Written beside and renamed over, so an interrupted bake never leaves half a clip.
+  const fs::path tmp = file.string() + ".part";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(b.data(), std::streamsize(b.size()));
+    if (!out) {
+      error = "cannot write " + tmp.string();
+      return false;
+    }
+  }
+  fs::rename(tmp, file, ec);
+  if (ec) error = "cannot rename to " + file.string();
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: " << argv[0] << " WORDS.tsv OUT_DIR [ESPEAK_PROGRAM]\n";
+    return 2;
+  }
+  const fs::path words = argv[1], outDir = argv[2];
+  const std::string program = argc > 3 ? argv[3] : "espeak-ng";
+  std::vector<Line> lines;
+  std::string error;
+  if (!readWords(words, lines, error)) {
+    std::cerr << "speech bake: " << error << "\n";
+    return 1;
+  }
+  std::error_code ec;
+  const fs::path scratch = outDir / ".speech-scratch";
+  fs::create_directories(scratch, ec);
+  if (ec) {
+    std::cerr << "speech bake: cannot create " << scratch << "\n";
+    return 1;
+  }
+
+  std::atomic<size_t> next{0};
+  std::atomic<int> failed{0};
+  std::mutex report;
+  const auto worker = [&] {
+    for (size_t i; (i = next++) < lines.size();) {
+      const Line& l = lines[i];
+      const fs::path raw = scratch / (std::to_string(i) + ".wav");
+      std::string why;
+      bool ok = runEspeak(program, l, raw, why);
+      if (ok) {
+        wumbly::WavResult r = wumbly::readWavFile(raw, l.path);
+        if (!r.clip) {
+          why = "espeak-ng output unreadable: " + r.error;
+          ok = false;
+        } else {
+          std::vector<float> s = resample(r.clip->samples, r.clip->sampleRate);
+          if (!finish(s)) {
+            why = "espeak-ng produced silence";
+            ok = false;
+          } else {
+            ok = writeWav(outDir / (l.path + ".wav"), s, why);
+          }
+        }
+      }
+      fs::remove(raw, ec);
+      if (!ok) {
+        ++failed;
+        std::lock_guard<std::mutex> lock(report);
+        std::cerr << "speech bake: " << words.string() << ":" << l.number << " \"" << l.path << "\": " << why << "\n";
+      }
+    }
+  };
+  const unsigned n = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
+  for (auto& t : pool) t.join();
+  fs::remove_all(scratch, ec);
+  if (failed) return 1;
+
+  // The list of what was baked is also the build's stamp: written last, so a
+  // failed bake is retried by the next build.
+  std::ofstream manifest(outDir / "speech.txt", std::ios::trunc);
+  for (const Line& l : lines) manifest << l.path << "\n";
+  if (!manifest) {
+    std::cerr << "speech bake: cannot write the clip list\n";
+    return 1;
+  }
+  std::cout << "speech bake: " << lines.size() << " clips in " << outDir.string() << "\n";
+  return 0;
+}

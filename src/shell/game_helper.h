@@ -1,0 +1,81 @@
+#pragma once
+// Process-wide state shared by every scene, and the helpers games use to deal
+// their boards. Scenes replace each other; these values (and the settings
+// store) are what survives a scene change.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/random.h"
+
+namespace wumbly {
+
+class Device;
+class Engine;
+
+// The interstitial request the app builds for the ad network: test devices and
+// extras. Loading it is the ad network's business; nothing waits for it.
+struct InterstitialRequest {
+  std::vector<std::string> testDevices;
+  std::vector<std::pair<std::string, std::string>> extras;
+};
+
+class GameHelper {
+ public:
+  // Maze control: 0 touch (drag the ball), 1 tilt.
+  static inline int GAME_CONTROL = 0;
+  // 1 English, 2 Spanish, 3 Portuguese.
+  static inline int IDIOMA = 1;
+  // 1 easy, 2 medium, 3 hard.
+  static inline int DIFICULTAD = 1;
+  static inline bool GDPR_ACCEPTED = true;
+  // The main menu has not started yet in this process.
+  static inline bool FIRST_TIME = true;
+
+  static const std::string URL_ANDROID_MARKET_TOBBIN;
+  static const std::string URL_ANDROID_MARKET_GAME;
+  static const std::string URL_ANDROID_PLAYSTORE_GAME;
+  static inline const std::string SHARE_title = "Wumbly";
+  static inline const std::string SHARE_subject = "Tobbin games";
+
+  // Forward Fisher-Yates over every index, the last included: draws exactly
+  // n numbers, the i-th from [i, n).
+  template <class T>
+  static void RandomizeArray(std::vector<T>& array, Random& random) {
+    const int n = int(array.size());
+    for (int i = 0; i < n; ++i) {
+      int r = random.range(i, n);
+      std::swap(array[size_t(i)], array[size_t(r)]);
+    }
+  }
+
+  // Fisher-Yates with the caller's generator, the last index not visited:
+  // n - 1 draws. Returns the very array it was given.
+  template <class T>
+  static std::vector<T>& Shuffle(std::vector<T>& array, Random& rg) {
+    const int n = int(array.size());
+    for (int i = 0; i < n - 1; ++i) {
+      int j = rg.range(i, n);
+      std::swap(array[size_t(j)], array[size_t(i)]);
+    }
+    return array;
+  }
+
+  // Shows this app's page in the store.
+  static void openLinkRate(Device& device);
+
+  // Builds the app's interstitial request, non-personalised when consent was refused.
+  static void RequestInterstitial(Engine& engine);
+  // The interstitial is never displayed by the app; callers keep the hook.
+  static void ShowIntestitial() {}
+  static const InterstitialRequest* interstitialForTests() { return interstitial_.get(); }
+
+  // Back to the values of a fresh process.
+  static void resetForTests();
+
+ private:
+  static inline std::shared_ptr<InterstitialRequest> interstitial_;
+};
+
+}  // namespace wumbly

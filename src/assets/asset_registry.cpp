@@ -1,0 +1,108 @@
+#include "assets/asset_registry.h"
+
+#include <sstream>
+
+#include "assets/app_pictures.h"
+#include "assets/spoken_clips.h"
+#include "assets/synth.h"
+#include "assets/wav_reader.h"
+#include "platform/engine.h"
+
+namespace wumbly {
+
+namespace {
+
+// Resource paths come from game code, but a path that climbs out of the
+// resource folder is refused rather than read.
+bool insideResourceDir(const std::string& p) {
+  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
+  std::stringstream ss(p);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* text, Log* log)
+    : dir_(std::move(resourceDir)), log_(log) {
+  for (PictureRecipe& r : appPictureRecipes(text)) addPicture(std::move(r));
+  for (const std::string& name : synthClipNames())
+    addClip(name, [name] { return synthClip(name); });
+  for (const std::string& name : spokenClipNames())
+    addClip(name, [this, name]() -> SoundClip {
+      const WavResult r = readWavFile(dir_ / (name + ".wav"), name);
+      if (!r.clip) {
+        missing("sound", name, r.error);
+        return nullptr;
+      }
+      return std::make_shared<ClipData>(*r.clip);
+    });
+}
+
+void AssetRegistry::addPicture(PictureRecipe recipe) {
+  if (!pictureRecipes_.count(recipe.name)) pictureOrder_.push_back(recipe.name);
+  pictures_.erase(recipe.name);
+  pictureRecipes_[recipe.name] = std::move(recipe.make);
+}
+
+void AssetRegistry::addClip(std::string name, std::function<SoundClip()> make) {
+  if (!clipRecipes_.count(name)) clipOrder_.push_back(name);
+  clips_.erase(name);
+  clipRecipes_[name] = std::move(make);
+}
+
+void AssetRegistry::addTemplate(std::string name, TemplateBuilder build) { templates_[name] = std::move(build); }
+
+std::vector<std::string> AssetRegistry::pictureNames() const { return pictureOrder_; }
+std::vector<std::string> AssetRegistry::clipNames() const { return clipOrder_; }
+
+void AssetRegistry::missing(const std::string& kind, const std::string& path, const std::string& why) {
+  if (!reported_.insert(kind + "\n" + path).second || !log_) return;
+  log_->write("assets: no " + kind + " \"" + path + "\"" + (why.empty() ? "" : " (" + why + ")"));
+}
+
+PictureRef AssetRegistry::picture(const std::string& path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  auto recipe = pictureRecipes_.find(path);
+  if (recipe == pictureRecipes_.end()) {
+    missing("picture", path);
+    return nullptr;
+  }
+  PictureRef p = recipe->second();
+  if (!p) missing("picture", path, "could not be drawn");
+  return pictures_[path] = p;
+}
+
+SoundClip AssetRegistry::clip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  auto recipe = clipRecipes_.find(path);
+  if (recipe != clipRecipes_.end()) return clips_[path] = recipe->second();
+  // Baked clips a game adds to the word list before the code knows their names.
+  if (insideResourceDir(path)) {
+    const std::filesystem::path file = dir_ / (path + ".wav");
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+      const WavResult r = readWavFile(file, path);
+      if (r.clip) return clips_[path] = std::make_shared<ClipData>(*r.clip);
+      missing("sound", path, r.error);
+      return clips_[path] = nullptr;
+    }
+  }
+  missing("sound", path);
+  return clips_[path] = nullptr;
+}
+
+SceneObject* AssetRegistry::loadTemplate(Engine& engine, const std::string& path) {
+  auto it = templates_.find(path);
+  if (it == templates_.end()) {
+    missing("template", path);
+    return nullptr;
+  }
+  SceneObject& root = it->second(engine);
+  root.setActive(false);
+  return &root;
+}
+
+}  // namespace wumbly

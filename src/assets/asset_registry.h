@@ -1,0 +1,62 @@
+#pragma once
+// The app's resources by path: pictures drawn in code or taken from the emoji
+// font, effects and notes synthesized in code, spoken words baked at build
+// time as <resourceDir>/<path>.wav, and scene-object templates that games
+// register. Everything is made the first time it is asked for and kept.
+//
+// A path nobody provides gives an empty result and one log line per path,
+// however often it is asked for, so a game polling a missing clip does not
+// flood the log.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/picture_recipe.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/text_rasterizer.h"
+
+namespace wumbly {
+
+class AssetRegistry : public Resources {
+ public:
+  // `text` (may be null) renders the emoji pictures; without it they are drawn
+  // stand-ins. `log` (may be null) receives the missing-path lines.
+  AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* text, Log* log);
+
+  PictureRef picture(const std::string& path) override;
+  SoundClip clip(const std::string& path) override;
+  SceneObject* loadTemplate(Engine& engine, const std::string& path) override;
+
+  // Every picture and clip this registry can provide, in a stable order.
+  std::vector<std::string> pictureNames() const;
+  std::vector<std::string> clipNames() const;
+
+  // Games add their own assets. A later recipe with a taken name replaces the earlier one.
+  void addPicture(PictureRecipe recipe);
+  void addClip(std::string name, std::function<SoundClip()> make);
+  // Builds the template's root object (with its children and components) in `engine`.
+  using TemplateBuilder = std::function<SceneObject&(Engine&)>;
+  void addTemplate(std::string name, TemplateBuilder build);
+
+  const std::filesystem::path& resourceDir() const { return dir_; }
+
+ private:
+  void missing(const std::string& kind, const std::string& path, const std::string& why = {});
+
+  std::filesystem::path dir_;
+  Log* log_;
+  std::vector<std::string> pictureOrder_;
+  std::map<std::string, std::function<PictureRef()>> pictureRecipes_;
+  std::map<std::string, PictureRef> pictures_;
+  std::vector<std::string> clipOrder_;
+  std::map<std::string, std::function<SoundClip()>> clipRecipes_;
+  std::map<std::string, SoundClip> clips_;
+  std::map<std::string, TemplateBuilder> templates_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace wumbly

@@ -1,0 +1,110 @@
+#include "app/automation_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace wumbly {
+
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  const char* b = s.data();
+  if (*b == '+') ++b;  // from_chars refuses a leading plus
+  auto [p, ec] = std::from_chars(b, s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool toFinger(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+struct Shape {
+  const char* name;
+  ScriptEvent::Kind kind;
+  const char* usage;
+};
+
+}  // namespace
+
+const std::vector<std::string>& scriptKeyNames() {
+  static const std::vector<std::string> names{"Escape", "F11", "Left", "Right", "Up", "Down"};
+  return names;
+}
+
+ParsedScript parseScript(const std::string& text) {
+  ParsedScript out;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    out.events.clear();
+    out.error = "line " + std::to_string(lineNo) + ": " + why;
+    return out;
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream words(raw);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+
+    ScriptEvent e;
+    e.line = lineNo;
+    if (!toNumber(w[0], e.time) || e.time < 0) return fail("the time \"" + w[0] + "\" is not a number of seconds >= 0");
+    if (w.size() < 2) return fail("an event is missing after the time");
+    const std::string& kind = w[1];
+    const std::size_t argc = w.size() - 2;
+    auto number = [&](std::size_t i, float& dst) {
+      double d = 0;
+      if (!toNumber(w[i], d)) return false;
+      dst = float(d);
+      return true;
+    };
+    auto point = [&](std::size_t i) { return number(i, e.point.x) && number(i + 1, e.point.y); };
+
+    if (kind == "tap") {
+      if (argc == 1 && w[2].size() > 1 && w[2][0] == '@') {
+        e.kind = ScriptEvent::Kind::TapPath;
+        e.path = w[2].substr(1);
+      } else {
+        e.kind = ScriptEvent::Kind::Tap;
+        if (argc != 2 || !point(2)) return fail("expected \"T tap X Y\" or \"T tap @PATH\"");
+      }
+    } else if (kind == "down" || kind == "move" || kind == "up") {
+      e.kind = kind == "down" ? ScriptEvent::Kind::Down : kind == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
+      if (argc != 3 || !toFinger(w[2], e.finger) || !point(3))
+        return fail("expected \"T " + kind + " F X Y\" with F a finger number >= 0");
+    } else if (kind == "cancel") {
+      e.kind = ScriptEvent::Kind::Cancel;
+      if (argc != 1 || !toFinger(w[2], e.finger)) return fail("expected \"T cancel F\" with F a finger number >= 0");
+    } else if (kind == "hold") {
+      e.kind = ScriptEvent::Kind::HoldPath;
+      if (argc != 2 || w[2].size() < 2 || w[2][0] != '@' || !toNumber(w[3], e.seconds) || e.seconds < 0)
+        return fail("expected \"T hold @PATH SECONDS\"");
+      e.path = w[2].substr(1);
+    } else if (kind == "tilt") {
+      e.kind = ScriptEvent::Kind::Tilt;
+      if (argc != 3 || !number(2, e.tilt.x) || !number(3, e.tilt.y) || !number(4, e.tilt.z))
+        return fail("expected \"T tilt X Y Z\"");
+    } else if (kind == "key") {
+      e.kind = ScriptEvent::Kind::Key;
+      const auto& names = scriptKeyNames();
+      if (argc != 1 || std::find(names.begin(), names.end(), w[2]) == names.end())
+        return fail("expected \"T key NAME\" with NAME one of Escape, F11, Left, Right, Up, Down");
+      e.key = w[2];
+    } else {
+      return fail("unknown event \"" + kind + "\" (tap, down, move, up, cancel, hold, tilt, key)");
+    }
+    out.events.push_back(std::move(e));
+  }
+  std::stable_sort(out.events.begin(), out.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+  return out;
+}
+
+}  // namespace wumbly

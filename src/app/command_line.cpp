@@ -1,0 +1,133 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace wumbly {
+
+namespace {
+
+bool parseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSeconds(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= 0;
+}
+
+// "T:FILE"; the file part may itself hold colons.
+bool parseTimedFile(const std::string& s, const char* ext, TimedFile& out, std::string& why) {
+  const auto colon = s.find(':');
+  if (colon == std::string::npos || !parseSeconds(s.substr(0, colon), out.time)) {
+    why = "expected T:FILE with T in seconds, got \"" + s + "\"";
+    return false;
+  }
+  out.file = s.substr(colon + 1);
+  if (out.file.empty() || out.file.extension() != ext) {
+    why = std::string("the file must end in ") + ext + ", got \"" + out.file.string() + "\"";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: wumbly [flags]\n"
+         "  --headless               no window and no audio device; draw off-screen\n"
+         "  --size WxH               canvas size in pixels (window: its first size)\n"
+         "  --seed N                 seed of the shared random generator\n"
+         "  --scene NAME             start in this scene\n"
+         "  --data-dir DIR           settings and saved files go here\n"
+         "  --platform MI|VIVO|OPPO  store platform the host reports\n"
+         "  --seconds S              run S seconds of game time (1/60 s steps), then exit\n"
+         "  --script FILE            timed input, one event a line\n"
+         "  --screenshot T:FILE.png  write what is drawn at game time T (repeatable)\n"
+         "  --dump T:FILE.json       write the scene's objects at game time T (repeatable)\n"
+         "  --trace FILE             write every event as JSON lines\n"
+         "  --contact-sheet FILE.png draw every picture with its name, then exit\n"
+         "  --help                   this text\n";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  Options& o = cl.options;
+  auto fail = [&](std::string why) {
+    cl.error = std::move(why);
+    return cl;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i], value;
+    bool inlineValue = false;
+    if (flag.rfind("--", 0) == 0) {
+      if (auto eq = flag.find('='); eq != std::string::npos) {
+        value = flag.substr(eq + 1);
+        flag = flag.substr(0, eq);
+        inlineValue = true;
+      }
+    }
+    if (flag == "--headless" || flag == "--help" || flag == "-h") {
+      if (inlineValue) return fail(flag + " takes no value");
+      (flag == "--headless" ? o.headless : o.help) = true;
+      continue;
+    }
+    static const char* const withValue[] = {"--size", "--seed", "--scene", "--data-dir", "--platform", "--seconds",
+                                            "--script", "--screenshot", "--dump", "--trace", "--contact-sheet"};
+    bool known = false;
+    for (const char* f : withValue) known = known || flag == f;
+    if (!known) return fail("unknown flag \"" + args[i] + "\"");
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) return fail(flag + " needs a value");
+      value = args[++i];
+    }
+    std::string why;
+    if (flag == "--size") {
+      const auto x = value.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !parseInt(value.substr(0, x), w) || !parseInt(value.substr(x + 1), h) || w < 16 ||
+          h < 16 || w > 16384 || h > 16384)
+        return fail("--size expects WxH, each 16..16384, got \"" + value + "\"");
+      o.width = int(w);
+      o.height = int(h);
+    } else if (flag == "--seed") {
+      long long s = 0;
+      if (!parseInt(value, s) || s < 0) return fail("--seed expects a whole number >= 0, got \"" + value + "\"");
+      o.seed = std::uint64_t(s);
+    } else if (flag == "--scene") {
+      if (value.empty()) return fail("--scene needs a scene name");
+      o.scene = value;
+    } else if (flag == "--data-dir") {
+      if (value.empty()) return fail("--data-dir needs a directory");
+      o.dataDir = value;
+    } else if (flag == "--platform") {
+      if (value != "MI" && value != "VIVO" && value != "OPPO")
+        return fail("--platform expects MI, VIVO or OPPO, got \"" + value + "\"");
+      o.platform = value;
+    } else if (flag == "--seconds") {
+      double s = 0;
+      if (!parseSeconds(value, s)) return fail("--seconds expects a number of seconds >= 0, got \"" + value + "\"");
+      o.seconds = s;
+    } else if (flag == "--script") {
+      if (value.empty()) return fail("--script needs a file");
+      o.script = value;
+    } else if (flag == "--screenshot" || flag == "--dump") {
+      TimedFile tf;
+      if (!parseTimedFile(value, flag == "--dump" ? ".json" : ".png", tf, why)) return fail(flag + ": " + why);
+      (flag == "--dump" ? o.dumps : o.screenshots).push_back(tf);
+    } else if (flag == "--trace") {
+      if (value.empty()) return fail("--trace needs a file");
+      o.trace = value;
+    } else if (flag == "--contact-sheet") {
+      if (std::filesystem::path(value).extension() != ".png")
+        return fail("--contact-sheet expects a FILE.png, got \"" + value + "\"");
+      o.contactSheet = value;
+    }
+  }
+  return cl;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,48 @@
+#pragma once
+// The app's command line. The automation flags are a public interface (see
+// the README); parsing checks everything before the app starts, so a typo is
+// a message and exit code 2 rather than a run that quietly does the wrong thing.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wumbly {
+
+// A file to write at a game time: --screenshot T:FILE.png, --dump T:FILE.json.
+struct TimedFile {
+  double time = 0;
+  std::filesystem::path file;
+};
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::optional<int> width, height;  // --size WxH
+  std::optional<std::uint64_t> seed;
+  std::string scene;  // empty: the first registered scene
+  std::optional<std::filesystem::path> dataDir;
+  std::string platform;  // empty: the host reports no store platform
+  std::optional<double> seconds;
+  std::optional<std::filesystem::path> script;
+  std::vector<TimedFile> screenshots;
+  std::vector<TimedFile> dumps;
+  std::optional<std::filesystem::path> trace;
+  std::optional<std::filesystem::path> contactSheet;
+};
+
+struct CommandLine {
+  Options options;
+  std::string error;  // empty when the arguments are good
+  bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name. Flags take their value as the next
+// argument or after "=" ("--seed 4", "--seed=4").
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after an error.
+std::string usageText();
+
+}  // namespace wumbly

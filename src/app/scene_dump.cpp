@@ -1,0 +1,70 @@
+#include "app/scene_dump.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/json_text.h"
+#include "platform/engine.h"
+#include "platform/headless_runtime.h"
+#include "platform/render_components.h"
+#include "platform/ui.h"
+
+namespace wumbly {
+
+namespace {
+
+// Hundredths are plenty for pixels and keep float noise out of the file.
+std::string px(float v) { return jsonNumber(std::round(double(v) * 100) / 100); }
+
+std::string color255(Color c) {
+  auto ch = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
+  return "[" + ch(c.r) + ", " + ch(c.g) + ", " + ch(c.b) + ", " + ch(c.a) + "]";
+}
+
+// A raycast target that no pointer handler owns swallows presses.
+bool isBlocker(const SceneObject& o) {
+  bool target = false;
+  for (auto& c : o.components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && !g->destroyed() && g->enabled() && g->raycastTarget)
+      target = true;
+  if (!target) return false;
+  for (const SceneObject* p = &o; p; p = p->parent())
+    for (auto& c : p->components())
+      if (dynamic_cast<const PointerTarget*>(c.get()) && !c->destroyed()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string dumpScene(const Engine& engine, double time) {
+  std::string out = "{\"scene\": " + jsonQuote(const_cast<Engine&>(engine).scenes().activeName()) +
+                    ", \"time\": " + jsonNumber(time) + ", \"screen\": [" +
+                    std::to_string(engine.screen().width()) + ", " + std::to_string(engine.screen().height()) +
+                    "], \"objects\": [";
+  bool first = true;
+  for (SceneObject* o : hierarchyOrder(engine)) {
+    const ScreenRect r = screenRect(engine, *o);
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    out += "{\"path\": " + jsonQuote(uniquePath(*o)) + ", \"name\": " + jsonQuote(o->name()) +
+           ", \"active\": " + (o->activeSelf() ? "true" : "false") +
+           ", \"activeInHierarchy\": " + (o->activeInHierarchy() ? "true" : "false") + ", \"rect\": [" + px(r.x) +
+           ", " + px(r.y) + ", " + px(r.w) + ", " + px(r.h) + "]";
+    if (auto* img = o->get<Image>())
+      out += ", \"image\": {\"sprite\": " + jsonQuote(pictureName(img->sprite)) + ", \"color\": " +
+             color255(img->color) + ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) +
+             "}";
+    if (auto* raw = o->get<RawImage>())
+      out += ", \"rawImage\": {\"texture\": " + jsonQuote(pictureName(raw->texture)) + ", \"color\": " +
+             color255(raw->color) + "}";
+    if (auto* text = o->get<Text>()) out += ", \"text\": " + jsonQuote(text->text);
+    if (o->get<Button>()) out += ", \"button\": true";
+    if (isBlocker(*o)) out += ", \"blocker\": true";
+    if (auto* anim = o->get<Animator>()) out += ", \"animator\": " + jsonQuote(anim->state());
+    out += "}";
+  }
+  out += first ? "]}\n" : "\n]}\n";
+  return out;
+}
+
+}  // namespace wumbly

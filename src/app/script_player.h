@@ -1,0 +1,35 @@
+#pragma once
+// Plays a parsed script into an engine as game time passes.
+#include <string>
+#include <vector>
+
+#include "app/automation_script.h"
+
+namespace wumbly {
+
+class Engine;
+class KeyInput;
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+
+  // Applies every event due by `now` (game seconds), in order. Returns an
+  // error naming the line when an @PATH names no object; nothing after it runs.
+  std::string applyDue(Engine& engine, KeyInput& keys, double now);
+  bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+  // When the last input (a hold's release included) happens.
+  double endTime() const;
+  bool usesPaths() const;
+
+ private:
+  struct Release {
+    double time;
+    Vec2 point;  // engine coordinates
+  };
+  std::vector<ScriptEvent> events_;
+  std::size_t next_ = 0;
+  std::vector<Release> releases_;
+};
+
+}  // namespace wumbly

@@ -1,0 +1,49 @@
+#include "app/trace_writer.h"
+
+#include "app/json_text.h"
+#include "platform/trace.h"
+
+namespace wumbly {
+
+std::string traceLine(const TraceEvent& e, double time, long frame) {
+  std::string line = "{\"t\": " + jsonNumber(time) + ", \"frame\": " + std::to_string(frame) +
+                     ", \"event\": " + jsonQuote(e.kind);
+  for (const auto& [key, value] : e.fields) {
+    line += ", " + jsonQuote(key) + ": ";
+    if (auto* s = std::get_if<std::string>(&value)) {
+      line += jsonQuote(*s);
+    } else if (auto* d = std::get_if<double>(&value)) {
+      line += jsonNumber(*d);
+    } else if (auto* b = std::get_if<bool>(&value)) {
+      line += *b ? "true" : "false";
+    } else if (auto* list = std::get_if<std::vector<std::string>>(&value)) {
+      line += "[";
+      for (std::size_t i = 0; i < list->size(); ++i) line += (i ? ", " : "") + jsonQuote((*list)[i]);
+      line += "]";
+    }
+  }
+  return line + "}";
+}
+
+TraceWriter::TraceWriter(const std::filesystem::path& file, std::function<double()> time,
+                         std::function<long()> frame)
+    : file_(std::fopen(file.string().c_str(), "w")), time_(std::move(time)), frame_(std::move(frame)) {}
+
+TraceWriter::~TraceWriter() {
+  if (file_) std::fclose(file_);
+}
+
+void TraceWriter::attach(Trace& trace) {
+  trace.listen([this](const TraceEvent& e) { write(e); });
+}
+
+void TraceWriter::write(const TraceEvent& e) {
+  if (!file_) return;
+  const std::string line = traceLine(e, time_(), frame_()) + "\n";
+  std::fwrite(line.data(), 1, line.size(), file_);
+  // Each line is on disk as it happens, so a run that crashes still shows
+  // what led up to it.
+  std::fflush(file_);
+}
+
+}  // namespace wumbly

@@ -1,0 +1,64 @@
+#pragma once
+// Memory cards: a grid of face-down cards hiding pairs of pictures. Two cards
+// are turned at a time; a pair with equal picture names stays open, any other
+// pair closes again, and the last pair opens the win layer.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/picture.h"
+#include "platform/sound_clip.h"
+
+namespace wumbly {
+
+class SceneObject;
+class SoundPlayer;
+
+class Game2_Memory : public ComponentOf<Game2_Memory> {
+ public:
+  int COLS = 4;
+  int ROWS = 3;
+  // Set by the scene.
+  SceneObject* prefabCarta = nullptr;  // the card template, copied once per card
+  SceneObject* board = nullptr;        // the rectangle the cards are laid out in
+  std::vector<PictureRef> texturasCartas;
+  SceneObject* WinLayer = nullptr;
+  SoundClip soundTouchCarta;
+  SoundClip soundAcierto;
+  SoundClip soundFallo;
+
+  // The press handler of the lid of card `numCarta`.
+  void onClickCarta(int numCarta);
+
+  Routine animacionAcierto(float time);
+  Routine animacionFallo(float time);
+  Routine resumeGame(float time);
+  Routine openWinLayer(float time);
+
+  // Read-only views for the scene's tools and tests.
+  const std::vector<SceneObject*>& cards() const { return listaCartas; }
+  bool stopped() const { return STOP_GAME; }
+  int pairsFound() const { return ACIERTOS; }
+  int pairsToWin() const { return ACIERTO_TO_WIN; }
+  // The picture name card `numCarta` shows.
+  static const std::string& pictureOf(const SceneObject& card);
+
+ protected:
+  void start() override;
+
+ private:
+  void init();
+  void createBoard();
+  void play(int numCarta, const char* part, const char* state);
+
+  bool STOP_GAME = false;
+  int ACIERTOS = 0;
+  int ACIERTO_TO_WIN = 0;
+  int numTouch = 0;
+  std::string nameTouch[2] = {"", ""};
+  int posTapa[2] = {-1, -1};
+  std::vector<SceneObject*> listaCartas;
+  SoundPlayer* audioSrc = nullptr;
+};
+
+}  // namespace wumbly

@@ -1,11 +1,14 @@
 #include "app/scene_list.h"
 
+#include "games/memory/memory_scene.h"
+
 namespace wumbly {
 
 // Build order: the start screen, the main menu, the parents' area, then the
 // game slots. Each area adds its scenes with one call here.
 void registerScenes(SceneManager& scenes) {
   (void)scenes;
+  addMemoryScene(scenes);
 }
 
 }  // namespace wumbly

@@ -40,7 +40,8 @@ void Game2_Memory::init() {
   GameHelper::RandomizeArray(deal, random());
   for (std::size_t k = 0; k < listaCartas.size(); ++k)
     if (auto* face = listaCartas[k]->find("Interior/Imatge"))
-      if (auto* raw = face->get<RawImage>()) raw->texture = texturasCartas[deal[k]];
+      if (auto* raw = face->get<RawImage>(); raw && deal[k] < int(texturasCartas.size()))
+        raw->texture = texturasCartas[deal[k]];
 }
 
 void Game2_Memory::createBoard() {

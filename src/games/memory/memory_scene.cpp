@@ -1,0 +1,82 @@
+#include "games/memory/memory_scene.h"
+
+#include "ads/ad_requests.h"
+#include "assets/memory_pictures.h"
+#include "games/memory/game2_memory.h"
+#include "games/memory/memory_card.h"
+#include "platform/engine.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+#include "round/win_layer.h"
+
+namespace wumbly {
+
+namespace {
+
+// Room on the left for the back button, and a margin elsewhere so the
+// cards never touch the screen edge.
+constexpr float kBoardLeft = 210, kBoardRight = 110, kBoardTop = 50, kBoardBottom = 50;
+
+void addBackButton(Engine& e, SceneObject& canvas) {
+  SceneObject& b = e.create("btnBack", &canvas);
+  RectTransform& r = b.rect();
+  r.anchorAt({0, 1});
+  r.pivot = {0, 1};
+  r.anchoredPosition = {30, -30};
+  r.sizeDelta = {150, 150};
+  Image& face = b.add<Image>();
+  face.sprite = e.resources().picture("ui/button_round");
+  face.color = Color::rgb255(255, 200, 90);
+  SceneObject& icon = e.create("Icon", &b);
+  icon.rect().stretch();
+  icon.rect().sizeDelta = {-40, -40};
+  Image& arrow = icon.add<Image>();
+  arrow.sprite = e.resources().picture("ui/back");
+  arrow.preserveAspect = true;
+  arrow.raycastTarget = false;
+  // Back to the menu, as every game's exit button does.
+  b.add<Button>().addClick([&e] {
+    adShowNative(true);
+    e.scenes().load("MainMenu");
+  });
+}
+
+void buildMemoryScene(Engine& e) {
+  SceneObject& canvas = e.create("Canvas");
+  canvas.add<Canvas>();
+
+  SceneObject& bg = e.create("Background", &canvas);
+  bg.rect().stretch();
+  Image& bgImage = bg.add<Image>();
+  bgImage.sprite = e.resources().picture("ui/background_game");
+  bgImage.raycastTarget = false;
+
+  // The cards are laid out from the board's lower-left corner.
+  SceneObject& board = e.create("board", &canvas);
+  RectTransform& br = board.rect();
+  br.stretch();
+  br.pivot = {0, 0};
+  br.sizeDelta = {-(kBoardLeft + kBoardRight), -(kBoardTop + kBoardBottom)};
+  br.anchoredPosition = {kBoardLeft, kBoardBottom};
+
+  SceneObject& card = addMemoryCard(e, canvas, "prefabCarta");
+  addBackButton(e, canvas);
+  SceneObject& winLayer = addWinLayer(e, canvas);
+
+  SceneObject& game = e.create("Game2_Memory");
+  game.add<SoundPlayer>();
+  auto& memory = game.add<Game2_Memory>();
+  memory.prefabCarta = &card;
+  memory.board = &board;
+  memory.WinLayer = &winLayer;
+  for (const std::string& name : memoryPictureNames()) memory.texturasCartas.push_back(e.resources().picture(name));
+  memory.soundTouchCarta = e.resources().clip("sfx/card_turn");
+  memory.soundAcierto = e.resources().clip("sfx/right");
+  memory.soundFallo = e.resources().clip("sfx/wrong");
+}
+
+}  // namespace
+
+void addMemoryScene(SceneManager& scenes) { scenes.add("Game2_Memory", buildMemoryScene); }
+
+}  // namespace wumbly

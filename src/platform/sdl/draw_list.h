@@ -1,0 +1,101 @@
+#pragma once
+// What one frame draws, as a flat list in painting order, worked out from the
+// scene tree without any drawing library: the SDL renderer only executes it,
+// and tests and benchmarks can look at it directly.
+//
+// Painting order: layers sorted by sorting order, equal orders in hierarchy
+// order. Each root canvas is one layer (its whole subtree, in hierarchy
+// order); each sprite, line or particle system outside a canvas is a layer of
+// its own, seen through the main camera. On a canvas, world units are screen
+// pixels, so renderers placed on a canvas draw in pixels.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/picture.h"
+
+namespace wumbly {
+
+class Engine;
+class SceneObject;
+class Component;
+class TextRasterizer;
+
+struct MeshVertex {
+  Vec2 position;  // canvas pixels, top-left origin
+  Vec2 uv;        // 0..1 of the picture, top-left origin
+  Color color;
+};
+
+struct DrawCommand {
+  enum class Kind { Quad, Triangles };
+  Kind kind = Kind::Quad;
+  PictureRef picture;  // null: a plain colour
+  Color color;         // tint and alpha (Quad)
+  // Quad: a picture's source rectangle (picture pixels, top-left origin)
+  // drawn centred at `centre` with `size` pixels, turned clockwise by `angle`
+  // degrees, mirrored vertically when `flip`.
+  float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  Vec2 centre, size;
+  float angle = 0;
+  bool flip = false;
+  // Triangles: every three vertices one triangle.
+  std::vector<MeshVertex> vertices;
+};
+
+// Rendered text lines, kept while they are drawn and rebuilt only when their
+// text or size changes.
+class TextCache {
+ public:
+  explicit TextCache(TextRasterizer* rasterizer) : rasterizer_(rasterizer) {}
+  // One line of white text about `pixels` high; null without a rasterizer.
+  PictureRef line(const std::string& text, int pixels);
+  // Forgets lines not drawn for a while; call once a frame.
+  void endFrame();
+  std::size_t size() const { return lines_.size(); }
+  std::size_t rasterized() const { return rasterized_; }
+
+ private:
+  struct Entry {
+    PictureRef picture;
+    long lastUsed = 0;
+  };
+  TextRasterizer* rasterizer_;
+  std::unordered_map<std::string, Entry> lines_;
+  long frame_ = 0;
+  std::size_t rasterized_ = 0;
+};
+
+class DrawList {
+ public:
+  explicit DrawList(TextRasterizer* text = nullptr) : text_(text) {}
+  // Rebuilds the list for the engine's current scene.
+  void build(const Engine& engine);
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The colour the canvas is cleared with: the main camera's background.
+  Color background() const { return background_; }
+  TextCache& textCache() { return text_; }
+
+ private:
+  struct Space;  // how world units map to canvas pixels
+  void drawSubtree(const SceneObject& obj, float alpha, const Space& space);
+  void drawComponents(const SceneObject& obj, float alpha, const Space& space);
+  void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
+  void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
+                int fillMethod, float fill, const Space& space);
+  void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color, Color outline,
+               const Space& space);
+  void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space,
+               float srcX, float srcY, float srcW, float srcH);
+  void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,
+                 const Space& space);
+
+  TextCache text_;
+  std::vector<DrawCommand> commands_;
+  Color background_;
+  int screenH_ = 0;
+};
+
+}  // namespace wumbly

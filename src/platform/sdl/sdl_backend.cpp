@@ -1,0 +1,321 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/sdl/canvas_viewport.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/mixer_audio_out.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace wumbly {
+
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+const char* keyName(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return "Escape";
+    case SDLK_F11: return "F11";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    default: return nullptr;
+  }
+}
+
+constexpr float kStandardGravity = 9.80665f;
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  Config config;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // headless target
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<TextureCache> textures;
+  DrawList list;
+  Engine* engine = nullptr;
+  std::unique_ptr<PointerInput> pointers;
+  SDL_Sensor* accelerometer = nullptr;
+  int shapeW = 1280, shapeH = 720;  // the canvas's shape, turned for portrait
+  CanvasViewport viewport;
+  bool closed = false;
+  bool fullScreen = false;
+  bool videoStarted = false;
+
+  ~Impl() {
+    textures.reset();
+    if (accelerometer) SDL_SensorClose(accelerometer);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+  }
+
+  bool makeHeadlessTarget(int w, int h, std::string& error) {
+    textures.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+      error = std::string("cannot make an off-screen surface: ") + SDL_GetError();
+      return false;
+    }
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+      error = std::string("cannot make the software renderer: ") + SDL_GetError();
+      return false;
+    }
+    textures = std::make_unique<TextureCache>(renderer);
+    return true;
+  }
+
+  // Recomputes where the canvas sits and tells the engine its size.
+  void layout() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    viewport = fitCanvas(ow, oh, shapeW, shapeH);
+    float density = 1;
+    if (window) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window, &ww, &wh);
+      if (ww > 0) density = float(ow) / float(ww);
+    }
+    if (engine && viewport.w > 0 && viewport.h > 0) engine->screen().setSize(viewport.w, viewport.h);
+    if (pointers) pointers->setViewport(viewport, density);
+  }
+
+  void orientationChanged(Orientation o) {
+    const bool portrait = o == Orientation::Portrait || o == Orientation::PortraitUpsideDown;
+    if (portrait == (shapeH > shapeW) || shapeW == shapeH) {
+      layout();
+      return;
+    }
+    std::swap(shapeW, shapeH);
+    if (window) {
+      // The desktop stand-in for turning the phone: the window turns too.
+      if (!fullScreen) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_SetWindowSize(window, wh, ww);
+      }
+    } else {
+      std::string error;
+      makeHeadlessTarget(shapeW, shapeH, error);
+    }
+    layout();
+  }
+
+  void execute(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Quad) {
+      SDL_Texture* tex = cmd.picture ? textures->get(cmd.picture) : textures->white();
+      if (!tex) return;
+      SDL_SetTextureColorMod(tex, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b));
+      SDL_SetTextureAlphaMod(tex, channel(cmd.color.a));
+      SDL_Rect src{0, 0, 1, 1};
+      if (cmd.picture)
+        src = {int(std::lround(cmd.srcX)), int(std::lround(cmd.srcY)), std::max(1, int(std::lround(cmd.srcW))),
+               std::max(1, int(std::lround(cmd.srcH)))};
+      const SDL_FRect dst{cmd.centre.x - cmd.size.x / 2, cmd.centre.y - cmd.size.y / 2, cmd.size.x, cmd.size.y};
+      if (cmd.angle == 0 && !cmd.flip) SDL_RenderCopyF(renderer, tex, &src, &dst);
+      else SDL_RenderCopyExF(renderer, tex, &src, &dst, cmd.angle, nullptr, cmd.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      return;
+    }
+    SDL_Texture* tex = cmd.picture ? textures->get(cmd.picture) : nullptr;
+    if (cmd.picture && !tex) return;
+    if (tex) {
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(cmd.vertices.size());
+    for (const MeshVertex& m : cmd.vertices)
+      v.push_back({{m.position.x, m.position.y},
+                   {channel(m.color.r), channel(m.color.g), channel(m.color.b), channel(m.color.a)},
+                   {m.uv.x, m.uv.y}});
+    SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), nullptr, 0);
+  }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string& error) {
+  auto impl = std::make_unique<Impl>();
+  impl->config = config;
+  impl->shapeW = config.width;
+  impl->shapeH = config.height;
+  if (config.headless) {
+    if (!impl->makeHeadlessTarget(config.width, config.height, error)) return nullptr;
+  } else {
+    // A touch screen gives fingers of its own; it must not also move finger 0.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return nullptr;
+    }
+    impl->videoStarted = true;
+    SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                    config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+      error = std::string("cannot make a renderer: ") + SDL_GetError();
+      return nullptr;
+    }
+    impl->textures = std::make_unique<TextureCache>(impl->renderer);
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+      if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+        impl->accelerometer = SDL_SensorOpen(i);
+        break;
+      }
+  }
+  impl->layout();
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+bool SdlBackend::headless() const { return impl_->config.headless; }
+
+std::string SdlBackend::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
+void SdlBackend::attach(Engine& engine) {
+  Impl& d = *impl_;
+  d.engine = &engine;
+  d.pointers = std::make_unique<PointerInput>(engine);
+  engine.input().setDeviceType(DeviceType::Desktop);
+  engine.screen().onOrientationChange([&d](Orientation o) { d.orientationChanged(o); });
+  engine.screen().onSleepTimeoutChange([&d](int t) {
+    if (d.config.headless) return;
+    if (t == Screen::kNeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  });
+  d.layout();
+}
+
+void SdlBackend::setTextRasterizer(TextRasterizer* text) { impl_->list = DrawList(text); }
+
+std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
+  Impl& d = *impl_;
+  std::vector<KeyEvent> keys;
+  if (d.config.headless) return keys;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: d.closed = true; break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.layout();
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.pointers) d.pointers->cancelAll();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (ev.key.repeat) break;
+        if (const char* name = keyName(ev.key.keysym.sym)) keys.push_back({name, ev.type == SDL_KEYDOWN});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (d.pointers && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          d.pointers->mouseDown({float(ev.button.x), float(ev.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (d.pointers && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          d.pointers->mouseUp({float(ev.button.x), float(ev.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (d.pointers && ev.motion.which != SDL_TOUCH_MOUSEID)
+          d.pointers->mouseMove({float(ev.motion.x), float(ev.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+        if (d.pointers) d.pointers->fingerDown(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
+        break;
+      case SDL_FINGERMOTION:
+        if (d.pointers) d.pointers->fingerMove(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
+        break;
+      case SDL_FINGERUP:
+        if (d.pointers) d.pointers->fingerUp(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
+        break;
+      default: break;
+    }
+  }
+  if (d.accelerometer && d.engine) {
+    float a[3] = {0, 0, 0};
+    if (SDL_SensorGetData(d.accelerometer, a, 3) == 0)
+      // SDL reports the push that holds the device up, in m/s^2; the games
+      // expect the pull of gravity in g (lying flat face up: z = -1).
+      d.engine->input().setAcceleration({-a[0] / kStandardGravity, -a[1] / kStandardGravity, -a[2] / kStandardGravity});
+  }
+  return keys;
+}
+
+bool SdlBackend::closeRequested() const { return impl_->closed; }
+
+void SdlBackend::toggleFullScreen() {
+  Impl& d = *impl_;
+  if (!d.window) return;
+  d.fullScreen = !d.fullScreen;
+  SDL_SetWindowFullscreen(d.window, d.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  d.layout();
+}
+
+void SdlBackend::draw(const Engine& engine, Picture* capture) {
+  Impl& d = *impl_;
+  d.list.build(engine);
+  SDL_RenderSetViewport(d.renderer, nullptr);
+  SDL_RenderSetClipRect(d.renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);  // the bars
+  SDL_RenderClear(d.renderer);
+  const SDL_Rect vp{d.viewport.x, d.viewport.y, d.viewport.w, d.viewport.h};
+  SDL_RenderSetViewport(d.renderer, &vp);
+  const SDL_Rect clip{0, 0, vp.w, vp.h};
+  SDL_RenderSetClipRect(d.renderer, &clip);
+  const Color bg = d.list.background();
+  SDL_SetRenderDrawColor(d.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+  SDL_RenderFillRect(d.renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  // The list is in screen pixels; the viewport may differ from the screen
+  // for the one frame after a resize, so scale to fit.
+  const float sx = engine.screen().width() > 0 ? float(vp.w) / float(engine.screen().width()) : 1.f;
+  const float sy = engine.screen().height() > 0 ? float(vp.h) / float(engine.screen().height()) : 1.f;
+  SDL_RenderSetScale(d.renderer, 1, 1);
+  if (std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f) SDL_RenderSetScale(d.renderer, sx, sy);
+  for (const DrawCommand& cmd : d.list.commands()) d.execute(cmd);
+  SDL_RenderSetScale(d.renderer, 1, 1);
+  d.textures->sweep();
+  if (capture) {
+    Picture pic("screenshot", vp.w, vp.h);
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pic.rgba.data(), vp.w * 4) == 0)
+      *capture = std::move(pic);
+    else
+      *capture = Picture();
+  }
+  if (d.window) SDL_RenderPresent(d.renderer);
+}
+
+const DrawList& SdlBackend::drawList() const { return impl_->list; }
+
+std::unique_ptr<AudioOut> SdlBackend::openAudio(std::string* why) {
+  if (impl_->config.headless) return std::make_unique<SilentAudioOut>();
+  if (auto out = MixerAudioOut::open(why)) return out;
+  return std::make_unique<SilentAudioOut>();
+}
+
+}  // namespace wumbly

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop backend: a resizable window (or, headless, an off-screen
+// software surface) that shows the engine's canvas letterboxed, and turns
+// mouse, touch, keyboard and accelerometer events into engine input.
+// SDL stays behind this header; the app only sees plain types.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio_out.h"
+#include "platform/picture.h"
+
+namespace wumbly {
+
+class Engine;
+class TextRasterizer;
+class DrawList;
+
+class SdlBackend {
+ public:
+  struct Config {
+    bool headless = false;
+    int width = 1280, height = 720;  // canvas size (the window's first size)
+    std::string title = "Wumbly";
+  };
+  // Null with `error` filled when SDL cannot give us a window or renderer.
+  static std::unique_ptr<SdlBackend> create(const Config& config, std::string& error);
+  ~SdlBackend();
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool headless() const;
+  // Which SDL renderer draws ("software", "opengl", ...).
+  std::string rendererName() const;
+  // Connects the engine: its screen size follows the canvas, and it reaches
+  // the window through orientation and screen-saver requests. Call once,
+  // before the first scene loads.
+  void attach(Engine& engine);
+  void setTextRasterizer(TextRasterizer* text);
+
+  struct KeyEvent {
+    std::string name;  // "Escape", "F11", "Left", "Right", "Up", "Down"
+    bool down = true;
+  };
+  // Handles pending window and input events; keys come back to the caller.
+  std::vector<KeyEvent> pollEvents();
+  bool closeRequested() const;
+  void toggleFullScreen();
+
+  // Draws the engine's scene; fills `capture` (when given) with the canvas
+  // pixels before the frame is shown.
+  void draw(const Engine& engine, Picture* capture = nullptr);
+  const DrawList& drawList() const;
+
+  // SDL2_mixer output; silence when headless or when no device opens
+  // (`why` then says what happened).
+  std::unique_ptr<AudioOut> openAudio(std::string* why = nullptr);
+
+ private:
+  struct Impl;
+  explicit SdlBackend(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wumbly

@@ -1,0 +1,45 @@
+#include "platform/sdl/sdl_device.h"
+
+#include <SDL.h>
+
+namespace wumbly {
+
+SdlDevice::SdlDevice(std::filesystem::path dataDir, const Trace* trace)
+    : HeadlessDevice(std::move(dataDir), trace, preferredLanguage()) {}
+
+void SdlDevice::openUrl(const std::string& address) {
+  HeadlessDevice::openUrl(address);
+  SDL_OpenURL(address.c_str());
+}
+
+void SdlDevice::setClipboardText(const std::string& text) {
+  HeadlessDevice::setClipboardText(text);
+  SDL_SetClipboardText(text.c_str());
+}
+
+std::filesystem::path defaultDataDirectory() {
+  char* pref = SDL_GetPrefPath("Tobbin", "Wumbly");
+  if (!pref) return {};
+  std::filesystem::path p(pref);
+  SDL_free(pref);
+  return p;
+}
+
+SystemLanguage preferredLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  SystemLanguage lang = SystemLanguage::English;
+  if (!locales) return lang;
+  for (SDL_Locale* l = locales; l->language; ++l) {
+    const std::string code = l->language;
+    if (code == "en") lang = SystemLanguage::English;
+    else if (code == "es") lang = SystemLanguage::Spanish;
+    else if (code == "pt") lang = SystemLanguage::Portuguese;
+    else if (code == "zh") lang = SystemLanguage::Chinese;
+    else continue;
+    break;
+  }
+  SDL_free(locales);
+  return lang;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,25 @@
+#pragma once
+// The desktop device: the system's language, its browser and clipboard, and
+// a data directory of our own. Everything is also recorded and traced, as on
+// the headless device.
+#include <filesystem>
+#include <string>
+
+#include "platform/headless_device.h"
+
+namespace wumbly {
+
+class SdlDevice : public HeadlessDevice {
+ public:
+  SdlDevice(std::filesystem::path dataDir, const Trace* trace);
+  // Hands the address to the system's opener (SDL_OpenURL), never a shell.
+  void openUrl(const std::string& address) override;
+  void setClipboardText(const std::string& text) override;
+};
+
+// The user's data directory for the app (created), or "" when SDL has none.
+std::filesystem::path defaultDataDirectory();
+// The first of the user's preferred languages that we know.
+SystemLanguage preferredLanguage();
+
+}  // namespace wumbly

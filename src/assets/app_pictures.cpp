@@ -43,8 +43,8 @@ void drawGameBackground(Picture& pic) {
   p.fill(Shape::roundedRect(0, 0, w, h, 0), Paint::vertical(0, hex(0xFFF3D6), h, hex(0xFFD9B8)));
   const std::uint32_t colours[] = {0xF2545B, 0x3A86FF, 0x4CC96B, 0xFFD23F, 0x9B5DE5, 0x2EC4B6};
   for (int i = 0; i < 28; ++i) {
-    // A fixed scatter (golden-angle steps), so the picture is the same on every run.
-    const float fx = std::fmod(0.13f + float(i) * 0.618034f, 1.f), fy = std::fmod(0.07f + float(i) * 0.381966f, 1.f);
+    // An evenly spread fixed scatter (a low-discrepancy sequence), the same on every run.
+    const float fx = std::fmod(0.3f + float(i) * 0.7548777f, 1.f), fy = std::fmod(0.6f + float(i) * 0.5698403f, 1.f);
     p.fill(Shape::circle({fx * w, fy * h}, h * (0.012f + 0.008f * float(i % 3))), hex(colours[i % 6], 0.22f), 1.5f);
   }
 }
@@ -221,9 +221,9 @@ void drawDifficulty(Picture& pic, Color base, int stars) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
   badge(p, s, base);
-  const float spacing = s * 0.2f, y = s * 0.49f;
+  const float r = stars == 1 ? s * 0.2f : stars == 2 ? s * 0.13f : s * 0.1f;
+  const float spacing = r * 2.1f, y = s * 0.49f;
   const float first = s / 2 - spacing * float(stars - 1) / 2;
-  const float r = stars == 1 ? s * 0.2f : stars == 2 ? s * 0.14f : s * 0.11f;
   for (int i = 0; i < stars; ++i) {
     const float lift = stars == 3 && i == 1 ? -s * 0.05f : 0;
     sticker(p, Shape::star({first + spacing * float(i), y + lift}, r, r * 0.48f, 5).rounded(s * 0.01f), pal::yellow,
@@ -321,9 +321,9 @@ void drawSpark(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
   const Vec2 c{s / 2, s / 2};
-  p.fill(Shape::circle(c, s * 0.15f), hex(0xFFF6C0, 0.8f), s * 0.3f);
-  p.fill(Shape::star(c, s * 0.48f, s * 0.08f, 4), Paint::radial(c, s * 0.48f, pal::white, hex(0xFFE066, 0.6f)));
-  p.fill(Shape::circle(c, s * 0.08f), pal::white);
+  p.fill(Shape::circle(c, s * 0.2f), hex(0xFFE066, 0.9f), s * 0.25f);
+  p.fill(Shape::star(c, s * 0.48f, s * 0.1f, 4), Paint::radial(c, s * 0.48f, pal::white, hex(0xFFC400, 0.8f)));
+  p.fill(Shape::circle(c, s * 0.1f), pal::white);
 }
 
 }  // namespace

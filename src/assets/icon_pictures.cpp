@@ -26,7 +26,7 @@ Vec2 polar(Vec2 c, float r, float deg) {
 
 
 void piano(CanvasPainter& p, float s) {
-  const float x0 = s * 0.18f, y0 = s * 0.26f, w = s * 0.64f, h = s * 0.46f;
+  const float x0 = s * 0.18f, y0 = s * 0.18f, w = s * 0.64f, h = s * 0.46f;
   p.fill(Shape::roundedRect(x0, y0, w, h, s * 0.04f).rounded(s * 0.02f), pal::ink);
   const float kw = w / 5.f;
   for (int i = 0; i < 5; ++i)
@@ -36,8 +36,10 @@ void piano(CanvasPainter& p, float s) {
     p.fill(Shape::roundedRect(x0 + kw * float(i) - kw * 0.3f, y0, kw * 0.6f, h * 0.58f, s * 0.015f),
            Paint::vertical(y0, hex(0x4A4E69), y0 + h * 0.58f, pal::ink));
   // A note floating above the keys.
-  p.fill(Shape::circle({s * 0.66f, s * 0.2f}, s * 0.045f), pal::yellow);
-  p.fill(Shape::segment({s * 0.7f, s * 0.2f}, {s * 0.7f, s * 0.08f}, s * 0.025f), pal::yellow);
+  p.fill(Shape::circle({s * 0.7f, s * 0.82f}, s * 0.045f), pal::yellow);
+  p.fill(Shape::segment({s * 0.735f, s * 0.82f}, {s * 0.735f, s * 0.7f}, s * 0.025f), pal::yellow);
+  p.fill(Shape::circle({s * 0.3f, s * 0.8f}, s * 0.035f), pal::white);
+  p.fill(Shape::segment({s * 0.325f, s * 0.8f}, {s * 0.325f, s * 0.7f}, s * 0.02f), pal::white);
 }
 
 void memory(CanvasPainter& p, float s) {
@@ -71,9 +73,9 @@ void mazeTouch(CanvasPainter& p, float s) {
   mazeWalls(p, s, o, size, pal::white);
   // The ball and the fingertip ring that drags it.
   const Vec2 ball{o.x + size * 0.125f, o.y + size * 0.375f + size * 0.5f};
-  p.fill(Shape::circle(ball, s * 0.1f), hex(0xFFFFFF, 0.5f));
-  p.stroke(Shape::circle(ball, s * 0.1f), s * 0.02f, pal::white);
-  sticker(p, Shape::circle(ball, s * 0.055f), pal::red, pal::white, s * 0.018f);
+  p.fill(Shape::circle(ball, s * 0.12f), hex(0xFFFFFF, 0.45f));
+  p.stroke(Shape::circle(ball, s * 0.12f), s * 0.022f, pal::white);
+  sticker(p, Shape::circle(ball, s * 0.07f), pal::red, pal::white, s * 0.02f);
 }
 
 void paint(CanvasPainter& p, float s) {
@@ -170,7 +172,7 @@ Shape cloudShape(Vec2 c, float r) {
 
 void cloud(CanvasPainter& p, float s) {
   p.fill(Shape::circle({s * 0.72f, s * 0.3f}, s * 0.11f), pal::yellow);
-  sticker(p, cloudShape({s * 0.46f, s * 0.58f}, s * 0.13f), pal::white, hex(0x8FB8DE), s * 0.02f);
+  sticker(p, cloudShape({s * 0.47f, s * 0.56f}, s * 0.16f), pal::white, hex(0x8FB8DE), s * 0.02f);
   // A little paper plane flying over the cloud.
   const Shape plane = Shape::polygon({{s * 0.2f, s * 0.36f}, {s * 0.5f, s * 0.24f}, {s * 0.3f, s * 0.44f}});
   sticker(p, plane, pal::red, pal::white, s * 0.02f);

@@ -2,6 +2,8 @@
 
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
+#include "shell/settings_keys.h"
 
 namespace wumbly {
 
@@ -13,7 +15,7 @@ void GameHelper::openLinkRate(Device& device) { device.openUrl(URL_ANDROID_MARKE
 
 void GameHelper::RequestInterstitial(Engine& engine) {
   // Not asked yet counts as accepted.
-  const int answer = engine.settings().getInt("GDPR_ACCEPTED", 2);
+  const int answer = engine.settings().getInt(settings_keys::GDPR_ACCEPTED.key, settings_keys::GDPR_ACCEPTED.fallback);
   GDPR_ACCEPTED = answer == 2 || answer == 1;
   engine.log().write("*** RequestInterstitial");
 
@@ -33,6 +35,60 @@ void GameHelper::resetForTests() {
   GDPR_ACCEPTED = true;
   FIRST_TIME = true;
   interstitial_.reset();
+  showRequests_ = 0;
+}
+
+void GameHelper::start() {
+  struct Captions {
+    const char* rate;
+    const char* more;
+    const char* share;
+  };
+  if (IDIOMA == 2 || IDIOMA == 3) {
+    const Captions c = IDIOMA == 2 ? Captions{"Puntuar", "Más juegos", "Compartir"}
+                                   : Captions{"Avalie", "Mais jogos", "Compartilhar"};
+    if (txtRate) txtRate->text = c.rate;
+    if (txtMoreGames) txtMoreGames->text = c.more;
+    if (txtShare) txtShare->text = c.share;
+  }
+
+  const int a = settings().getInt(settings_keys::GDPR_ACCEPTED.key, settings_keys::GDPR_ACCEPTED.fallback);
+  if (a == 2) {
+    // Until the parent answers, advertising stays as it was: personalised.
+    GDPR_ACCEPTED = true;
+    openGDPRdialog();
+  } else {
+    GDPR_ACCEPTED = a == 1;
+  }
+  log().write("GDPR_ACCEPTED " + std::to_string(a));
+  log().write(std::string("BOOL GDPR_ACCEPTED ") + (GDPR_ACCEPTED ? "True" : "False"));
+}
+
+void GameHelper::openRate() { openLinkRate(device()); }
+
+void GameHelper::openLinkTobbin() { device().openUrl(URL_ANDROID_MARKET_TOBBIN); }
+
+void GameHelper::openLink(const std::string& socialLink) { device().openUrl(socialLink); }
+
+void GameHelper::shareGame() {
+  // The host owns the system's send dialog; on the desktop, where there is
+  // none, it puts the address on the clipboard instead, and we say so.
+  host().shareText(SHARE_title, URL_ANDROID_PLAYSTORE_GAME, SHARE_subject);
+  if (device().isDevelopmentEnvironment() && txtShareCopied) {
+    txtShareCopied->setActive(true);
+    SceneObject* note = txtShareCopied;
+    invoke("hideShareCopied", 2.0, [note] { note->setActive(false); });
+  }
+}
+
+void GameHelper::openGDPRdialog() {
+  if (GDPRLayer) GDPRLayer->setActive(true);
+}
+
+void GameHelper::closeGDPRdialog(bool acepta) {
+  GDPR_ACCEPTED = acepta;
+  settings().setInt(settings_keys::GDPR_ACCEPTED.key, acepta ? 1 : 0);
+  if (GDPRLayer) GDPRLayer->setActive(false);
 }
 
 }  // namespace wumbly

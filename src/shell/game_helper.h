@@ -2,17 +2,26 @@
 // Process-wide state shared by every scene, and the helpers games use to deal
 // their boards. Scenes replace each other; these values (and the settings
 // store) are what survives a scene change.
+//
+// The same class is also the parents' area's component (rate, more games,
+// share, consent): the statics are the app's memory, an instance is that
+// screen's buttons. Keeping both in one class means the consent answer the
+// screen records and the flag the interstitial request reads are the same
+// field, with no second copy to fall out of step.
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/random.h"
 
 namespace wumbly {
 
 class Device;
 class Engine;
+class SceneObject;
+class Text;
 
 // The interstitial request the app builds for the ad network: test devices and
 // extras. Loading it is the ad network's business; nothing waits for it.
@@ -21,7 +30,7 @@ struct InterstitialRequest {
   std::vector<std::pair<std::string, std::string>> extras;
 };
 
-class GameHelper {
+class GameHelper : public ComponentOf<GameHelper> {
  public:
   // Maze control: 0 touch (drag the ball), 1 tilt.
   static inline int GAME_CONTROL = 0;
@@ -67,15 +76,39 @@ class GameHelper {
 
   // Builds the app's interstitial request, non-personalised when consent was refused.
   static void RequestInterstitial(Engine& engine);
-  // The interstitial is never displayed by the app; callers keep the hook.
-  static void ShowIntestitial() {}
+  // The interstitial is never displayed by the app; callers keep the hook,
+  // and the count lets a caller's order of steps be checked.
+  static void ShowIntestitial() { ++showRequests_; }
+  static int intestitialShowsForTests() { return showRequests_; }
   static const InterstitialRequest* interstitialForTests() { return interstitial_.get(); }
 
   // Back to the values of a fresh process.
   static void resetForTests();
 
+  // --- The parents' area (an instance on that screen) ---
+
+  // Button captions; language 1 keeps what the screen was built with.
+  Text* txtRate = nullptr;
+  Text* txtMoreGames = nullptr;
+  Text* txtShare = nullptr;
+  // The consent dialog.
+  SceneObject* GDPRLayer = nullptr;
+  // A short note shown after share put the address on the clipboard (desktop).
+  SceneObject* txtShareCopied = nullptr;
+
+  void openRate();
+  void openLinkTobbin();
+  void openLink(const std::string& socialLink);
+  void shareGame();
+  void openGDPRdialog();
+  void closeGDPRdialog(bool acepta);
+
+ protected:
+  void start() override;
+
  private:
   static inline std::shared_ptr<InterstitialRequest> interstitial_;
+  static inline int showRequests_ = 0;
 };
 
 }  // namespace wumbly

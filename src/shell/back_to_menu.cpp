@@ -1,0 +1,9 @@
+#include "shell/back_to_menu.h"
+
+#include "platform/scene_manager.h"
+
+namespace wumbly {
+
+void BackToMenu::ClickBackButton() { scenes().load("FirstScene"); }
+
+}  // namespace wumbly

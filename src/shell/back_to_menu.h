@@ -1,0 +1,12 @@
+#pragma once
+// A button that goes all the way back to the start screen.
+#include "platform/component.h"
+
+namespace wumbly {
+
+class BackToMenu : public ComponentOf<BackToMenu> {
+ public:
+  void ClickBackButton();
+};
+
+}  // namespace wumbly

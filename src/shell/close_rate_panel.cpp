@@ -1,0 +1,13 @@
+#include "shell/close_rate_panel.h"
+
+#include "platform/log.h"
+#include "platform/scene_object.h"
+
+namespace wumbly {
+
+void CloseRatePanel::onEnable() {
+  object().setActive(false);
+  log().write("close rate panel");
+}
+
+}  // namespace wumbly

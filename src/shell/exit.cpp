@@ -1,0 +1,26 @@
+#include "shell/exit.h"
+
+#include "ads/ad_requests.h"
+#include "platform/device.h"
+#include "platform/scene_manager.h"
+#include "shell/game_helper.h"
+
+namespace wumbly {
+
+void Exit::start() {
+  if (showIntestitial) GameHelper::RequestInterstitial(engine());
+}
+
+void Exit::onTouchExit() {
+  if (showIntestitial) GameHelper::ShowIntestitial();
+  if (toMainMenu) {
+    adShowNative(true);
+    scenes().load("MainMenu");
+  } else if (toExitApp) {
+    device().quit();
+  } else {
+    scenes().load(sceneName);
+  }
+}
+
+}  // namespace wumbly

@@ -1,0 +1,30 @@
+// The start screen: the app's name and one big play button. Pressing it shows
+// a spinner for a moment before the main menu opens.
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "shell/loading_spinner.h"
+#include "shell/shell_scenes.h"
+#include "shell/shell_ui.h"
+#include "shell/start_game_button.h"
+
+namespace wumbly {
+
+void buildFirstScene(Engine& engine) {
+  using namespace shell_ui;
+  SceneObject& canvas = screenRoot(engine);
+  background(engine, canvas, "ui/background_menu");
+
+  caption(engine, canvas, "txtTitle", "Wumbly", {0, 270}, {1400, 220}, 180);
+
+  Button& play = button(engine, canvas, "btnPlay", "ui/play", {0, -40}, {340, 340}, nullptr);
+  auto& starter = play.object().add<StartGameButton>();
+  play.addClick([&starter] { starter.ClickStartButton(); });
+
+  SceneObject& loading = node(engine, canvas, "loading", {0, -340}, {600, 160});
+  image(engine, loading, "Spinner", "ui/loading", {-150, 0}, {130, 130}).object().add<LoadingSpinner>();
+  caption(engine, loading, "txtLoading", "Loading...", {90, 0}, {360, 120}, 60);
+  loading.setActive(false);
+  starter.loading = &loading;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,189 @@
+#include "shell/main_menu.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/scene_manager.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/settings_store.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+#include "shell/game_helper.h"
+#include "shell/settings_keys.h"
+
+namespace wumbly {
+
+namespace {
+
+struct Slot {
+  const char* scene;
+  bool keepsOrientation;
+  int gameControl;  // -1: leaves GAME_CONTROL alone
+};
+
+constexpr std::array<Slot, 12> kSlots{{
+    {"Game1_Piano", false, -1},
+    {"Game2_Memory", true, -1},
+    {"Game3_MazeTouch", false, 0},
+    {"Game4_Paint", false, -1},
+    {"Game5_Shapes", false, -1},
+    {"Game6_Mole", false, -1},
+    {"Game7_MazeAccel", false, 1},
+    {"Game8_Animals", true, -1},
+    {"Game9_Relacionar", false, -1},
+    {"Game10_Cloud", false, -1},
+    {"Game11_Cup", false, -1},
+    {"Game12_Dots", false, -1},
+}};
+
+const Slot* slotFor(int numberGame) {
+  return numberGame >= 1 && numberGame <= int(kSlots.size()) ? &kSlots[size_t(numberGame - 1)] : nullptr;
+}
+
+void setActive(SceneObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+
+}  // namespace
+
+std::string MainMenu::sceneForGame(int numberGame) {
+  const Slot* s = slotFor(numberGame);
+  return s ? s->scene : "";
+}
+
+void MainMenu::start() {
+  if (GameHelper::FIRST_TIME) {
+    log().write("-- Init Ads --");
+    GameHelper::FIRST_TIME = false;
+  }
+  audioSrc = object().get<SoundPlayer>();
+  screen().setSleepTimeout(Screen::kNeverSleep);
+
+  const int lan = settings().getInt(settings_keys::LANGUAGE.key, settings_keys::LANGUAGE.fallback);
+  selectDifficulty(settings().getInt(settings_keys::DIFICULTAD.key, settings_keys::DIFICULTAD.fallback));
+
+  const int n = settings().getInt(settings_keys::RATE_COUNT.key, settings_keys::RATE_COUNT.fallback);
+  if (n > 0 && n % 15 == 0) openRateDialog();
+  settings().setInt(settings_keys::RATE_COUNT.key, n + 1);
+
+  rateDialogWording();
+  selectLanguage(lan);
+}
+
+void MainMenu::rateDialogWording() {
+  struct Wording {
+    const char* question;
+    const char* yes;
+    const char* no;
+  };
+  Wording w{};
+  switch (device().systemLanguage()) {
+    case SystemLanguage::Spanish:
+      w = {"Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si", "No"};
+      break;
+    case SystemLanguage::Portuguese:
+      w = {"A sua opinião é importante, que gostaria de votar neste aplicativo?", "Sim", "Não"};
+      break;
+    default:
+      return;  // the dialog keeps the wording it was built with
+  }
+  if (txtRateDialog) txtRateDialog->text = w.question;
+  if (txtRateYes) txtRateYes->text = w.yes;
+  if (txtRateNo) txtRateNo->text = w.no;
+}
+
+void MainMenu::update() {
+  if (!parentalTouch) return;
+  timeParentalTouch += float(time().deltaTime);
+  if (parentalImage) parentalImage->setFillAmount(std::min(1.f, timeParentalTouch / parentalTimeToOpen));
+}
+
+void MainMenu::playTouch() {
+  if (audioSrc) audioSrc->playOneShot(soundTouch);
+}
+
+void MainMenu::loadGame(int numberGame) {
+  if (numberGame != 2 && numberGame != 8) screen().setOrientation(Orientation::LandscapeLeft);
+  playTouch();
+  const Slot* slot = slotFor(numberGame);
+  if (!slot) return;
+  if (slot->gameControl >= 0) GameHelper::GAME_CONTROL = slot->gameControl;
+  if (!scenes().has(slot->scene)) {
+    // The slot is on the menu before its game is in the build.
+    log().write("game " + std::to_string(numberGame) + " (\"" + slot->scene + "\") is not in this build yet");
+    return;
+  }
+  scenes().load(slot->scene);
+}
+
+void MainMenu::selectLanguageWithSound(int lan) {
+  if (lan >= 1 && lan <= int(arraySoundIdiomes.size()) && audioSrc)
+    audioSrc->playOneShot(arraySoundIdiomes[size_t(lan - 1)]);
+  selectLanguage(lan);
+}
+
+void MainMenu::selectLanguage(int lan) {
+  GameHelper::IDIOMA = lan;
+  settings().setInt(settings_keys::LANGUAGE.key, lan);
+  RawImage* chosen = lan == 1 ? btnUsa : (lan == 2 ? btnEs : btnPt);
+  for (RawImage* b : {btnUsa, btnEs, btnPt}) {
+    if (!b) continue;
+    b->color = Color::white();
+    b->color.a = b == chosen ? 1.f : float(opacityIdioma) / 255.f;
+  }
+}
+
+void MainMenu::selectDifficulty(int dif) {
+  if (dif == GameHelper::DIFICULTAD) closeDifficultyScreen();
+  GameHelper::DIFICULTAD = dif;
+  settings().setInt(settings_keys::DIFICULTAD.key, dif);
+
+  SceneObject* chosen = dif == 1 ? btnFacil : (dif == 2 ? btnMedio : btnDificil);
+  for (SceneObject* b : {btnFacil, btnMedio, btnDificil}) {
+    if (!b) continue;
+    const float s = b == chosen ? 1.f : 0.9f;
+    b->setLocalScale({s, s, s});
+    setActive(b->find("disabled"), b != chosen);
+  }
+  if (btnDificultad) {
+    const char* shown = dif == 1 ? "ImagenFacil" : (dif == 2 ? "ImagenMedio" : "ImagenDificil");
+    for (const char* name : {"ImagenFacil", "ImagenMedio", "ImagenDificil"})
+      setActive(btnDificultad->find(name), std::string(name) == shown);
+  }
+}
+
+void MainMenu::openDifficultyScreen(bool exitScreen) {
+  playTouch();
+  setActive(diffultyScreen, true);
+  setActive(btnExitGame, exitScreen);
+}
+
+void MainMenu::closeDifficultyScreen() { setActive(diffultyScreen, false); }
+
+void MainMenu::openRateDialog() { setActive(rateDialog, true); }
+
+void MainMenu::closeRateDialog() { setActive(rateDialog, false); }
+
+void MainMenu::openLinkRateAndClose() {
+  GameHelper::openLinkRate(device());
+  closeRateDialog();
+}
+
+void MainMenu::OnPointerDownParental() { parentalTouch = true; }
+
+void MainMenu::OnPointerUpParental() {
+  parentalTouch = false;
+  playTouch();
+  if (timeParentalTouch >= parentalTimeToOpen) {
+    scenes().load("ParentalScreen");
+    return;
+  }
+  // Every attempt starts again from an empty gate: holds do not add up.
+  timeParentalTouch = 0;
+  if (parentalImage) parentalImage->setFillAmount(0);
+}
+
+}  // namespace wumbly

@@ -1,0 +1,139 @@
+// The main menu: a top bar (parents' gate, title, languages, difficulty), the
+// twelve game slots in two rows of six, and the difficulty and rate dialogs.
+#include <array>
+
+#include "platform/engine.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+#include "shell/main_menu.h"
+#include "shell/shell_scenes.h"
+#include "shell/shell_ui.h"
+
+namespace wumbly {
+
+namespace {
+
+using namespace shell_ui;
+
+// What a parent reads under each slot's icon.
+constexpr std::array<const char*, 12> kSlotNames{"Piano",  "Memory", "Maze",  "Paint",  "Shapes", "Moles",
+                                                 "Tilt maze", "Animals", "Match", "Clouds", "Cups", "Dots"};
+
+void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
+  // The gate: a press-and-hold button whose ring fills while it is held.
+  Button& gate = button(engine, canvas, "btnParents", "ui/gate", {-800, 410}, {180, 180}, nullptr);
+  Image& fillImage = image(engine, gate.object(), "parentalImage", "ui/gate_fill", {0, 0}, {180, 180});
+  fillImage.raycastTarget = false;
+  fillImage.type = ImageType::Filled;
+  fillImage.fillMethod = FillMethod::Radial360;
+  fillImage.setFillAmount(0);
+  menu.parentalImage = &fillImage;
+  gate.onPointerDown.push_back([&menu] { menu.OnPointerDownParental(); });
+  gate.onPointerUp.push_back([&menu] { menu.OnPointerUpParental(); });
+  caption(engine, canvas, "txtParents", "Parents: hold", {-800, 285}, {330, 60}, 38);
+
+  caption(engine, canvas, "txtTitle", "Wumbly", {-90, 410}, {700, 170}, 130);
+
+  // Languages: each flag says its language's name when pressed.
+  struct Flag {
+    const char* name;
+    const char* picture;
+    int lan;
+    float x;
+    RawImage* MainMenu::*field;
+  };
+  const std::array<Flag, 3> flags{{{"btnUsa", "flags/en", 1, 380, &MainMenu::btnUsa},
+                                   {"btnEs", "flags/es", 2, 530, &MainMenu::btnEs},
+                                   {"btnPt", "flags/pt", 3, 680, &MainMenu::btnPt}}};
+  for (const Flag& f : flags) {
+    SceneObject& o = node(engine, canvas, f.name, {f.x, 410}, {136, 136});
+    RawImage& raw = o.add<RawImage>();
+    raw.texture = engine.resources().picture(f.picture);
+    const int lan = f.lan;
+    o.add<Button>().addClick([&menu, lan] { menu.selectLanguageWithSound(lan); });
+    menu.*f.field = &raw;
+  }
+
+  // The difficulty button shows the chosen level's picture.
+  Button& dif = button(engine, canvas, "btnDificultad", "ui/difficulty_button", {840, 410}, {150, 150},
+                       [&menu] { menu.openDifficultyScreen(true); });
+  for (auto [name, picture] : {std::pair{"ImagenFacil", "difficulty/easy"}, std::pair{"ImagenMedio", "difficulty/medium"},
+                               std::pair{"ImagenDificil", "difficulty/hard"}})
+    image(engine, dif.object(), name, picture, {0, 0}, {110, 110}).raycastTarget = false;
+  menu.btnDificultad = &dif.object();
+}
+
+void buildSlots(Engine& engine, SceneObject& canvas, MainMenu& menu) {
+  for (int i = 0; i < 12; ++i) {
+    const int number = i + 1;
+    const float x = -725.f + 290.f * float(i % 6);
+    const float y = i < 6 ? 110.f : -250.f;
+    const std::string n = std::to_string(number);
+    Button& slot = button(engine, canvas, "Slot" + n, "icons/slot" + n, {x, y}, {240, 240},
+                          [&menu, number] { menu.loadGame(number); });
+    caption(engine, slot.object(), "txtName", kSlotNames[size_t(i)], {0, -150}, {280, 56}, 42);
+  }
+}
+
+void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) {
+  SceneObject& panel = dialog(engine, canvas, "diffultyScreen", {1240, 680});
+  label(engine, panel, "txtDifficulty", "Difficulty", {0, 235}, {900, 110}, 80);
+  struct Level {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    int dif;
+    float x;
+    SceneObject* MainMenu::*field;
+  };
+  const std::array<Level, 3> levels{{{"btnFacil", "difficulty/easy", "Easy", 1, -380, &MainMenu::btnFacil},
+                                     {"btnMedio", "difficulty/medium", "Medium", 2, 0, &MainMenu::btnMedio},
+                                     {"btnDificil", "difficulty/hard", "Hard", 3, 380, &MainMenu::btnDificil}}};
+  for (const Level& l : levels) {
+    const int dif = l.dif;
+    Button& b = button(engine, panel, l.name, l.picture, {l.x, -10}, {300, 300}, [&menu, dif] { menu.selectDifficulty(dif); });
+    // Not chosen: the same picture, darkened over the top.
+    Image& shade = image(engine, b.object(), "disabled", l.picture, {0, 0}, {300, 300}, Color{0.25f, 0.25f, 0.3f, 0.6f});
+    shade.raycastTarget = false;
+    label(engine, b.object(), "txtLevel", l.caption, {0, -200}, {320, 80}, 60);
+    menu.*l.field = &b.object();
+  }
+  Button& close = button(engine, panel, "btnExitGame", "ui/close", {560, 280}, {130, 130}, [&menu] { menu.closeDifficultyScreen(); });
+  menu.btnExitGame = &close.object();
+  menu.diffultyScreen = panel.parent();
+  menu.diffultyScreen->setActive(false);
+}
+
+void buildRateDialog(Engine& engine, SceneObject& canvas, MainMenu& menu) {
+  SceneObject& panel = dialog(engine, canvas, "rateDialog", {1180, 600});
+  menu.txtRateDialog = &label(engine, panel, "txtRateDialog", "Your opinion matters! Would you like to rate this app?",
+                              {0, 110}, {1000, 240}, 58);
+  Button& yes = button(engine, panel, "btnRateYes", "ui/button_wide", {-250, -170}, {400, 150},
+                       [&menu] { menu.openLinkRateAndClose(); });
+  menu.txtRateYes = &caption(engine, yes.object(), "txtRateYes", "Yes", {0, 0}, {380, 130}, 64);
+  Button& no = button(engine, panel, "btnRateNo", "ui/button_wide", {250, -170}, {400, 150},
+                      [&menu] { menu.closeRateDialog(); });
+  menu.txtRateNo = &caption(engine, no.object(), "txtRateNo", "No", {0, 0}, {380, 130}, 64);
+  menu.rateDialog = panel.parent();
+  menu.rateDialog->setActive(false);
+}
+
+}  // namespace
+
+void buildMainMenu(Engine& engine) {
+  SceneObject& canvas = screenRoot(engine);
+  SceneObject& root = engine.create("MainMenu");
+  root.add<SoundPlayer>();
+  MainMenu& menu = root.add<MainMenu>();
+  menu.soundTouch = engine.resources().clip("sfx/touch");
+  for (int lan = 1; lan <= 3; ++lan) menu.arraySoundIdiomes[size_t(lan - 1)] = engine.resources().clip("lang/" + std::to_string(lan));
+
+  background(engine, canvas, "ui/background_menu");
+  buildTopBar(engine, canvas, menu);
+  buildSlots(engine, canvas, menu);
+  // Dialogs last, so they draw over the menu and catch its presses.
+  buildDifficultyScreen(engine, canvas, menu);
+  buildRateDialog(engine, canvas, menu);
+}
+
+}  // namespace wumbly

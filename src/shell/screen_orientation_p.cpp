@@ -1,0 +1,9 @@
+#include "shell/screen_orientation_p.h"
+
+#include "platform/screen.h"
+
+namespace wumbly {
+
+void ScreenOrientationP::portrait() { screen().setOrientation(Orientation::Portrait); }
+
+}  // namespace wumbly

@@ -1,0 +1,19 @@
+#pragma once
+// The start screen's button: shows the loading indicator for a moment, then
+// opens the main menu.
+#include "platform/component.h"
+
+namespace wumbly {
+
+class StartGameButton : public ComponentOf<StartGameButton> {
+ public:
+  static constexpr double kWaitSeconds = 3.0;
+  SceneObject* loading = nullptr;
+
+  void ClickStartButton();
+
+ private:
+  Routine StartGame();
+};
+
+}  // namespace wumbly

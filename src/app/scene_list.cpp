@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "shell/shell_scenes.h"
+
 #include "games/memory/memory_scene.h"
 
 namespace wumbly {
@@ -7,7 +9,7 @@ namespace wumbly {
 // Build order: the start screen, the main menu, the parents' area, then the
 // game slots. Each area adds its scenes with one call here.
 void registerScenes(SceneManager& scenes) {
-  (void)scenes;
+  addShellScenes(scenes);
   addMemoryScene(scenes);
 }
 

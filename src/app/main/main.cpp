@@ -1,2 +1,26 @@
-// Entry point; the desktop runner is being wired up.
-int main() { return 0; }
+// wumbly: the desktop app. See the README's "Command line" section.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/desktop_app.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const wumbly::CommandLine cl = wumbly::parseCommandLine(args);
+  if (!cl.ok()) {
+    std::cerr << "wumbly: " << cl.error << "\n" << wumbly::usageText();
+    return 2;
+  }
+  if (cl.options.help) {
+    std::cout << wumbly::usageText();
+    return 0;
+  }
+  // Resources live beside the program, wherever it is started from.
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) exe = std::filesystem::absolute(argv[0], ec);
+  return wumbly::runDesktopApp(cl.options, exe.parent_path());
+}

@@ -1,0 +1,212 @@
+#include "app/desktop_app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/automation_script.h"
+#include "app/key_input.h"
+#include "app/scene_dump.h"
+#include "app/scene_list.h"
+#include "app/script_player.h"
+#include "app/title_scene.h"
+#include "app/trace_writer.h"
+#include "assets/asset_registry.h"
+#include "assets/contact_sheet.h"
+#include "platform/headless_runtime.h"
+#include "platform/recording_host.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+
+namespace wumbly {
+
+namespace {
+
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+// Same slack as the runtime's: a sum of 1/60 s steps a hair short of T is T.
+constexpr double kSlack = 1e-9;
+
+int fail(const std::string& message, int code) {
+  std::cerr << "wumbly: " << message << "\n";
+  return code;
+}
+
+bool readFile(const std::filesystem::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+std::filesystem::path dataDirectory(const Options& o) {
+  if (o.dataDir) return *o.dataDir;
+  std::filesystem::path p = defaultDataDirectory();
+  return p.empty() ? std::filesystem::temp_directory_path() / "wumbly" : p;
+}
+
+// The files asked for at game times, oldest first.
+struct Due {
+  std::vector<TimedFile> items;
+  std::size_t next = 0;
+  explicit Due(std::vector<TimedFile> v) : items(std::move(v)) {
+    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  }
+  bool ready(double now) const { return next < items.size() && items[next].time <= now + kSlack; }
+  double last() const { return items.empty() ? 0 : items.back().time; }
+};
+
+}  // namespace
+
+int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
+  // Everything the command line names is checked before the first frame.
+  ScriptPlayer script({});
+  if (o.script) {
+    std::string text;
+    if (!readFile(*o.script, text)) return fail("cannot read the script \"" + o.script->string() + "\"", 2);
+    ParsedScript parsed = parseScript(text);
+    if (!parsed.ok()) return fail("script \"" + o.script->string() + "\": " + parsed.error, 2);
+    script = ScriptPlayer(std::move(parsed.events));
+  }
+
+  Engine::Config config;
+  config.width = o.width.value_or(kDefaultWidth);
+  config.height = o.height.value_or(kDefaultHeight);
+  if (o.seed) config.seed = *o.seed;
+  HeadlessRuntime rt(config);
+  Engine& engine = rt.engine();
+
+  std::unique_ptr<TraceWriter> trace;
+  if (o.trace) {
+    // Events carry the time and number of the frame they happen in.
+    trace = std::make_unique<TraceWriter>(
+        *o.trace, [&engine] { return engine.clock().unscaledTime; }, [&engine] { return engine.clock().frameCount; });
+    if (!trace->ok()) return fail("cannot write the trace \"" + o.trace->string() + "\"", 2);
+    trace->attach(engine.trace());
+  }
+
+  // The data directory holds the settings and every file the games save.
+  const std::filesystem::path dataDir = dataDirectory(o);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir))
+    return fail("cannot use the data directory \"" + dataDir.string() + "\"", 2);
+
+  SdlBackend::Config bc;
+  bc.headless = o.headless;
+  bc.width = config.width;
+  bc.height = config.height;
+  std::string error;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::create(bc, error);
+  if (!backend) return fail(error + (o.headless ? "" : " (try --headless)"), 1);
+
+  // Services: what the device, settings, host, sound and resources are here.
+  std::unique_ptr<Device> device;
+  if (o.headless) device = std::make_unique<HeadlessDevice>(dataDir, &engine.trace());
+  else device = std::make_unique<SdlDevice>(dataDir, &engine.trace());
+  Device& deviceRef = *device;
+  engine.setDevice(std::move(device));
+  engine.setSettings(std::make_unique<FileSettingsStore>(
+      dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
+  auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
+  if (!o.platform.empty()) host->staticFields["platformName"] = o.platform;
+  engine.setHost(std::move(host));
+  std::string audioWhy;
+  engine.setAudio(backend->openAudio(&audioWhy));
+  if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
+
+  TtfTextRasterizer text(&engine.log());
+  for (const std::string& p : text.problems()) std::cerr << "wumbly: " << p << "\n";
+  auto registry = std::make_unique<AssetRegistry>(exeDir / "resources", &text, &engine.log());
+  AssetRegistry& assets = *registry;
+  engine.setResources(std::move(registry));
+  backend->setTextRasterizer(&text);
+
+  if (o.contactSheet) {
+    std::string why;
+    if (!writeContactSheet(assets, &text, *o.contactSheet, &why)) return fail("contact sheet: " + why, 1);
+    return 0;
+  }
+
+  registerScenes(engine.scenes());
+  if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
+  const std::string first = o.scene.empty() ? engine.scenes().nameAt(0) : o.scene;
+  if (!engine.scenes().has(first)) {
+    std::string known;
+    for (int i = 0; i < engine.scenes().count(); ++i) known += (i ? ", " : "") + engine.scenes().nameAt(i);
+    return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
+  }
+
+  backend->attach(engine);
+  KeyInput keys(engine);
+  keys.onFullScreen = [&backend] { backend->toggleFullScreen(); };
+
+  Due shots(o.screenshots), dumps(o.dumps);
+  int status = 0;
+  // Writes what is due now; a screenshot draws the frame it shows.
+  auto writeDue = [&](bool drawn) {
+    while (dumps.ready(rt.time())) {
+      const TimedFile& f = dumps.items[dumps.next++];
+      std::ofstream out(f.file, std::ios::binary);
+      out << dumpScene(engine, rt.time());
+      if (!out) status = fail("cannot write the dump \"" + f.file.string() + "\"", 1);
+    }
+    while (shots.ready(rt.time())) {
+      const TimedFile& f = shots.items[shots.next++];
+      Picture pic;
+      backend->draw(engine, &pic);
+      drawn = true;
+      std::string why;
+      const std::vector<std::uint8_t> png = encodePng(pic);
+      if (pic.width == 0 || !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why))
+        status = fail("cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
+    }
+    return drawn;
+  };
+
+  rt.start(first);
+  // A headless run without --seconds lasts until its last timed input or file.
+  const double end = o.seconds ? *o.seconds : std::max({script.endTime(), shots.last(), dumps.last()});
+  const bool fixedStep = o.headless || o.seconds.has_value();
+  if (!writeDue(false) && !o.headless) backend->draw(engine);
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (true) {
+    if ((o.headless || o.seconds) && rt.time() >= end - kSlack) break;
+    for (const SdlBackend::KeyEvent& k : backend->pollEvents())
+      k.down ? keys.press(k.name) : keys.release(k.name);
+    if (backend->closeRequested()) engine.device().quit();
+    if (engine.device().quitRequested()) break;
+    if (std::string why = script.applyDue(engine, keys, rt.time()); !why.empty()) return fail(why, 2);
+    keys.applyAxes();
+
+    const auto now = Clock::now();
+    const double real = std::chrono::duration<double>(now - last).count();
+    last = now;
+    rt.step(fixedStep ? HeadlessRuntime::kStep : real);
+    if (engine.device().quitRequested()) break;
+
+    const bool drawn = writeDue(false);
+    if (!o.headless) {
+      if (!drawn) backend->draw(engine);
+      // Without vsync (a software renderer) nothing else paces the loop.
+      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+      if (spent < 1.0 / 120) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 120 - spent));
+    }
+  }
+  // Files asked for later than the run lasted are still written, from the last frame.
+  while (shots.next < shots.items.size() || dumps.next < dumps.items.size()) {
+    for (auto* d : {&shots, &dumps})
+      for (auto& f : d->items) f.time = std::min(f.time, rt.time());
+    writeDue(false);
+  }
+  return status;
+}
+
+}  // namespace wumbly

@@ -75,7 +75,9 @@ class Mix {
     double low = 0, band = 0;
     for (size_t i = 0; i < count && begin + i < s_.size(); ++i) {
       const double time = double(i) / kSynthSampleRate;
-      const double f = f0 * std::pow(f1 / f0, time / length);
+      // This filter turns unstable (and the clip into noise or NaN) far above a
+      // sixth of the sample rate, which high piano notes would otherwise reach.
+      const double f = std::min(f0 * std::pow(f1 / f0, time / length), kSynthSampleRate * 0.12);
       const double k = 2 * std::sin(kTau / 2 * f / kSynthSampleRate);
       const double in = nextNoise();
       // Chamberlin state-variable filter.

@@ -241,7 +241,8 @@ int main(int argc, char** argv) {
       }
     }
   };
-  const unsigned n = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  // A few workers hide espeak-ng's start-up time without crowding a shared build machine.
+  const unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
   for (auto& t : pool) t.join();

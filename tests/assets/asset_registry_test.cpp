@@ -1,0 +1,175 @@
+#include "assets/asset_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "assets/animal_table.h"
+#include "assets/app_pictures.h"
+#include "assets/contact_sheet.h"
+#include "assets/memory_pictures.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/headless_runtime.h"
+#include "platform/scratch_dir.h"
+
+namespace wumbly {
+namespace {
+
+// A registry over an empty resource folder whose log lines we can read.
+struct RegistryFixture : ::testing::Test {
+  testing::ScratchDir dir;
+  Log log;
+  std::vector<std::string> lines;
+  AssetRegistry registry{dir.path(), nullptr, &log};
+  RegistryFixture() {
+    log.setSink([this](const std::string& l) { lines.push_back(l); });
+  }
+};
+
+using AssetRegistryTest = RegistryFixture;
+
+TEST_F(AssetRegistryTest, MissingPathsGiveEmptyResultsAndOneLineEach) {
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(registry.picture("ui/no_such_picture"), nullptr);
+    EXPECT_EQ(registry.clip("sfx/no_such_clip"), nullptr);
+    // A baked clip whose file the bake did not produce: silent, one warning.
+    EXPECT_EQ(registry.clip("numeros/2/translate_tts.7"), nullptr);
+    // A path climbing out of the resource folder is never read.
+    EXPECT_EQ(registry.clip("../secrets"), nullptr);
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("\"ui/no_such_picture\""), std::string::npos);
+  EXPECT_NE(lines[1].find("\"sfx/no_such_clip\""), std::string::npos);
+  EXPECT_NE(lines[2].find("\"numeros/2/translate_tts.7\""), std::string::npos);
+  EXPECT_NE(lines[3].find("\"../secrets\""), std::string::npos);
+}
+
+TEST_F(AssetRegistryTest, DamagedBakedClipIsRefusedWithItsReason) {
+  std::filesystem::create_directories(dir / "lang");
+  ASSERT_TRUE(writeFileDurably(dir / "lang/1.wav", "RIFF\x04\0\0\0WAVEjunk"));
+  EXPECT_EQ(registry.clip("lang/1"), nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("lang/1"), std::string::npos);
+  EXPECT_NE(lines[0].find("("), std::string::npos) << "the line says why: " << lines[0];
+}
+
+TEST_F(AssetRegistryTest, TemplatesAreBuiltInactiveAndMissingOnesLogged) {
+  HeadlessRuntime rt;
+  registry.addTemplate("Level3", [](Engine& e) -> SceneObject& { return e.create("Level3"); });
+  SceneObject* level = registry.loadTemplate(rt.engine(), "Level3");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->name(), "Level3");
+  EXPECT_FALSE(level->activeSelf());
+  EXPECT_EQ(registry.loadTemplate(rt.engine(), "Level99"), nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Level99"), std::string::npos);
+}
+
+TEST_F(AssetRegistryTest, PicturesAreMadeOnceAndAGameCanReplaceOne) {
+  const PictureRef first = registry.picture("fx/star");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(registry.picture("fx/star"), first);
+  registry.addPicture({"fx/star", [] { return std::make_shared<const Picture>("fx/star", 2, 2); }});
+  EXPECT_EQ(registry.picture("fx/star")->width, 2);
+  const std::vector<std::string> names = registry.pictureNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "fx/star"), 1);
+}
+
+// The names the other parts of the app load pictures by.
+std::vector<std::string> sharedPictureNames() {
+  std::vector<std::string> n = {
+      "ui/background_menu", "ui/background_game", "ui/background_parents", "ui/panel", "ui/button_round",
+      "ui/button_wide", "ui/play", "ui/loading", "ui/back", "ui/close", "ui/difficulty_button", "ui/gate",
+      "ui/gate_fill", "flags/en", "flags/es", "flags/pt", "difficulty/easy", "difficulty/medium", "difficulty/hard",
+      "parents/rate", "parents/more", "parents/share", "parents/privacy", "cards/lid", "cards/frame", "fx/star",
+      "fx/spark"};
+  for (int i = 1; i <= 12; ++i) n.push_back("icons/slot" + std::to_string(i));
+  for (const std::string& m : memoryPictureNames()) n.push_back(m);
+  for (int i = 0; i < kAnimalCount; ++i) n.push_back(animalPictureName(i));
+  return n;
+}
+
+bool hasVisiblePixels(const Picture& p) {
+  for (size_t i = 3; i < p.rgba.size(); i += 4)
+    if (p.rgba[i] > 200) return true;
+  return false;
+}
+
+void expectEveryPictureDrawable(AssetRegistry& registry) {
+  const std::vector<std::string> names = registry.pictureNames();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "names repeat";
+  for (const std::string& want : sharedPictureNames())
+    EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want << " is not listed";
+  for (const std::string& name : names) {
+    const PictureRef p = registry.picture(name);
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_EQ(p->name, name);
+    EXPECT_GT(p->width, 0) << name;
+    EXPECT_EQ(p->rgba.size(), size_t(p->width) * size_t(p->height) * 4) << name;
+    EXPECT_TRUE(hasVisiblePixels(*p)) << name << " is blank";
+  }
+}
+
+TEST_F(AssetRegistryTest, EveryPictureIsListedOnceAndDrawsWithoutFonts) { expectEveryPictureDrawable(registry); }
+
+TEST(AssetPicturesTest, EmojiPicturesComeFromTheFontAtTheirSquareSize) {
+  TtfTextRasterizer text;
+  if (!text.hasEmojiFont()) GTEST_SKIP() << "no emoji font on this machine";
+  Log log;
+  AssetRegistry registry(std::filesystem::temp_directory_path(), &text, &log);
+  expectEveryPictureDrawable(registry);
+  for (const std::string& name : {std::string("memory/apple"), animalPictureName(0), animalPictureName(40)}) {
+    const PictureRef p = registry.picture(name);
+    EXPECT_EQ(p->width, kEmojiPicturePixels) << name;
+    EXPECT_EQ(p->height, kEmojiPicturePixels) << name;
+  }
+  // The toad is the frog emoji recoloured: same shape, different colours.
+  const PictureRef frog = registry.picture("animals/frog"), toad = registry.picture("animals/toad");
+  EXPECT_NE(frog->rgba, toad->rgba);
+}
+
+TEST(AssetPicturesTest, MemorySetHoldsMoreThanTheLargestBoardNeeds) {
+  const auto& names = memoryPictureNames();
+  EXPECT_GE(names.size(), 20u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  std::set<std::string> emoji;
+  for (const auto& m : memoryPictureTable()) emoji.insert(m.emoji);
+  EXPECT_EQ(emoji.size(), names.size()) << "two memory pictures would look alike";
+}
+
+TEST(AssetPicturesTest, AnimalTableHasFiftyOneDistinctAnimals) {
+  ASSERT_EQ(animalTable().size(), size_t(kAnimalCount));
+  std::set<std::string> ids;
+  for (const auto& a : animalTable()) ids.insert(a.id);
+  EXPECT_EQ(ids.size(), size_t(kAnimalCount));
+  EXPECT_EQ(animalPictureName(0), "animals/zebra");
+  EXPECT_EQ(animalClipName(3, 50), "animals/3/octopus");
+  EXPECT_EQ(animalPictureName(51), "");
+  EXPECT_EQ(animalClipName(0, 1), "");
+}
+
+TEST_F(AssetRegistryTest, ContactSheetShowsEveryPictureOnOnePng) {
+  registry.addPicture({"test/broken", [] { return PictureRef(); }});
+  std::string why;
+  ASSERT_TRUE(writeContactSheet(registry, nullptr, dir / "sheet.png", &why)) << why;
+  std::ifstream in(dir / "sheet.png", std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Picture sheet = decodePng(bytes);
+  const Picture drawn = drawContactSheet(registry, nullptr);
+  EXPECT_EQ(sheet.width, drawn.width);
+  EXPECT_EQ(sheet.height, drawn.height);
+  // Ten to a row: the rows grow with the number of pictures.
+  const int rows = int(registry.pictureNames().size() + 9) / 10;
+  EXPECT_GT(sheet.height, rows * 200);
+  EXPECT_FALSE(writeContactSheet(registry, nullptr, dir / "no/such/dir/sheet.png", &why));
+  EXPECT_FALSE(why.empty());
+}
+
+}  // namespace
+}  // namespace wumbly

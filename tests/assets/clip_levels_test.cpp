@@ -1,0 +1,126 @@
+// Every clip the app plays, synthesized or baked: long enough to hear, short
+// enough not to drag, loud enough next to the others and never clipped, and
+// starting and ending at silence so nothing clicks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "assets/asset_registry.h"
+#include "assets/spoken_clips.h"
+#include "assets/synth.h"
+#include "assets/wav_reader.h"
+
+namespace wumbly {
+namespace {
+
+void expectLevels(const SoundClip& c, const std::string& name) {
+  ASSERT_NE(c, nullptr) << name;
+  EXPECT_GE(c->seconds(), 0.05) << name;
+  EXPECT_LE(c->seconds(), 3.0) << name;
+  const double peak = peakDbfs(c->samples);
+  EXPECT_GE(peak, -12.0) << name;
+  EXPECT_LE(peak, -0.5) << name;
+  EXPECT_LT(std::abs(c->samples.front()), 0.01f) << name << " starts with a click";
+  EXPECT_LT(std::abs(c->samples.back()), 0.01f) << name << " ends with a click";
+}
+
+TEST(ClipLevelsTest, EveryClipOfTheRegistryIsWithinLengthAndPeak) {
+  std::vector<std::string> lines;
+  Log log;
+  log.setSink([&](const std::string& l) { lines.push_back(l); });
+  AssetRegistry registry(WUMBLY_RESOURCE_DIR, nullptr, &log);
+  const std::vector<std::string> names = registry.clipNames();
+  // The synthesized effects and piano sets, and every baked word.
+  EXPECT_EQ(names.size(), synthClipNames().size() + spokenClipNames().size());
+  for (const std::string& name : names) expectLevels(registry.clip(name), name);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+TEST(ClipLevelsTest, PianoNoteStaysCleanAcrossTheKeyboard) {
+  for (double hz : {27.5, 110.0, 261.63, 440.0, 1760.0, 4186.0, 12000.0}) {
+    const SoundClip c = pianoNote(hz, "note");
+    expectLevels(c, std::to_string(hz) + " Hz");
+  }
+  EXPECT_DOUBLE_EQ(midiFrequency(69), 440.0);
+  EXPECT_NEAR(midiFrequency(60), 261.626, 0.001);
+  EXPECT_NE(synthClip("piano/note/C#4"), nullptr);
+  EXPECT_EQ(synthClip("piano/3/1"), nullptr);
+}
+
+// A note is mostly its fundamental: the strongest bin of a short analysis
+// window sits at the asked pitch, so a key never plays the wrong note.
+TEST(ClipLevelsTest, PianoNoteSoundsAtItsPitch) {
+  for (int midi : {48, 60, 69, 84}) {
+    const double f = midiFrequency(midi);
+    const SoundClip c = pianoNote(f, "note");
+    const auto power = [&](double hz) {
+      double re = 0, im = 0;
+      for (size_t i = 2000; i < 2000 + 8192; ++i) {
+        re += c->samples[i] * std::cos(6.283185307 * hz * double(i) / c->sampleRate);
+        im += c->samples[i] * std::sin(6.283185307 * hz * double(i) / c->sampleRate);
+      }
+      return re * re + im * im;
+    };
+    EXPECT_GT(power(f), power(f * std::pow(2.0, 1 / 12.0))) << midi;
+    EXPECT_GT(power(f), power(f * std::pow(2.0, -1 / 12.0))) << midi;
+  }
+}
+
+TEST(WavReaderTest, RefusesWhatItCannotPlay) {
+  const auto wav = [](std::uint16_t format, std::uint16_t channels, std::uint16_t bits, std::uint32_t dataSize,
+                      size_t dataBytes) {
+    std::vector<std::uint8_t> b;
+    b.reserve(44 + dataBytes);
+    const auto text = [&](const char* s) {
+      for (int k = 0; k < 4; ++k) b.push_back(std::uint8_t(s[k]));
+    };
+    const auto u32 = [&](std::uint32_t v) {
+      for (int k = 0; k < 4; ++k) b.push_back(std::uint8_t(v >> (8 * k)));
+    };
+    const auto u16 = [&](std::uint16_t v) {
+      b.push_back(std::uint8_t(v));
+      b.push_back(std::uint8_t(v >> 8));
+    };
+    text("RIFF");
+    u32(36 + dataSize);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(format);
+    u16(channels);
+    u32(22050);
+    u32(22050 * channels * bits / 8);
+    u16(std::uint16_t(channels * bits / 8));
+    u16(bits);
+    text("data");
+    u32(dataSize);
+    for (size_t k = 0; k < dataBytes; ++k) b.push_back(0x10);
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool ok;
+  } cases[] = {
+      {"mono 16-bit", wav(1, 1, 16, 400, 400), true},
+      {"stereo mixes down", wav(1, 2, 16, 400, 400), true},
+      {"float samples", wav(3, 1, 32, 400, 400), false},
+      {"8-bit", wav(1, 1, 8, 400, 400), false},
+      {"data past the end", wav(1, 1, 16, 4000, 400), false},
+      {"no samples", wav(1, 1, 16, 0, 0), false},
+      {"not a wave", std::vector<std::uint8_t>(64, 'x'), false},
+      {"empty", {}, false},
+  };
+  for (const auto& c : cases) {
+    const WavResult r = readWav(c.bytes, "x");
+    EXPECT_EQ(r.clip.has_value(), c.ok) << c.what << ": " << r.error;
+    EXPECT_EQ(r.error.empty(), c.ok) << c.what;
+  }
+  const WavResult stereo = readWav(wav(1, 2, 16, 400, 400), "x");
+  ASSERT_TRUE(stereo.clip);
+  EXPECT_EQ(stereo.clip->samples.size(), 100u);
+  EXPECT_EQ(stereo.clip->sampleRate, 22050);
+}
+
+}  // namespace
+}  // namespace wumbly

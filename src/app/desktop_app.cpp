@@ -29,6 +29,8 @@ namespace {
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 // Same slack as the runtime's: a sum of 1/60 s steps a hair short of T is T.
 constexpr double kSlack = 1e-9;
+// How long a headless run goes on after its script's last event.
+constexpr double kInputSettle = 0.1;
 
 int fail(const std::string& message, int code) {
   std::cerr << "wumbly: " << message << "\n";
@@ -170,20 +172,24 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   };
 
   rt.start(first);
-  // A headless run without --seconds lasts until its last timed input or file.
-  const double end = o.seconds ? *o.seconds : std::max({script.endTime(), shots.last(), dumps.last()});
+  // A headless run without --seconds lasts until its last file, and a few
+  // frames past its last input so that a final tap still lands.
+  const double inputEnd = script.endTime() > 0 || o.script ? script.endTime() + kInputSettle : 0;
+  const double end = o.seconds ? *o.seconds : std::max({inputEnd, shots.last(), dumps.last()});
   const bool fixedStep = o.headless || o.seconds.has_value();
   if (!writeDue(false) && !o.headless) backend->draw(engine);
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (true) {
-    if ((o.headless || o.seconds) && rt.time() >= end - kSlack) break;
     for (const SdlBackend::KeyEvent& k : backend->pollEvents())
       k.down ? keys.press(k.name) : keys.release(k.name);
     if (backend->closeRequested()) engine.device().quit();
     if (engine.device().quitRequested()) break;
+    // Input due now is checked even on the last frame, so a path that names
+    // nothing is always reported.
     if (std::string why = script.applyDue(engine, keys, rt.time()); !why.empty()) return fail(why, 2);
+    if ((o.headless || o.seconds) && rt.time() >= end - kSlack) break;
     keys.applyAxes();
 
     const auto now = Clock::now();

@@ -1,0 +1,97 @@
+// The wumbly program itself, run headless: bad input stops it with a message
+// and exit code 2 before anything runs; a good run writes what it was asked.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/scratch_dir.h"
+
+namespace wumbly {
+namespace {
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct AppRun {
+  int code = -1;
+  std::string err;
+};
+
+AppRun runApp(const std::filesystem::path& dir, const std::string& args) {
+  const auto errFile = dir / "stderr.txt";
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + WUMBLY_BINARY + "' " + args +
+                          " >/dev/null 2>'" + errFile.string() + "'";
+  const int status = std::system(cmd.c_str());
+  AppRun r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = readAll(errFile);
+  return r;
+}
+
+struct BadArgs {
+  const char* args;
+  const char* message;  // part of what stderr must say
+};
+
+class AppBinaryBadInputTest : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(AppBinaryBadInputTest, ExitsTwoWithAMessage) {
+  testing::ScratchDir dir;
+  std::ofstream(dir.path() / "bad.txt") << "0 tap 10 10\n0.5 tap 10\n";
+  std::ofstream(dir.path() / "ghost.txt") << "0.1 tap @Canvas/NoSuchThing\n";
+  std::string args = GetParam().args;
+  for (std::string::size_type at; (at = args.find("DIR")) != std::string::npos;) args.replace(at, 3, dir.path().string());
+  const AppRun r = runApp(dir.path(), "--headless --data-dir '" + dir.path().string() + "' " + args);
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, AppBinaryBadInputTest,
+    ::testing::Values(BadArgs{"--frobnicate", "unknown flag \"--frobnicate\""},
+                      BadArgs{"--seed", "--seed needs a value"},
+                      BadArgs{"--seed -3", "--seed expects"},
+                      BadArgs{"--size 800", "--size expects WxH"},
+                      BadArgs{"--size 8x8", "--size expects WxH"},
+                      BadArgs{"--platform XIAOMI", "--platform expects MI, VIVO or OPPO"},
+                      BadArgs{"--seconds soon", "--seconds expects"},
+                      BadArgs{"--screenshot 1:DIR/a.jpg", "must end in .png"},
+                      BadArgs{"--dump later:DIR/a.json", "expected T:FILE"},
+                      BadArgs{"--headless=yes", "takes no value"},
+                      BadArgs{"--scene NoSuchScene", "no scene \"NoSuchScene\""},
+                      BadArgs{"--script DIR/missing.txt", "cannot read the script"},
+                      BadArgs{"--script DIR/bad.txt", "line 2:"},
+                      BadArgs{"--script DIR/ghost.txt --seconds 1", "no object \"Canvas/NoSuchThing\""}));
+
+TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  const AppRun r = runApp(d, "--headless --size 640x360 --seconds 0.5 --seed 7 --data-dir '" + d.string() +
+                              "' --screenshot 0.25:'" + (d / "a.png").string() + "' --dump 0.5:'" +
+                              (d / "a.json").string() + "' --trace '" + (d / "t.jsonl").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string png = readAll(d / "a.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // Width and height in the header, big-endian, are the --size.
+  auto be32 = [&](std::size_t at) {
+    return (unsigned(std::uint8_t(png[at])) << 24) | (unsigned(std::uint8_t(png[at + 1])) << 16) |
+           (unsigned(std::uint8_t(png[at + 2])) << 8) | unsigned(std::uint8_t(png[at + 3]));
+  };
+  EXPECT_EQ(be32(16), 640u);
+  EXPECT_EQ(be32(20), 360u);
+  const std::string dump = readAll(d / "a.json");
+  EXPECT_NE(dump.find("\"screen\": [640, 360]"), std::string::npos) << dump.substr(0, 200);
+  EXPECT_EQ(readAll(d / "t.jsonl").rfind("{\"t\": 0, \"frame\": 0, \"event\": \"scene\", \"name\": ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -1,0 +1,97 @@
+// Script lines: every kind of event, and every way a line can be wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/automation_script.h"
+
+namespace wumbly {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+TEST(AutomationScriptTest, ReadsEveryKindOfLine) {
+  const ParsedScript s = parseScript(
+      "# a comment line\n"
+      "\n"
+      "0.5 tap 100 200   # trailing comment\n"
+      "1 down 2 10.5 20\n"
+      "1.25 move 2 30 40\n"
+      "1.5 up 2 30 40\n"
+      "2 cancel 3\n"
+      "2.5 tap @Canvas/Board/Card(Clone)[3]\n"
+      "3 hold @Canvas/gate 2.5\n"
+      "4 tilt 0.1 -0.2 -1\n"
+      "5 key Escape\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 9u);
+  EXPECT_EQ(s.events[0].kind, Kind::Tap);
+  EXPECT_EQ(s.events[0].line, 3);
+  EXPECT_DOUBLE_EQ(s.events[0].time, 0.5);
+  EXPECT_EQ(s.events[0].point, (Vec2{100, 200}));
+  EXPECT_EQ(s.events[1].kind, Kind::Down);
+  EXPECT_EQ(s.events[1].finger, 2);
+  EXPECT_EQ(s.events[1].point, (Vec2{10.5f, 20}));
+  EXPECT_EQ(s.events[2].kind, Kind::Move);
+  EXPECT_EQ(s.events[3].kind, Kind::Up);
+  EXPECT_EQ(s.events[4].kind, Kind::Cancel);
+  EXPECT_EQ(s.events[4].finger, 3);
+  EXPECT_EQ(s.events[5].kind, Kind::TapPath);
+  EXPECT_EQ(s.events[5].path, "Canvas/Board/Card(Clone)[3]");
+  EXPECT_EQ(s.events[6].kind, Kind::HoldPath);
+  EXPECT_EQ(s.events[6].path, "Canvas/gate");
+  EXPECT_DOUBLE_EQ(s.events[6].seconds, 2.5);
+  EXPECT_EQ(s.events[7].kind, Kind::Tilt);
+  EXPECT_EQ(s.events[7].tilt, (Vec3{0.1f, -0.2f, -1}));
+  EXPECT_EQ(s.events[8].kind, Kind::Key);
+  EXPECT_EQ(s.events[8].key, "Escape");
+}
+
+TEST(AutomationScriptTest, EventsRunInTimeOrderAndSameTimesKeepFileOrder) {
+  const ParsedScript s = parseScript("2 tap 1 1\n1 down 0 5 5\n1 up 0 5 5\n");
+  ASSERT_TRUE(s.ok());
+  ASSERT_EQ(s.events.size(), 3u);
+  EXPECT_EQ(s.events[0].line, 2);
+  EXPECT_EQ(s.events[1].line, 3);
+  EXPECT_EQ(s.events[2].line, 1);
+}
+
+struct BadLine {
+  const char* text;
+  const char* expected;  // the error starts with this
+};
+
+class AutomationScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(AutomationScriptBadLineTest, NamesTheLineAndKeepsNothing) {
+  const ParsedScript s = parseScript(GetParam().text);
+  EXPECT_FALSE(s.ok());
+  EXPECT_EQ(s.error.rfind(GetParam().expected, 0), 0u) << s.error;
+  EXPECT_TRUE(s.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AutomationScriptBadLineTest,
+    ::testing::Values(BadLine{"soon tap 1 2", "line 1: the time"},              // time not a number
+                      BadLine{"-1 tap 1 2", "line 1: the time"},                // negative time
+                      BadLine{"1", "line 1: an event is missing"},              // no event
+                      BadLine{"1 jump 1 2", "line 1: unknown event \"jump\""},  // unknown event
+                      BadLine{"1 tap 1", "line 1: expected \"T tap"},           // missing Y
+                      BadLine{"1 tap 1 2 3", "line 1: expected \"T tap"},       // extra word
+                      BadLine{"1 tap x 2", "line 1: expected \"T tap"},         // X not a number
+                      BadLine{"1 tap @", "line 1: expected \"T tap"},           // empty path
+                      BadLine{"1 down -1 2 3", "line 1: expected \"T down"},    // negative finger
+                      BadLine{"1 move 1.5 2 3", "line 1: expected \"T move"},   // fractional finger
+                      BadLine{"1 up 0 2", "line 1: expected \"T up"},           // missing Y
+                      BadLine{"1 cancel", "line 1: expected \"T cancel"},       // missing finger
+                      BadLine{"1 hold Canvas/x 2", "line 1: expected \"T hold"},  // path without @
+                      BadLine{"1 hold @Canvas/x", "line 1: expected \"T hold"},   // no seconds
+                      BadLine{"1 hold @Canvas/x -2", "line 1: expected \"T hold"},
+                      BadLine{"1 tilt 0 0", "line 1: expected \"T tilt"},
+                      BadLine{"1 key Space", "line 1: expected \"T key"},
+                      BadLine{"1 tap nan 2", "line 1: expected \"T tap"},
+                      // The first bad line is the one reported, by its number in the file.
+                      BadLine{"# ok\n1 tap 1 2\n\n2 tap 1\n3 bad", "line 4:"}));
+
+}  // namespace
+}  // namespace wumbly

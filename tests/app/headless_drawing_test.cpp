@@ -1,0 +1,218 @@
+// What the headless backend draws, read back as pixels: the same pictures a
+// window would show.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/headless_runtime.h"
+#include "platform/render_components.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/text_rasterizer.h"
+#include "platform/ui.h"
+
+namespace wumbly {
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Rgba& c) {
+  return o << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+// Screen size 192x108 keeps the canvas at 1/10 of the 1920x1080 layout.
+class HeadlessDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    backend_ = SdlBackend::create({true, 192, 108, "test"}, error);
+    ASSERT_TRUE(backend_) << error;
+    rt_ = std::make_unique<HeadlessRuntime>(Engine::Config{192, 108, 1});
+    backend_->attach(rt_->engine());
+  }
+  // A scene with a black camera background and one canvas; `build` adds to it.
+  void start(std::function<void(Engine&, SceneObject&)> build) {
+    rt_->engine().scenes().add("S", [build](Engine& e) {
+      e.create("Cam").add<Camera>().background = Color{0, 0, 0, 1};
+      SceneObject& canvas = e.create("Canvas");
+      canvas.add<Canvas>();
+      build(e, canvas);
+    });
+    rt_->start("S");
+    rt_->step();
+    backend_->draw(rt_->engine(), &shot_);
+  }
+  static SceneObject& box(Engine& e, SceneObject& parent, Vec2 pos, Vec2 size, Color c) {
+    SceneObject& o = e.create("Box", &parent);
+    o.rect().anchorAt({0.5f, 0.5f});
+    o.rect().anchoredPosition = pos;
+    o.rect().sizeDelta = size;
+    o.add<Image>().color = c;
+    return o;
+  }
+  Rgba at(int x, int y) const {
+    const std::uint8_t* p = shot_.pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+  std::unique_ptr<SdlBackend> backend_;
+  std::unique_ptr<HeadlessRuntime> rt_;
+  Picture shot_;
+};
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(HeadlessDrawingTest, ImagesLandAtTheirRectanglesWithTintAndAlpha) {
+  start([](Engine& e, SceneObject& canvas) {
+    box(e, canvas, {-480, 0}, {400, 400}, kRed);
+    box(e, canvas, {480, 0}, {400, 400}, Color{0, 0, 1, 0.5f});
+  });
+  ASSERT_EQ(shot_.width, 192);
+  ASSERT_EQ(shot_.height, 108);
+  EXPECT_EQ(at(48, 54), (Rgba{255, 0, 0, 255}));  // left box centre
+  EXPECT_EQ(at(96, 54), (Rgba{0, 0, 0, 255})) << "between the boxes: the camera's background";
+  const Rgba half = at(144, 54);
+  EXPECT_EQ(half.r, 0);
+  EXPECT_NEAR(half.b, 128, 2) << "half-transparent blue over black";
+}
+
+TEST_F(HeadlessDrawingTest, GroupAlphaAndInactiveObjectsCount) {
+  start([](Engine& e, SceneObject& canvas) {
+    SceneObject& group = e.create("Group", &canvas);
+    group.rect().stretch();
+    group.rect().anchoredPosition = {0, 0};
+    group.setAlpha(0.5f);
+    box(e, group, {-480, 0}, {400, 400}, kRed);
+    box(e, canvas, {480, 0}, {400, 400}, kRed).setActive(false);
+  });
+  EXPECT_NEAR(at(48, 54).r, 128, 2);
+  EXPECT_EQ(at(144, 54), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(HeadlessDrawingTest, FillMethodsShowTheirPart) {
+  start([](Engine& e, SceneObject& canvas) {
+    auto filled = [&](Vec2 pos, FillMethod m, float f) {
+      Image* img = box(e, canvas, pos, {400, 400}, kRed).get<Image>();
+      img->type = ImageType::Filled;
+      img->fillMethod = m;
+      img->setFillAmount(f);
+    };
+    filled({-600, 0}, FillMethod::Horizontal, 0.5f);
+    filled({0, 0}, FillMethod::Vertical, 0.5f);
+    filled({600, 0}, FillMethod::Radial360, 0.25f);
+  });
+  // Horizontal: left half of the box spanning x 16..56.
+  EXPECT_EQ(at(26, 54).r, 255);
+  EXPECT_EQ(at(46, 54).r, 0);
+  // Vertical: bottom half of the box spanning y 34..74 (top-left origin).
+  EXPECT_EQ(at(96, 64).r, 255);
+  EXPECT_EQ(at(96, 44).r, 0);
+  // Radial from twelve o'clock clockwise, a quarter: the top-right quadrant only.
+  EXPECT_EQ(at(166, 44).r, 255);
+  EXPECT_EQ(at(146, 44).r, 0);
+  EXPECT_EQ(at(166, 64).r, 0);
+}
+
+TEST_F(HeadlessDrawingTest, HigherSortingOrderDrawsOnTopWhateverTheHierarchy) {
+  start([](Engine& e, SceneObject& canvas) {
+    canvas.get<Canvas>()->sortingOrder = 5;
+    box(e, canvas, {0, 0}, {400, 400}, kBlue);
+    SceneObject& under = e.create("Under");
+    under.add<Canvas>().sortingOrder = 1;
+    box(e, under, {0, 0}, {400, 400}, kRed);
+  });
+  EXPECT_EQ(at(96, 54), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(HeadlessDrawingTest, WorldSpriteSeenThroughTheCamera) {
+  auto pic = std::make_shared<Picture>("sq", 10, 10);
+  for (std::size_t i = 0; i < pic->rgba.size(); i += 4) pic->rgba[i] = pic->rgba[i + 3] = 255;
+  start([pic](Engine& e, SceneObject&) {
+    // Orthographic size 5: 108 px for 10 units, so the 10x10 sprite at 10
+    // pixels per unit is one unit (10.8 px) wide, one unit right of the centre.
+    SceneObject& s = e.create("Sprite");
+    s.setPosition({1, 0, 0});
+    SpriteRenderer& r = s.add<SpriteRenderer>();
+    r.sprite = pic;
+    r.pixelsPerUnit = 10;
+  });
+  EXPECT_EQ(at(107, 54).r, 255);
+  EXPECT_EQ(at(114, 54).r, 0);
+  EXPECT_EQ(at(96, 54).r, 0);
+}
+
+TEST_F(HeadlessDrawingTest, PortraitRequestTurnsTheCanvas) {
+  start([](Engine& e, SceneObject& canvas) { box(e, canvas, {0, 0}, {200, 200}, kRed); });
+  rt_->engine().screen().setOrientation(Orientation::Portrait);
+  EXPECT_EQ(rt_->engine().screen().width(), 108);
+  EXPECT_EQ(rt_->engine().screen().height(), 192);
+  rt_->step();
+  backend_->draw(rt_->engine(), &shot_);
+  EXPECT_EQ(shot_.width, 108);
+  EXPECT_EQ(shot_.height, 192);
+}
+
+class CountingRasterizer : public TextRasterizer {
+ public:
+  int calls = 0;
+  PictureRef renderEmoji(const std::string&, int, const std::string&) override { return nullptr; }
+  PictureRef renderText(const std::string& s, int px, Color, const std::string& name) override {
+    ++calls;
+    auto p = std::make_shared<Picture>(name, int(s.size()) * px / 2, px);
+    std::fill(p->rgba.begin(), p->rgba.end(), 255);
+    return p;
+  }
+};
+
+TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
+  HeadlessRuntime rt({1920, 1080, 1});
+  Text* label = nullptr;
+  rt.engine().scenes().add("S", [&label](Engine& e) {
+    SceneObject& canvas = e.create("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& t = e.create("txt", &canvas);
+    t.rect().sizeDelta = {1000, 400};
+    label = &t.add<Text>();
+    label->text = "two\nlines";
+    label->fontSize = 40;
+  });
+  rt.start("S");
+  rt.step();
+  CountingRasterizer raster;
+  DrawList list(&raster);
+  list.build(rt.engine());
+  list.build(rt.engine());
+  EXPECT_EQ(raster.calls, 2) << "one per line, the second frame from the cache";
+  ASSERT_EQ(list.commands().size(), 2u);
+  EXPECT_LT(list.commands()[0].centre.y, list.commands()[1].centre.y) << "first line on top";
+  label->text = "changed";
+  list.build(rt.engine());
+  EXPECT_EQ(raster.calls, 3);
+}
+
+TEST(DrawListTest, WideTextShrinksIntoItsRectangle) {
+  HeadlessRuntime rt({1920, 1080, 1});
+  rt.engine().scenes().add("S", [](Engine& e) {
+    SceneObject& canvas = e.create("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& t = e.create("txt", &canvas);
+    t.rect().sizeDelta = {100, 100};
+    Text& label = t.add<Text>();
+    label.text = "a long caption";  // 14 chars x 20 px = 280 px wide at 40 px
+    label.fontSize = 40;
+  });
+  rt.start("S");
+  rt.step();
+  CountingRasterizer raster;
+  DrawList list(&raster);
+  list.build(rt.engine());
+  ASSERT_EQ(list.commands().size(), 1u);
+  EXPECT_NEAR(list.commands()[0].size.x, 100, 0.5);
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -17,6 +17,7 @@ SceneObject& inset(Engine& e, const std::string& name, SceneObject& parent, floa
   SceneObject& o = e.create(name, &parent);
   RectTransform& r = o.rect();
   r.stretch();
+  r.anchoredPosition = {0, 0};  // not the offset the new rectangle kept from the old position
   r.pivot = {0.5f, 0.5f};
   r.sizeDelta = {-2 * border, -2 * border};
   return o;
@@ -73,7 +74,9 @@ SceneObject& addMemoryCard(Engine& e, SceneObject& parent, const std::string& na
   SceneObject& face = inset(e, "Interior", card, 10);
   Image& frame = face.add<Image>();
   frame.sprite = e.resources().picture("cards/frame");
-  frame.raycastTarget = true;  // an open card swallows presses instead of passing them on
+  // Not a press target: edge-on (zero width) it would have no inverse
+  // transform to test against, and an open card needs no presses anyway.
+  frame.raycastTarget = false;
   faceStates(face.add<Animator>());
   face.setLocalScale({0, 1, 1});
 

@@ -28,7 +28,10 @@ SceneObject& node(Engine& engine, SceneObject& parent, const std::string& name, 
 
 SceneObject& fill(Engine& engine, SceneObject& parent, const std::string& name) {
   SceneObject& o = engine.create(name, &parent);
-  o.rect().stretch();
+  RectTransform& r = o.rect();
+  r.stretch();
+  r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = {0, 0};  // a new rectangle keeps the object where it was; we want it filling
   return o;
 }
 

@@ -1,6 +1,5 @@
 #include "games/memory/memory_scene.h"
 
-#include "ads/ad_requests.h"
 #include "assets/memory_pictures.h"
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_card.h"
@@ -8,6 +7,7 @@
 #include "platform/sound_player.h"
 #include "platform/ui.h"
 #include "round/win_layer.h"
+#include "shell/exit.h"
 
 namespace wumbly {
 
@@ -35,11 +35,9 @@ void addBackButton(Engine& e, SceneObject& canvas) {
   arrow.sprite = e.resources().picture("ui/back");
   arrow.preserveAspect = true;
   arrow.raycastTarget = false;
-  // Back to the menu, as every game's exit button does.
-  b.add<Button>().addClick([&e] {
-    adShowNative(true);
-    e.scenes().load("MainMenu");
-  });
+  // The shell's exit button, to the main menu.
+  Exit& exit = b.add<Exit>();
+  b.add<Button>().addClick([&exit] { exit.onTouchExit(); });
 }
 
 void buildMemoryScene(Engine& e) {

@@ -95,7 +95,9 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
     // Not chosen: the same picture, darkened over the top.
     Image& shade = image(engine, b.object(), "disabled", l.picture, {0, 0}, {300, 300}, Color{0.25f, 0.25f, 0.3f, 0.6f});
     shade.raycastTarget = false;
-    label(engine, b.object(), "txtLevel", l.caption, {0, -200}, {320, 80}, 60);
+    // On the panel, not the button, so the captions stay in line when the
+    // chosen button grows.
+    label(engine, panel, std::string("txt") + l.caption, l.caption, {l.x, -215}, {320, 80}, 60);
     menu.*l.field = &b.object();
   }
   Button& close = button(engine, panel, "btnExitGame", "ui/close", {560, 280}, {130, 130}, [&menu] { menu.closeDifficultyScreen(); });
@@ -106,8 +108,8 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
 
 void buildRateDialog(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   SceneObject& panel = dialog(engine, canvas, "rateDialog", {1180, 600});
-  menu.txtRateDialog = &label(engine, panel, "txtRateDialog", "Your opinion matters! Would you like to rate this app?",
-                              {0, 110}, {1000, 240}, 58);
+  menu.txtRateDialog = &label(engine, panel, "txtRateDialog", "Your opinion matters!\nWould you like to rate this app?",
+                              {0, 100}, {1100, 260}, 56);
   Button& yes = button(engine, panel, "btnRateYes", "ui/button_wide", {-250, -170}, {400, 150},
                        [&menu] { menu.openLinkRateAndClose(); });
   menu.txtRateYes = &caption(engine, yes.object(), "txtRateYes", "Yes", {0, 0}, {380, 130}, 64);

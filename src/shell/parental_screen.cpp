@@ -19,8 +19,8 @@ void buildConsentDialog(Engine& engine, SceneObject& canvas, GameHelper& helper)
   SceneObject& panel = dialog(engine, canvas, "GDPRLayer", {1320, 720});
   label(engine, panel, "txtTitle", "Privacy", {0, 250}, {1000, 110}, 80);
   label(engine, panel, "txtQuestion",
-        "May the app show ads chosen for you? If you say no, the ads you see are not personalised.", {0, 60},
-        {1160, 240}, 50);
+        "May the app show ads chosen for your family?\nIf you refuse, the ads you see are not personalised.\nYou can change this any time here.", {0, 50},
+        {1200, 260}, 50);
   Button& yes = button(engine, panel, "btnAccept", "ui/button_wide", {-270, -210}, {440, 150},
                        [&helper] { helper.closeGDPRdialog(true); });
   caption(engine, yes.object(), "txtAccept", "Accept", {0, 0}, {420, 130}, 60);

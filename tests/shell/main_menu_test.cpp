@@ -90,7 +90,7 @@ TEST_F(MainMenuTest, RateDialogSpeaksTheDeviceLanguageNotTheChosenOne) {
   const std::vector<Wording> cases{
       {SystemLanguage::Spanish, "Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si", "No"},
       {SystemLanguage::Portuguese, "A sua opinião é importante, que gostaria de votar neste aplicativo?", "Sim", "Não"},
-      {SystemLanguage::Chinese, "Your opinion matters! Would you like to rate this app?", "Yes", "No"},
+      {SystemLanguage::Chinese, "Your opinion matters!\nWould you like to rate this app?", "Yes", "No"},
   };
   for (const Wording& w : cases) {
     stored("RATE_COUNT", 15);

@@ -79,12 +79,11 @@ Text& label(Engine& e, const std::string& name, SceneObject& parent, Vec2 pos, V
   return t;
 }
 
-SceneObject& bigButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 pos, Color tint,
-                       const std::string& icon, const std::string& captionName, Text** caption) {
+SceneObject& bigButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 pos, const std::string& icon,
+                       const std::string& captionName, Text** caption) {
   SceneObject& b = rectChild(e, name, parent, {0.5f, 0.5f}, pos, {440, 340});
   Image& face = image(b, "ui/button_wide", true);
   face.preserveAspect = false;
-  face.color = tint;
   b.add<Button>();
   image(rectChild(e, "Icon", b, {0.5f, 0.5f}, {0, 40}, {190, 190}), icon);
   *caption = &label(e, captionName, b, {0, -115}, {420, 90}, 64);
@@ -125,9 +124,9 @@ SceneObject& addWinLayer(Engine& e, SceneObject& canvas) {
   SceneObject& menu = rectChild(e, "menuExit", layer, {0.5f, 0.5f}, {0, -20}, {1140, 500});
   Image& panel = image(menu, "ui/panel", true);
   panel.preserveAspect = false;
-  SceneObject& again = bigButton(e, "btnContinue", menu, {-270, 0}, Color::rgb255(140, 230, 120), "ui/play",
+  SceneObject& again = bigButton(e, "btnContinue", menu, {-270, 0}, "ui/play",
                                  "txtContinue", &win.txtContinue);
-  SceneObject& exit = bigButton(e, "btnExit", menu, {270, 0}, Color::rgb255(255, 190, 110), "ui/back", "txtExit",
+  SceneObject& exit = bigButton(e, "btnExit", menu, {270, 0}, "ui/back", "txtExit",
                                 &win.txtExit);
   again.get<Button>()->addClick([&win] { win.clickContinue(); });
   exit.get<Button>()->addClick([&win] { win.returnToMainMenu(); });

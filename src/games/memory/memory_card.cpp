@@ -80,7 +80,10 @@ SceneObject& addMemoryCard(Engine& e, SceneObject& parent, const std::string& na
   faceStates(face.add<Animator>());
   face.setLocalScale({0, 1, 1});
 
-  SceneObject& picture = inset(e, "Imatge", face, 26);
+  // The picture keeps the same share of the card on every board size.
+  SceneObject& picture = inset(e, "Imatge", face, 0);
+  picture.rect().anchorMin = {0.11f, 0.11f};
+  picture.rect().anchorMax = {0.89f, 0.89f};
   RawImage& raw = picture.add<RawImage>();
   raw.raycastTarget = false;
 

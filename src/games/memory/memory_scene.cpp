@@ -13,9 +13,9 @@ namespace wumbly {
 
 namespace {
 
-// Room on the left for the back button, and a margin elsewhere so the
-// cards never touch the screen edge.
-constexpr float kBoardLeft = 210, kBoardRight = 110, kBoardTop = 50, kBoardBottom = 50;
+// Room on the left for the back button, as much on the right so the cards
+// sit in the middle of the screen, and a margin above and below.
+constexpr float kBoardLeft = 210, kBoardRight = 210, kBoardTop = 50, kBoardBottom = 50;
 
 void addBackButton(Engine& e, SceneObject& canvas) {
   SceneObject& b = e.create("btnBack", &canvas);
@@ -26,7 +26,6 @@ void addBackButton(Engine& e, SceneObject& canvas) {
   r.sizeDelta = {150, 150};
   Image& face = b.add<Image>();
   face.sprite = e.resources().picture("ui/button_round");
-  face.color = Color::rgb255(255, 200, 90);
   SceneObject& icon = e.create("Icon", &b);
   icon.rect().stretch();
   icon.rect().anchoredPosition = {0, 0};

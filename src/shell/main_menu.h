@@ -69,6 +69,10 @@ class MainMenu : public ComponentOf<MainMenu> {
  protected:
   void start() override;
   void update() override;
+  // A press still held when the menu goes (Escape, a scene change) can never
+  // be released on this gate; left set, the next menu would count time with no
+  // finger down and open the parents' area on a quick tap.
+  void onDisable() override { parentalTouch = false; }
 
  private:
   void playTouch();

@@ -334,5 +334,19 @@ TEST_F(GateTest, ShortHoldsDoNotAddUp) {
   EXPECT_EQ(fill(), 0.f);
 }
 
+TEST_F(GateTest, AHoldCutShortByLeavingTheMenuDoesNotCarryOver) {
+  hold(1.0);
+  app->engine().scenes().load("FirstScene");  // what Escape does
+  app->rt().step();
+  app->engine().scenes().load("MainMenu");
+  app->rt().advance(3);
+  app->rt().up(0, gate);  // the lost finger finally lifts
+  app->rt().step();
+  app->rt().tap(gate);
+  app->rt().step();
+  EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu") << "a quick tap never opens the parents' area";
+  EXPECT_EQ(fill(), 0.f);
+}
+
 }  // namespace
 }  // namespace wumbly::testing

@@ -177,7 +177,9 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   const double inputEnd = script.endTime() > 0 || o.script ? script.endTime() + kInputSettle : 0;
   const double end = o.seconds ? *o.seconds : std::max({inputEnd, shots.last(), dumps.last()});
   const bool fixedStep = o.headless || o.seconds.has_value();
-  if (!writeDue(false) && !o.headless) backend->draw(engine);
+  // The first frame is always drawn, headless too: start-up is timed to
+  // it, and fonts and pictures fail here rather than at a later screenshot.
+  if (!writeDue(false)) backend->draw(engine);
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

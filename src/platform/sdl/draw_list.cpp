@@ -54,6 +54,45 @@ PictureRef TextCache::line(const std::string& text, int pixels) {
   return it->second.picture;
 }
 
+PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, Color outline, int ring) {
+  PictureRef plain = line(text, pixels);
+  if (!plain) return nullptr;
+  auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  std::string key = "o" + std::to_string(pixels) + ":" + std::to_string(ring);
+  for (Color c : {fill, outline})
+    for (float v : {c.r, c.g, c.b, c.a}) key += char(byte(v));
+  key += '\x1f';
+  key += text;
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    const int w = plain->width + 2 * ring, h = plain->height + 2 * ring;
+    auto out = std::make_shared<Picture>(plain->name, w, h);
+    auto alphaAt = [&](int x, int y) {
+      x -= ring;
+      y -= ring;
+      return x < 0 || y < 0 || x >= plain->width || y >= plain->height ? 0 : int(plain->pixel(x, y)[3]);
+    };
+    const float f[4] = {fill.r, fill.g, fill.b, fill.a}, o[4] = {outline.r, outline.g, outline.b, outline.a};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        // The ring: the letters shifted `ring` pixels in eight directions.
+        int ringA = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) ringA = std::max(ringA, alphaAt(x + dx * ring, y + dy * ring));
+        const float fa = alphaAt(x, y) / 255.f * f[3], oa = ringA / 255.f * o[3];
+        // Letters over their ring.
+        const float a = fa + oa * (1 - fa);
+        if (a <= 0) continue;
+        std::uint8_t* px = out->pixel(x, y);
+        for (int c = 0; c < 3; ++c) px[c] = byte((f[c] * fa + o[c] * oa * (1 - fa)) / a);
+        px[3] = byte(a);
+      }
+    it = lines_.emplace(std::move(key), Entry{std::move(out), frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.picture;
+}
+
 void TextCache::endFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
@@ -138,8 +177,7 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
     } else if (auto* raw = dynamic_cast<const RawImage*>(comp)) {
       addImage(obj, raw->texture, tinted(raw->color, alpha), false, false, 0, 1, space);
     } else if (auto* text = dynamic_cast<const Text*>(comp)) {
-      addText(obj, text->text, text->fontSize, int(text->align), tinted(text->color, alpha),
-              tinted(text->outline, alpha), space);
+      addText(obj, text->text, text->fontSize, int(text->align), text->color, text->outline, alpha, space);
     } else if (auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
       if (!s->sprite) return;
       const Affine2 m = obj.worldMatrix();
@@ -292,8 +330,8 @@ void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color co
 }
 
 void DrawList::addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
-                       Color outline, const Space& space) {
-  if (text.empty() || color.a <= 0 || fontSize <= 0) return;
+                       Color outline, float alpha, const Space& space) {
+  if (text.empty() || color.a * alpha <= 0 || fontSize <= 0) return;
   const Rect r = obj.localRect();
   const Affine2 m = obj.worldMatrix();
   // Screen pixels per local unit, measured along the rectangle's y axis.
@@ -303,12 +341,13 @@ void DrawList::addText(const SceneObject& obj, const std::string& text, int font
   const int pixels = std::clamp(int(std::lround(wanted)), kMinTextPixels, kMaxTextPixels);
   const float grow = wanted / float(pixels);
 
+  std::vector<std::string> parts;
   std::vector<PictureRef> lines;
   float widest = 0, total = 0;
   for (std::size_t from = 0;;) {
     const std::size_t nl = text.find('\n', from);
-    const std::string part = text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
-    PictureRef pic = text_.line(part, pixels);
+    parts.push_back(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
+    PictureRef pic = text_.line(parts.back(), pixels);
     lines.push_back(pic);
     widest = std::max(widest, pic ? float(pic->width) : 0.f);
     total += pic ? float(pic->height) : float(pixels);
@@ -319,26 +358,27 @@ void DrawList::addText(const SceneObject& obj, const std::string& text, int font
   // its neighbours.
   float fit = grow;
   if (r.w > 0 && widest * grow > r.w * unit) fit = r.w * unit / widest;
+  const float k = fit / unit;  // local units per picture pixel
+  const int ring = outline.a > 0 ? std::max(1, int(std::lround(float(pixels) / 18.f))) : 0;
 
-  const float localTotal = total * fit / unit;
-  float top = r.center().y + localTotal / 2;
-  for (const PictureRef& pic : lines) {
-    const float lh = (pic ? float(pic->height) : float(pixels)) * fit / unit;
+  float top = r.center().y + total * k / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PictureRef& pic = lines[i];
+    const float lh = (pic ? float(pic->height) : float(pixels)) * k;
     if (pic) {
-      const float lw = float(pic->width) * fit / unit;
+      const float lw = float(pic->width) * k;
       float cx = r.center().x;
       if (align == int(TextAlign::Left)) cx = r.x + lw / 2;
       else if (align == int(TextAlign::Right)) cx = r.x + r.w - lw / 2;
       const Vec2 c = m.apply({cx, top - lh / 2});
-      const Vec2 ax = m.applyVector({lw, 0}), ay = m.applyVector({0, lh});
-      if (outline.a > 0) {
-        // The letters drawn in the outline colour around the real ones.
-        const float d = std::max(1.f, float(pixels) / 18.f) / unit;
-        for (Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d}, Vec2{-d, d},
-                       Vec2{d, -d}})
-          addQuad(pic, outline, c + m.applyVector(o), ax, ay, space, 0, 0, float(pic->width), float(pic->height));
+      if (ring > 0) {
+        PictureRef both = text_.outlined(parts[i], pixels, color, outline, ring);
+        addQuad(both, Color{1, 1, 1, alpha}, c, m.applyVector({float(both->width) * k, 0}),
+                m.applyVector({0, float(both->height) * k}), space, 0, 0, float(both->width), float(both->height));
+      } else {
+        addQuad(pic, tinted(color, alpha), c, m.applyVector({lw, 0}), m.applyVector({0, lh}), space, 0, 0,
+                float(pic->width), float(pic->height));
       }
-      addQuad(pic, color, c, ax, ay, space, 0, 0, float(pic->width), float(pic->height));
     }
     top -= lh;
   }

@@ -52,6 +52,9 @@ class TextCache {
   explicit TextCache(TextRasterizer* rasterizer) : rasterizer_(rasterizer) {}
   // One line of white text about `pixels` high; null without a rasterizer.
   PictureRef line(const std::string& text, int pixels);
+  // The same line in `fill`, ringed `ring` pixels wide in `outline`: one
+  // picture, so an outlined label costs one copy to draw, not nine.
+  PictureRef outlined(const std::string& text, int pixels, Color fill, Color outline, int ring);
   // Forgets lines not drawn for a while; call once a frame.
   void endFrame();
   std::size_t size() const { return lines_.size(); }
@@ -86,7 +89,7 @@ class DrawList {
   void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
                 int fillMethod, float fill, const Space& space);
   void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color, Color outline,
-               const Space& space);
+               float alpha, const Space& space);
   void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space,
                float srcX, float srcY, float srcW, float srcH);
   void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,

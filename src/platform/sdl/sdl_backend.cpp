@@ -10,6 +10,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_input.h"
+#include "platform/sdl/sprite_baker.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace wumbly {
@@ -47,6 +48,8 @@ struct SdlBackend::Impl {
   SDL_Sensor* accelerometer = nullptr;
   int shapeW = 1280, shapeH = 720;  // the canvas's shape, turned for portrait
   CanvasViewport viewport;
+  bool software = false;  // bake quads instead of asking SDL to transform them
+  bool rendererPending = false;  // renderer commands not yet on the surface
   bool closed = false;
   bool fullScreen = false;
   bool videoStarted = false;
@@ -115,7 +118,66 @@ struct SdlBackend::Impl {
     layout();
   }
 
+  void executeBaked(const DrawCommand& cmd) {
+    if (!cmd.picture && cmd.angle == 0) {
+      // A plain upright rectangle is a fill, the cheapest thing there is.
+      SDL_SetRenderDrawColor(renderer, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
+                             channel(cmd.color.a));
+      SDL_SetRenderDrawBlendMode(renderer, cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const SDL_Rect r{int(std::lround(cmd.centre.x - cmd.size.x / 2)), int(std::lround(cmd.centre.y - cmd.size.y / 2)),
+                       int(std::lround(cmd.size.x)), int(std::lround(cmd.size.y))};
+      SDL_RenderFillRect(renderer, &r);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      rendererPending = true;
+      return;
+    }
+    // Quarter pixels and quarter degrees: a still scene reuses its bakes,
+    // and a moving one does not bake more often than it shows.
+    auto quarter = [](float v) { return std::round(v * 4) / 4; };
+    BakeSpec spec;
+    if (cmd.picture) {
+      spec.srcX = int(std::lround(cmd.srcX));
+      spec.srcY = int(std::lround(cmd.srcY));
+      spec.srcW = std::max(1, int(std::lround(cmd.srcW)));
+      spec.srcH = std::max(1, int(std::lround(cmd.srcH)));
+    }
+    spec.width = quarter(cmd.size.x);
+    spec.height = quarter(cmd.size.y);
+    spec.angle = quarter(cmd.angle);
+    spec.flip = cmd.flip;
+    spec.r = channel(cmd.color.r);
+    spec.g = channel(cmd.color.g);
+    spec.b = channel(cmd.color.b);
+    spec.a = channel(cmd.color.a);
+    if (surface) {
+      // Off-screen: straight onto the target, past the renderer.
+      SDL_Surface* baked = textures->bakedSurface(cmd.picture, spec);
+      if (!baked) return;
+      if (rendererPending) {
+        SDL_RenderFlush(renderer);
+        // The renderer sets the surface's clip for its own drawing.
+        const SDL_Rect clip{viewport.x, viewport.y, viewport.w, viewport.h};
+        SDL_SetClipRect(surface, &clip);
+      }
+      rendererPending = false;
+      SDL_Rect dst{viewport.x + int(std::lround(cmd.centre.x - baked->w / 2.f)),
+                   viewport.y + int(std::lround(cmd.centre.y - baked->h / 2.f)), baked->w, baked->h};
+      SDL_BlitSurface(baked, nullptr, surface, &dst);
+      return;
+    }
+    int w = 0, h = 0;
+    SDL_Texture* tex = textures->baked(cmd.picture, spec, w, h);
+    if (!tex) return;
+    const SDL_Rect dst{int(std::lround(cmd.centre.x - w / 2.f)), int(std::lround(cmd.centre.y - h / 2.f)), w, h};
+    SDL_RenderCopy(renderer, tex, nullptr, &dst);
+  }
+
   void execute(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Quad && software) {
+      executeBaked(cmd);
+      return;
+    }
+    rendererPending = true;
     if (cmd.kind == DrawCommand::Kind::Quad) {
       SDL_Texture* tex = cmd.picture ? textures->get(cmd.picture) : textures->white();
       if (!tex) return;
@@ -186,6 +248,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
         break;
       }
   }
+  SDL_RendererInfo info{};
+  impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   impl->layout();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -281,8 +345,12 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
   SDL_RenderSetViewport(d.renderer, nullptr);
   SDL_RenderSetClipRect(d.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);  // the bars
-  SDL_RenderClear(d.renderer);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(d.renderer, &ow, &oh);
+  if (d.viewport.x > 0 || d.viewport.y > 0 || d.viewport.w < ow || d.viewport.h < oh) {
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);  // the bars
+    SDL_RenderClear(d.renderer);
+  }
   const SDL_Rect vp{d.viewport.x, d.viewport.y, d.viewport.w, d.viewport.h};
   SDL_RenderSetViewport(d.renderer, &vp);
   const SDL_Rect clip{0, 0, vp.w, vp.h};
@@ -291,6 +359,8 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
   SDL_SetRenderDrawColor(d.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
   SDL_RenderFillRect(d.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  d.rendererPending = true;
+  if (d.surface) SDL_SetClipRect(d.surface, &vp);
   // The list is in screen pixels; the viewport may differ from the screen
   // for the one frame after a resize, so scale to fit.
   const float sx = engine.screen().width() > 0 ? float(vp.w) / float(engine.screen().width()) : 1.f;
@@ -299,6 +369,8 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
   if (std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f) SDL_RenderSetScale(d.renderer, sx, sy);
   for (const DrawCommand& cmd : d.list.commands()) d.execute(cmd);
   SDL_RenderSetScale(d.renderer, 1, 1);
+  if (d.rendererPending) SDL_RenderFlush(d.renderer);
+  d.rendererPending = false;
   d.textures->sweep();
   if (capture) {
     Picture pic("screenshot", vp.w, vp.h);

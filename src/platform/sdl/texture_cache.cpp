@@ -1,9 +1,32 @@
 #include "platform/sdl/texture_cache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace wumbly {
+
+namespace {
+// Baked quads not drawn for this many frames go, and the cache never holds
+// more than this many pixels (a game that keeps animating makes new ones
+// every frame).
+constexpr long kBakedKeepFrames = 60;
+constexpr std::size_t kBakedMaxPixels = std::size_t(48) << 20;
+}  // namespace
+
+std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.picture);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  const BakeSpec& s = k.spec;
+  for (int v : {s.srcX, s.srcY, s.srcW, s.srcH}) mix(std::size_t(v));
+  for (float v : {s.width, s.height, s.angle}) mix(std::hash<float>()(v));
+  mix(std::size_t(s.flip) | std::size_t(s.r) << 8 | std::size_t(s.g) << 16 | std::size_t(s.b) << 24 |
+      std::size_t(s.a) << 32);
+  return h;
+}
 
 TextureCache::~TextureCache() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : baked_) drop(e);
   if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -19,14 +42,74 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width,
-                                       picture->height);
+  SDL_Texture* tex = upload(*picture, false);
   if (!tex) return nullptr;
-  SDL_UpdateTexture(tex, nullptr, picture->rgba.data(), picture->width * 4);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  ++uploads_;
   textures_[picture.get()] = Entry{picture, tex};
   return tex;
+}
+
+SDL_Texture* TextureCache::upload(const Picture& p, bool copyIfOpaque) {
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  if (!tex) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, p.rgba.data(), p.width * 4);
+  // A baked picture already holds its final alpha; when that is opaque
+  // everywhere it is copied, not blended, which is much the cheaper. Plain
+  // pictures keep blending, since their draws may fade them.
+  SDL_SetTextureBlendMode(tex, copyIfOpaque && isOpaque(p) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  ++uploads_;
+  return tex;
+}
+
+void TextureCache::drop(BakedEntry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.surface) SDL_FreeSurface(e.surface);
+  bakedPixels_ -= std::size_t(e.w) * e.h;
+}
+
+TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, const BakeSpec& spec, bool asSurface) {
+  const BakedKey key{picture.get(), spec};
+  auto it = baked_.find(key);
+  if (it != baked_.end() && picture && it->second.picture.lock() != picture) {
+    drop(it->second);
+    baked_.erase(it);
+    it = baked_.end();
+  }
+  if (it == baked_.end()) {
+    const Picture pic = bakeQuad(picture.get(), spec);
+    BakedEntry e;
+    e.picture = picture;
+    if (asSurface) {
+      e.surface = SDL_CreateRGBSurfaceWithFormat(0, pic.width, pic.height, 32, SDL_PIXELFORMAT_RGBA32);
+      if (!e.surface) return nullptr;
+      for (int y = 0; y < pic.height; ++y)
+        std::copy_n(pic.pixel(0, y), std::size_t(pic.width) * 4,
+                    static_cast<Uint8*>(e.surface->pixels) + std::size_t(y) * e.surface->pitch);
+      SDL_SetSurfaceBlendMode(e.surface, isOpaque(pic) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceRLE(e.surface, 1);
+    } else {
+      e.texture = upload(pic, true);
+      if (!e.texture) return nullptr;
+    }
+    e.w = pic.width;
+    e.h = pic.height;
+    bakedPixels_ += std::size_t(e.w) * e.h;
+    it = baked_.emplace(key, e).first;
+  }
+  it->second.lastUsed = frames_;
+  return &it->second;
+}
+
+SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeSpec& spec, int& w, int& h) {
+  BakedEntry* e = findOrBake(picture, spec, false);
+  if (!e) return nullptr;
+  w = e->w;
+  h = e->h;
+  return e->texture;
+}
+
+SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeSpec& spec) {
+  BakedEntry* e = findOrBake(picture, spec, true);
+  return e ? e->surface : nullptr;
 }
 
 SDL_Texture* TextureCache::white() {
@@ -42,7 +125,22 @@ SDL_Texture* TextureCache::white() {
 }
 
 void TextureCache::sweep() {
-  if (++frames_ % 30 != 0) return;
+  ++frames_;
+  if (bakedPixels_ > kBakedMaxPixels || frames_ % 30 == 0) {
+    // Oldest first until the cache is back under its size.
+    std::vector<std::pair<long, BakedKey>> byAge;
+    for (auto& [k, e] : baked_) byAge.push_back({e.lastUsed, k});
+    std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [used, k] : byAge) {
+      auto it = baked_.find(k);
+      const bool stale = frames_ - used > kBakedKeepFrames || (k.picture && it->second.picture.expired());
+      if (!stale && bakedPixels_ <= kBakedMaxPixels) continue;
+      if (used == frames_ - 1 && !stale) break;  // never what the last frame drew
+      drop(it->second);
+      baked_.erase(it);
+    }
+  }
+  if (frames_ % 30 != 0) return;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.picture.expired()) {
       SDL_DestroyTexture(it->second.texture);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/picture.h"
+#include "platform/sdl/sprite_baker.h"
 
 namespace wumbly {
 
@@ -20,19 +21,47 @@ class TextureCache {
 
   // Null for a null or empty picture (or when SDL refuses).
   SDL_Texture* get(const PictureRef& picture);
+  // The picture (null: plain colour) baked as `spec` says, for renderers
+  // that are slow at scaling, turning and tinting; `w` and `h` get its size.
+  SDL_Texture* baked(const PictureRef& picture, const BakeSpec& spec, int& w, int& h);
+  // The same as a run-length encoded surface, for blitting straight onto an
+  // off-screen target: transparent runs are skipped and opaque runs copied,
+  // so only the soft edges are blended.
+  SDL_Surface* bakedSurface(const PictureRef& picture, const BakeSpec& spec);
   // A 1x1 white texture: plain colours are drawn as tinted white.
   SDL_Texture* white();
   // Drops textures whose pictures are gone; call once a frame.
   void sweep();
   std::size_t size() const { return textures_.size(); }
   std::size_t uploads() const { return uploads_; }
+  std::size_t bakedCount() const { return baked_.size(); }
 
  private:
   struct Entry {
     std::weak_ptr<const Picture> picture;
     SDL_Texture* texture = nullptr;
   };
+  struct BakedKey {
+    const Picture* picture;
+    BakeSpec spec;
+    friend bool operator==(const BakedKey&, const BakedKey&) = default;
+  };
+  struct BakedHash {
+    std::size_t operator()(const BakedKey& k) const;
+  };
+  struct BakedEntry {
+    std::weak_ptr<const Picture> picture;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+  };
+  BakedEntry* findOrBake(const PictureRef& picture, const BakeSpec& spec, bool asSurface);
+  void drop(BakedEntry& e);
+  SDL_Texture* upload(const Picture& p, bool copyIfOpaque);
   SDL_Renderer* renderer_;
+  std::unordered_map<BakedKey, BakedEntry, BakedHash> baked_;
+  std::size_t bakedPixels_ = 0;
   std::unordered_map<const Picture*, Entry> textures_;
   SDL_Texture* white_ = nullptr;
   long frames_ = 0;

@@ -15,18 +15,47 @@ namespace {
 
 using namespace shell_ui;
 
-void buildConsentDialog(Engine& engine, SceneObject& canvas, GameHelper& helper) {
-  SceneObject& panel = dialog(engine, canvas, "GDPRLayer", {1320, 720});
-  label(engine, panel, "txtTitle", "Privacy", {0, 250}, {1000, 110}, 80);
-  label(engine, panel, "txtQuestion",
-        "May the app show ads chosen for your family?\nIf you refuse, the ads you see are not personalised.\nYou can change this any time here.", {0, 50},
-        {1200, 260}, 50);
-  Button& yes = button(engine, panel, "btnAccept", "ui/button_wide", {-270, -210}, {440, 150},
+// The rest of the screen's words, in the interface language. The three button
+// captions the helper sets itself when it starts; these are the screen's own.
+struct Words {
+  const char* title;
+  const char* privacy;
+  const char* question;
+  const char* accept;
+  const char* refuse;
+  const char* copied;
+};
+
+Words wordsFor(int idioma) {
+  switch (idioma) {
+    case 2:
+      return {"Para padres", "Privacidad",
+              "¿Puede la aplicación mostrar anuncios\nelegidos para su familia? Si no acepta,\nlos anuncios no serán personalizados.\n"
+              "Puede cambiarlo aquí cuando quiera.",
+              "Aceptar", "Rechazar", "Enlace copiado: péguelo para compartir"};
+    case 3:
+      return {"Para os pais", "Privacidade",
+              "O aplicativo pode mostrar anúncios\nescolhidos para a sua família? Se recusar,\nos anúncios não serão personalizados.\n"
+              "Pode mudar isto aqui quando quiser.",
+              "Aceitar", "Recusar", "Link copiado: cole-o para compartilhar"};
+    default:
+      return {"For parents", "Privacy",
+              "May the app show ads chosen\nfor your family? If you refuse,\nthe ads you see are not personalised.\n"
+              "You can change this here at any time.",
+              "Accept", "Refuse", "Link copied - paste it to share"};
+  }
+}
+
+void buildConsentDialog(Engine& engine, SceneObject& canvas, GameHelper& helper, const Words& w) {
+  SceneObject& panel = dialog(engine, canvas, "GDPRLayer", {1320, 760});
+  label(engine, panel, "txtTitle", w.privacy, {0, 285}, {1000, 110}, 80);
+  label(engine, panel, "txtQuestion", w.question, {0, 50}, {1200, 320}, 50);
+  Button& yes = button(engine, panel, "btnAccept", "ui/button_wide", {-270, -240}, {440, 150},
                        [&helper] { helper.closeGDPRdialog(true); });
-  caption(engine, yes.object(), "txtAccept", "Accept", {0, 0}, {420, 130}, 60);
-  Button& no = button(engine, panel, "btnRefuse", "ui/button_wide", {270, -210}, {440, 150},
+  caption(engine, yes.object(), "txtAccept", w.accept, {0, 0}, {420, 130}, 60);
+  Button& no = button(engine, panel, "btnRefuse", "ui/button_wide", {270, -240}, {440, 150},
                       [&helper] { helper.closeGDPRdialog(false); });
-  caption(engine, no.object(), "txtRefuse", "Refuse", {0, 0}, {420, 130}, 60);
+  caption(engine, no.object(), "txtRefuse", w.refuse, {0, 0}, {420, 130}, 60);
   helper.GDPRLayer = panel.parent();
   helper.GDPRLayer->setActive(false);
 }
@@ -37,8 +66,9 @@ void buildParentalScreen(Engine& engine) {
   SceneObject& canvas = screenRoot(engine);
   GameHelper& helper = engine.create("GameHelper").add<GameHelper>();
 
+  const Words words = wordsFor(GameHelper::IDIOMA);
   background(engine, canvas, "ui/background_parents");
-  caption(engine, canvas, "txtTitle", "For parents", {0, 400}, {1000, 150}, 110);
+  caption(engine, canvas, "txtTitle", words.title, {0, 400}, {1000, 150}, 110);
 
   Button& back = button(engine, canvas, "btnBack", "ui/back", {-800, 410}, {160, 160}, nullptr);
   Exit& exit = back.object().add<Exit>();
@@ -56,7 +86,7 @@ void buildParentalScreen(Engine& engine) {
       {"btnRate", "parents/rate", "Rate", "txtRate", &GameHelper::txtRate, &GameHelper::openRate},
       {"btnMoreGames", "parents/more", "More games", "txtMoreGames", &GameHelper::txtMoreGames, &GameHelper::openLinkTobbin},
       {"btnShare", "parents/share", "Share", "txtShare", &GameHelper::txtShare, &GameHelper::shareGame},
-      {"btnPrivacy", "parents/privacy", "Privacy", "txtPrivacy", nullptr, &GameHelper::openGDPRdialog},
+      {"btnPrivacy", "parents/privacy", words.privacy, "txtPrivacy", nullptr, &GameHelper::openGDPRdialog},
   }};
   for (int i = 0; i < int(entries.size()); ++i) {
     const Entry& e = entries[size_t(i)];
@@ -67,11 +97,11 @@ void buildParentalScreen(Engine& engine) {
     if (e.field) helper.*e.field = &t;
   }
 
-  Text& copied = caption(engine, canvas, "txtShareCopied", "Link copied - paste it to share", {0, -360}, {1400, 90}, 56);
+  Text& copied = caption(engine, canvas, "txtShareCopied", words.copied, {0, -360}, {1400, 90}, 56);
   copied.object().setActive(false);
   helper.txtShareCopied = &copied.object();
 
-  buildConsentDialog(engine, canvas, helper);
+  buildConsentDialog(engine, canvas, helper, words);
 }
 
 }  // namespace wumbly

@@ -182,3 +182,57 @@ TEST_F(TouchScriptTest, TouchesWithoutSubscribersAreDroppedAndTheFrameGoesOn) {
 
 }  // namespace
 }  // namespace wumbly
+
+namespace wumbly {
+namespace {
+
+// Removes another subscriber while a dispatch is running.
+struct Remover {
+  std::vector<std::string>* log;
+  TouchScript::OnClickEvent victim;
+  void first(const TouchScript::SendObject&) {
+    log->push_back("remover");
+    TouchScript::OnTouchBegin.unsubscribe(victim);
+  }
+};
+
+TEST_F(TouchScriptTest, AnUnsubscriptionMadeDuringADispatchAppliesFromTheNextDispatch) {
+  std::vector<std::string> log;
+  Joiner later{&log};
+  Remover r{&log, {&later, &Joiner::late}};
+  TouchScript::OnTouchBegin.subscribe({&r, &Remover::first});
+  TouchScript::OnTouchBegin.subscribe({&later, &Joiner::late});
+  rt.down(0, {1, 1});
+  rt.down(1, {2, 2});
+  rt.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"remover", "late", "remover"}));
+}
+
+// Notes which list each call received and what it held during the call.
+struct ListWatcher {
+  std::vector<const SendObject*> lists;
+  std::vector<int> fingers;
+  void seen(const SendObject& e) {
+    lists.push_back(&e);
+    fingers.push_back(TouchScript::fingerId(e));
+  }
+};
+
+TEST_F(TouchScriptTest, AllTouchesOfAFrameShareOneEventList) {
+  ListWatcher w;
+  TouchScript::OnTouchBegin.subscribe({&w, &ListWatcher::seen});
+  TouchScript::OnTouchMove.subscribe({&w, &ListWatcher::seen});
+  rt.down(4, {1, 1});
+  rt.down(5, {2, 2});
+  rt.step();
+  rt.move(4, {3, 3});
+  rt.down(6, {9, 9});
+  rt.step();
+  ASSERT_EQ(w.lists.size(), 4u);
+  EXPECT_EQ(w.lists[0], w.lists[1]);
+  EXPECT_EQ(w.lists[2], w.lists[3]);
+  EXPECT_EQ(w.fingers, (std::vector<int>{4, 5, 4, 6}));
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -4,6 +4,8 @@
 
 namespace wumbly {
 
-void BackToMenu::ClickBackButton() { scenes().load("FirstScene"); }
+void BackToMenu::ClickBackButton() {
+  scenes().load("FirstScene");
+}
 
 }  // namespace wumbly

@@ -11,11 +11,14 @@ const std::string GameHelper::URL_ANDROID_MARKET_TOBBIN = WUMBLY_URL_MARKET_PUBL
 const std::string GameHelper::URL_ANDROID_MARKET_GAME = WUMBLY_URL_MARKET_GAME;
 const std::string GameHelper::URL_ANDROID_PLAYSTORE_GAME = WUMBLY_URL_WEB_GAME;
 
-void GameHelper::openLinkRate(Device& device) { device.openUrl(URL_ANDROID_MARKET_GAME); }
+void GameHelper::openLinkRate(Device& device) {
+  device.openUrl(URL_ANDROID_MARKET_GAME);
+}
 
 void GameHelper::RequestInterstitial(Engine& engine) {
   // Not asked yet counts as accepted.
-  const int answer = engine.settings().getInt(settings_keys::GDPR_ACCEPTED.key, settings_keys::GDPR_ACCEPTED.fallback);
+  const int answer =
+      engine.settings().getInt(settings_keys::GDPR_ACCEPTED.key, settings_keys::GDPR_ACCEPTED.fallback);
   GDPR_ACCEPTED = answer == 2 || answer == 1;
   engine.log().write("*** RequestInterstitial");
 
@@ -64,11 +67,17 @@ void GameHelper::start() {
   log().write(std::string("BOOL GDPR_ACCEPTED ") + (GDPR_ACCEPTED ? "True" : "False"));
 }
 
-void GameHelper::openRate() { openLinkRate(device()); }
+void GameHelper::openRate() {
+  openLinkRate(device());
+}
 
-void GameHelper::openLinkTobbin() { device().openUrl(URL_ANDROID_MARKET_TOBBIN); }
+void GameHelper::openLinkTobbin() {
+  device().openUrl(URL_ANDROID_MARKET_TOBBIN);
+}
 
-void GameHelper::openLink(const std::string& socialLink) { device().openUrl(socialLink); }
+void GameHelper::openLink(const std::string& socialLink) {
+  device().openUrl(socialLink);
+}
 
 void GameHelper::shareGame() {
   // The host owns the system's send dialog; on the desktop, where there is

@@ -161,18 +161,26 @@ void MainMenu::openDifficultyScreen(bool exitScreen) {
   setActive(btnExitGame, exitScreen);
 }
 
-void MainMenu::closeDifficultyScreen() { setActive(diffultyScreen, false); }
+void MainMenu::closeDifficultyScreen() {
+  setActive(diffultyScreen, false);
+}
 
-void MainMenu::openRateDialog() { setActive(rateDialog, true); }
+void MainMenu::openRateDialog() {
+  setActive(rateDialog, true);
+}
 
-void MainMenu::closeRateDialog() { setActive(rateDialog, false); }
+void MainMenu::closeRateDialog() {
+  setActive(rateDialog, false);
+}
 
 void MainMenu::openLinkRateAndClose() {
   GameHelper::openLinkRate(device());
   closeRateDialog();
 }
 
-void MainMenu::OnPointerDownParental() { parentalTouch = true; }
+void MainMenu::OnPointerDownParental() {
+  parentalTouch = true;
+}
 
 void MainMenu::OnPointerUpParental() {
   parentalTouch = false;

@@ -16,8 +16,8 @@ namespace {
 using namespace shell_ui;
 
 // What a parent reads under each slot's icon.
-constexpr std::array<const char*, 12> kSlotNames{"Piano",  "Memory", "Maze",  "Paint",  "Shapes", "Moles",
-                                                 "Tilt maze", "Animals", "Match", "Clouds", "Cups", "Dots"};
+constexpr std::array<const char*, 12> kSlotNames{"Piano",     "Memory",  "Maze",  "Paint",  "Shapes", "Moles",
+                                                 "Tilt maze", "Animals", "Match", "Clouds", "Cups",   "Dots"};
 
 void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   // The gate: a press-and-hold button whose ring fills while it is held.
@@ -57,8 +57,9 @@ void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   // The difficulty button shows the chosen level's picture.
   Button& dif = button(engine, canvas, "btnDificultad", "ui/difficulty_button", {840, 410}, {150, 150},
                        [&menu] { menu.openDifficultyScreen(true); });
-  for (auto [name, picture] : {std::pair{"ImagenFacil", "difficulty/easy"}, std::pair{"ImagenMedio", "difficulty/medium"},
-                               std::pair{"ImagenDificil", "difficulty/hard"}})
+  for (auto [name, picture] :
+       {std::pair{"ImagenFacil", "difficulty/easy"}, std::pair{"ImagenMedio", "difficulty/medium"},
+        std::pair{"ImagenDificil", "difficulty/hard"}})
     image(engine, dif.object(), name, picture, {0, 0}, {110, 110}).raycastTarget = false;
   menu.btnDificultad = &dif.object();
 }
@@ -86,21 +87,25 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
     float x;
     SceneObject* MainMenu::*field;
   };
-  const std::array<Level, 3> levels{{{"btnFacil", "difficulty/easy", "Easy", 1, -380, &MainMenu::btnFacil},
-                                     {"btnMedio", "difficulty/medium", "Medium", 2, 0, &MainMenu::btnMedio},
-                                     {"btnDificil", "difficulty/hard", "Hard", 3, 380, &MainMenu::btnDificil}}};
+  const std::array<Level, 3> levels{
+      {{"btnFacil", "difficulty/easy", "Easy", 1, -380, &MainMenu::btnFacil},
+       {"btnMedio", "difficulty/medium", "Medium", 2, 0, &MainMenu::btnMedio},
+       {"btnDificil", "difficulty/hard", "Hard", 3, 380, &MainMenu::btnDificil}}};
   for (const Level& l : levels) {
     const int dif = l.dif;
-    Button& b = button(engine, panel, l.name, l.picture, {l.x, -10}, {300, 300}, [&menu, dif] { menu.selectDifficulty(dif); });
+    Button& b = button(engine, panel, l.name, l.picture, {l.x, -10}, {300, 300},
+                       [&menu, dif] { menu.selectDifficulty(dif); });
     // Not chosen: the same picture, darkened over the top.
-    Image& shade = image(engine, b.object(), "disabled", l.picture, {0, 0}, {300, 300}, Color{0.25f, 0.25f, 0.3f, 0.6f});
+    Image& shade =
+        image(engine, b.object(), "disabled", l.picture, {0, 0}, {300, 300}, Color{0.25f, 0.25f, 0.3f, 0.6f});
     shade.raycastTarget = false;
     // On the panel, not the button, so the captions stay in line when the
     // chosen button grows.
     label(engine, panel, std::string("txt") + l.caption, l.caption, {l.x, -215}, {320, 80}, 60);
     menu.*l.field = &b.object();
   }
-  Button& close = button(engine, panel, "btnExitGame", "ui/close", {560, 280}, {130, 130}, [&menu] { menu.closeDifficultyScreen(); });
+  Button& close = button(engine, panel, "btnExitGame", "ui/close", {560, 280}, {130, 130},
+                         [&menu] { menu.closeDifficultyScreen(); });
   menu.btnExitGame = &close.object();
   menu.diffultyScreen = panel.parent();
   menu.diffultyScreen->setActive(false);
@@ -108,8 +113,9 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
 
 void buildRateDialog(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   SceneObject& panel = dialog(engine, canvas, "rateDialog", {1180, 600});
-  menu.txtRateDialog = &label(engine, panel, "txtRateDialog", "Your opinion matters!\nWould you like to rate this app?",
-                              {0, 100}, {1100, 260}, 56);
+  menu.txtRateDialog =
+      &label(engine, panel, "txtRateDialog", "Your opinion matters!\nWould you like to rate this app?",
+             {0, 100}, {1100, 260}, 56);
   Button& yes = button(engine, panel, "btnRateYes", "ui/button_wide", {-250, -170}, {400, 150},
                        [&menu] { menu.openLinkRateAndClose(); });
   menu.txtRateYes = &caption(engine, yes.object(), "txtRateYes", "Yes", {0, 0}, {380, 130}, 64);
@@ -128,7 +134,8 @@ void buildMainMenu(Engine& engine) {
   root.add<SoundPlayer>();
   MainMenu& menu = root.add<MainMenu>();
   menu.soundTouch = engine.resources().clip("sfx/touch");
-  for (int lan = 1; lan <= 3; ++lan) menu.arraySoundIdiomes[size_t(lan - 1)] = engine.resources().clip("lang/" + std::to_string(lan));
+  for (int lan = 1; lan <= 3; ++lan)
+    menu.arraySoundIdiomes[size_t(lan - 1)] = engine.resources().clip("lang/" + std::to_string(lan));
 
   background(engine, canvas, "ui/background_menu");
   buildTopBar(engine, canvas, menu);

@@ -29,20 +29,32 @@ struct Words {
 Words wordsFor(int idioma) {
   switch (idioma) {
     case 2:
-      return {"Para padres", "Privacidad",
-              "¿Puede la aplicación mostrar anuncios\nelegidos para su familia? Si no acepta,\nlos anuncios no serán personalizados.\n"
+      return {"Para padres",
+              "Privacidad",
+              "¿Puede la aplicación mostrar anuncios\nelegidos para su familia? Si no acepta,\nlos anuncios "
+              "no serán personalizados.\n"
               "Puede cambiarlo aquí cuando quiera.",
-              "Aceptar", "Rechazar", "Enlace copiado: péguelo para compartir"};
+              "Aceptar",
+              "Rechazar",
+              "Enlace copiado: péguelo para compartir"};
     case 3:
-      return {"Para os pais", "Privacidade",
-              "O aplicativo pode mostrar anúncios\nescolhidos para a sua família? Se recusar,\nos anúncios não serão personalizados.\n"
+      return {"Para os pais",
+              "Privacidade",
+              "O aplicativo pode mostrar anúncios\nescolhidos para a sua família? Se recusar,\nos anúncios "
+              "não serão personalizados.\n"
               "Pode mudar isto aqui quando quiser.",
-              "Aceitar", "Recusar", "Link copiado: cole-o para compartilhar"};
+              "Aceitar",
+              "Recusar",
+              "Link copiado: cole-o para compartilhar"};
     default:
-      return {"For parents", "Privacy",
-              "May the app show ads chosen\nfor your family? If you refuse,\nthe ads you see are not personalised.\n"
+      return {"For parents",
+              "Privacy",
+              "May the app show ads chosen\nfor your family? If you refuse,\nthe ads you see are not "
+              "personalised.\n"
               "You can change this here at any time.",
-              "Accept", "Refuse", "Link copied - paste it to share"};
+              "Accept",
+              "Refuse",
+              "Link copied - paste it to share"};
   }
 }
 
@@ -84,7 +96,8 @@ void buildParentalScreen(Engine& engine) {
   };
   const std::array<Entry, 4> entries{{
       {"btnRate", "parents/rate", "Rate", "txtRate", &GameHelper::txtRate, &GameHelper::openRate},
-      {"btnMoreGames", "parents/more", "More games", "txtMoreGames", &GameHelper::txtMoreGames, &GameHelper::openLinkTobbin},
+      {"btnMoreGames", "parents/more", "More games", "txtMoreGames", &GameHelper::txtMoreGames,
+       &GameHelper::openLinkTobbin},
       {"btnShare", "parents/share", "Share", "txtShare", &GameHelper::txtShare, &GameHelper::shareGame},
       {"btnPrivacy", "parents/privacy", words.privacy, "txtPrivacy", nullptr, &GameHelper::openGDPRdialog},
   }};

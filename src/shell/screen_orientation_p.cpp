@@ -4,6 +4,8 @@
 
 namespace wumbly {
 
-void ScreenOrientationP::portrait() { screen().setOrientation(Orientation::Portrait); }
+void ScreenOrientationP::portrait() {
+  screen().setOrientation(Orientation::Portrait);
+}
 
 }  // namespace wumbly

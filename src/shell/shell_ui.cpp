@@ -41,16 +41,16 @@ Image& background(Engine& engine, SceneObject& canvas, const std::string& pictur
   return img;
 }
 
-Image& image(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture, Vec2 offset,
-             Vec2 size, Color color) {
+Image& image(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture,
+             Vec2 offset, Vec2 size, Color color) {
   Image& img = node(engine, parent, name, offset, size).add<Image>();
   if (!picture.empty()) img.sprite = engine.resources().picture(picture);
   img.color = color;
   return img;
 }
 
-Text& label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text, Vec2 offset,
-            Vec2 size, int fontSize, Color color) {
+Text& label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
+            Vec2 offset, Vec2 size, int fontSize, Color color) {
   Text& t = node(engine, parent, name, offset, size).add<Text>();
   t.text = text;
   t.fontSize = fontSize;
@@ -59,15 +59,15 @@ Text& label(Engine& engine, SceneObject& parent, const std::string& name, const 
   return t;
 }
 
-Text& caption(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text, Vec2 offset,
-              Vec2 size, int fontSize) {
+Text& caption(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
+              Vec2 offset, Vec2 size, int fontSize) {
   Text& t = label(engine, parent, name, text, offset, size, fontSize, Color::white());
   t.outline = kOutline;
   return t;
 }
 
-Button& button(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture, Vec2 offset,
-               Vec2 size, std::function<void()> onClick) {
+Button& button(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture,
+               Vec2 offset, Vec2 size, std::function<void()> onClick) {
   Image& img = image(engine, parent, name, picture, offset, size);
   Button& b = img.object().add<Button>();
   if (onClick) b.addClick(std::move(onClick));

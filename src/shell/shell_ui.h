@@ -31,16 +31,16 @@ SceneObject& fill(Engine& engine, SceneObject& parent, const std::string& name);
 // A picture over the whole screen, named "Background".
 Image& background(Engine& engine, SceneObject& canvas, const std::string& picture);
 // A picture from the app's resources; an empty path draws a plain `color` rectangle.
-Image& image(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture, Vec2 offset,
-             Vec2 size, Color color = Color::white());
-Text& label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text, Vec2 offset,
-            Vec2 size, int fontSize, Color color = kInk);
+Image& image(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture,
+             Vec2 offset, Vec2 size, Color color = Color::white());
+Text& label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
+            Vec2 offset, Vec2 size, int fontSize, Color color = kInk);
 // White letters with a dark outline, for captions drawn over pictures.
-Text& caption(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text, Vec2 offset,
-              Vec2 size, int fontSize);
+Text& caption(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
+              Vec2 offset, Vec2 size, int fontSize);
 // A picture that takes presses and calls `onClick`.
-Button& button(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture, Vec2 offset,
-               Vec2 size, std::function<void()> onClick);
+Button& button(Engine& engine, SceneObject& parent, const std::string& name, const std::string& picture,
+               Vec2 offset, Vec2 size, std::function<void()> onClick);
 // A dialog: a dimmed, press-swallowing layer over the whole screen holding a
 // panel of `panelSize`. Returns the panel; the layer is its parent, named `name`.
 SceneObject& dialog(Engine& engine, SceneObject& parent, const std::string& name, Vec2 panelSize);

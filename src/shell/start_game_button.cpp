@@ -5,7 +5,9 @@
 
 namespace wumbly {
 
-void StartGameButton::ClickStartButton() { startRoutine("StartGame", StartGame()); }
+void StartGameButton::ClickStartButton() {
+  startRoutine("StartGame", StartGame());
+}
 
 Routine StartGameButton::StartGame() {
   if (loading) loading->setActive(true);

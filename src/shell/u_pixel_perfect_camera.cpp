@@ -7,7 +7,8 @@
 namespace wumbly {
 
 void UPixelPerfectCamera::awake() {
-  if (auto* cam = object().get<Camera>()) cam->orthographicSize = float(screen().height()) / pixelsToUnits * 0.5f;
+  if (auto* cam = object().get<Camera>())
+    cam->orthographicSize = float(screen().height()) / pixelsToUnits * 0.5f;
 }
 
 }  // namespace wumbly

@@ -33,8 +33,8 @@ using Ranges = std::vector<std::pair<int, int>>;
 
 struct DrawCase {
   int n;
-  Ranges randomize;  // ranges RandomizeArray asks for
-  Ranges shuffle;    // ranges Shuffle asks for
+  Ranges randomize;        // ranges RandomizeArray asks for
+  Ranges shuffle;          // ranges Shuffle asks for
   std::vector<int> dealt;  // result when every draw is the top of its range
 };
 
@@ -79,7 +79,8 @@ TEST(GameHelperShuffleTest, EveryOrderIsEquallyLikely) {
       ++seen[deck];
     }
     ASSERT_EQ(seen.size(), 6u);
-    for (auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 120) << std::string(order.begin(), order.end());
+    for (auto& [order, count] : seen)
+      EXPECT_NEAR(count, 1000, 120) << std::string(order.begin(), order.end());
   }
 }
 
@@ -96,7 +97,8 @@ using FreshInstallTest = ShellTest;
 
 TEST_F(FreshInstallTest, ReadsTheTableDefaultsAndWritesOnlyKnownKeys) {
   auto app = launch();
-  for (const SettingKey& k : settings_keys::FIXED) EXPECT_EQ(app->setting(k.key), -999) << k.key << " already set";
+  for (const SettingKey& k : settings_keys::FIXED)
+    EXPECT_EQ(app->setting(k.key), -999) << k.key << " already set";
   EXPECT_EQ(GameHelper::IDIOMA, 1);
   EXPECT_EQ(GameHelper::DIFICULTAD, 1);
   EXPECT_EQ(GameHelper::GAME_CONTROL, 0);
@@ -136,7 +138,8 @@ struct ConsentCase {
 };
 
 TEST_F(FreshInstallTest, InterstitialRequestIsNonPersonalisedOnlyAfterARefusal) {
-  for (const ConsentCase& c : {ConsentCase{-1, true, false}, ConsentCase{1, true, false}, ConsentCase{0, false, true}}) {
+  for (const ConsentCase& c :
+       {ConsentCase{-1, true, false}, ConsentCase{1, true, false}, ConsentCase{0, false, true}}) {
     if (c.stored >= 0) stored("GDPR_ACCEPTED", c.stored);
     auto app = launch();
     GameHelper::RequestInterstitial(app->engine());
@@ -144,8 +147,8 @@ TEST_F(FreshInstallTest, InterstitialRequestIsNonPersonalisedOnlyAfterARefusal) 
     ASSERT_NE(req, nullptr);
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(GameHelper::GDPR_ACCEPTED, c.accepted);
-    const bool npa = std::find(req->extras.begin(), req->extras.end(), std::pair<std::string, std::string>{"npa", "1"}) !=
-                     req->extras.end();
+    const bool npa = std::find(req->extras.begin(), req->extras.end(),
+                               std::pair<std::string, std::string>{"npa", "1"}) != req->extras.end();
     EXPECT_EQ(npa, c.npa);
   }
 }

@@ -88,8 +88,10 @@ struct Wording {
 
 TEST_F(MainMenuTest, RateDialogSpeaksTheDeviceLanguageNotTheChosenOne) {
   const std::vector<Wording> cases{
-      {SystemLanguage::Spanish, "Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si", "No"},
-      {SystemLanguage::Portuguese, "A sua opinião é importante, que gostaria de votar neste aplicativo?", "Sim", "Não"},
+      {SystemLanguage::Spanish, "Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si",
+       "No"},
+      {SystemLanguage::Portuguese, "A sua opinião é importante, que gostaria de votar neste aplicativo?",
+       "Sim", "Não"},
       {SystemLanguage::Chinese, "Your opinion matters!\nWould you like to rate this app?", "Yes", "No"},
   };
   for (const Wording& w : cases) {
@@ -215,7 +217,7 @@ struct LaunchCase {
   int number;
   std::string scene;  // empty: loads nothing
   bool turnsLandscape;
-  int gameControl;    // after the launch, starting from 5
+  int gameControl;  // after the launch, starting from 5
 };
 
 TEST_F(MainMenuTest, LauncherTable) {
@@ -237,7 +239,8 @@ TEST_F(MainMenuTest, LauncherTable) {
   };
   for (const LaunchCase& c : cases) {
     auto app = launch();
-    for (int i = 1; i <= 12; ++i) app->engine().scenes().add(MainMenu::sceneForGame(i), [](Engine& e) { e.create("Game"); });
+    for (int i = 1; i <= 12; ++i)
+      app->engine().scenes().add(MainMenu::sceneForGame(i), [](Engine& e) { e.create("Game"); });
     app->start("MainMenu");
     app->rt().step();
     app->engine().screen().setOrientation(Orientation::Portrait);
@@ -251,7 +254,8 @@ TEST_F(MainMenuTest, LauncherTable) {
               c.turnsLandscape ? Orientation::LandscapeLeft : Orientation::Portrait);
     EXPECT_EQ(app->sounds(), (std::vector<std::string>{"sfx/touch"}));
     EXPECT_EQ(GameHelper::GAME_CONTROL, c.gameControl);
-    EXPECT_EQ(app->scenesLoaded(), c.scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.scene});
+    EXPECT_EQ(app->scenesLoaded(),
+              c.scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.scene});
   }
 }
 

@@ -84,8 +84,8 @@ TEST_F(ParentalScreenTest, RateAndMoreGamesOpenTheStore) {
   auto app = visit(launch());
   app->tap("Canvas/btnRate");
   app->tap("Canvas/btnMoreGames");
-  EXPECT_EQ(app->device().openedUrls(),
-            (std::vector<std::string>{GameHelper::URL_ANDROID_MARKET_GAME, GameHelper::URL_ANDROID_MARKET_TOBBIN}));
+  EXPECT_EQ(app->device().openedUrls(), (std::vector<std::string>{GameHelper::URL_ANDROID_MARKET_GAME,
+                                                                  GameHelper::URL_ANDROID_MARKET_TOBBIN}));
 }
 
 TEST_F(ParentalScreenTest, ShareOnADeviceSendsTheWebAddressWithTitleAndSubjectApart) {
@@ -96,7 +96,8 @@ TEST_F(ParentalScreenTest, ShareOnADeviceSendsTheWebAddressWithTitleAndSubjectAp
   app->tap("Canvas/btnShare");
   auto& host = dynamic_cast<RecordingHost&>(app->engine().host());
   ASSERT_EQ(host.calls.size(), 1u);
-  EXPECT_EQ(host.calls[0], (HostCall{"shareText", {"Wumbly", GameHelper::URL_ANDROID_PLAYSTORE_GAME, "Tobbin games"}}));
+  EXPECT_EQ(host.calls[0],
+            (HostCall{"shareText", {"Wumbly", GameHelper::URL_ANDROID_PLAYSTORE_GAME, "Tobbin games"}}));
   EXPECT_FALSE(app->active("Canvas/txtShareCopied"));
 }
 

@@ -8,8 +8,8 @@
 #include "shell/close_rate_panel.h"
 #include "shell/exit.h"
 #include "shell/screen_orientation_p.h"
-#include "shell/u_pixel_perfect_camera.h"
 #include "shell/shell_fixture.h"
+#include "shell/u_pixel_perfect_camera.h"
 
 namespace wumbly::testing {
 namespace {

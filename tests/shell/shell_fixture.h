@@ -13,12 +13,12 @@
 #include "platform/headless_device.h"
 #include "platform/headless_runtime.h"
 #include "platform/resources.h"
+#include "platform/scratch_dir.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "shell/game_helper.h"
 #include "shell/main_menu.h"
 #include "shell/shell_scenes.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly::testing {
 
@@ -51,7 +51,8 @@ class CountingAds : public AdEmpty {
 // One launch of the app.
 class AppRun {
  public:
-  explicit AppRun(const std::filesystem::path& settingsFile, SystemLanguage language = SystemLanguage::English)
+  explicit AppRun(const std::filesystem::path& settingsFile,
+                  SystemLanguage language = SystemLanguage::English)
       : rt_() {
     Engine& e = rt_.engine();
     e.log().setSink([](const std::string&) {});  // lines still reach the trace
@@ -119,9 +120,7 @@ class ShellTest : public ::testing::Test {
     return std::make_unique<AppRun>(dir_ / "settings", language);
   }
   // Settings as a previous launch left them.
-  void stored(const std::string& key, int value) {
-    FileSettingsStore(dir_ / "settings").setInt(key, value);
-  }
+  void stored(const std::string& key, int value) { FileSettingsStore(dir_ / "settings").setInt(key, value); }
 
   ScratchDir dir_;
 };

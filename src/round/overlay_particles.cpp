@@ -34,8 +34,12 @@ void ParticlesDisplayer::MoveToPosition(Vec3 pos) {
   if (imageTransform) imageTransform->setPosition(pos);
 }
 
-ParticlesPlayer* OverlayParticles::player() { return static_cast<ParticlesPlayer*>(player_.get()); }
-ParticlesDisplayer* OverlayParticles::displayer() { return static_cast<ParticlesDisplayer*>(displayer_.get()); }
+ParticlesPlayer* OverlayParticles::player() {
+  return static_cast<ParticlesPlayer*>(player_.get());
+}
+ParticlesDisplayer* OverlayParticles::displayer() {
+  return static_cast<ParticlesDisplayer*>(displayer_.get());
+}
 
 void OverlayParticles::IntializeCheck(Engine& engine) {
   // A cached component of another engine counts as missing too.

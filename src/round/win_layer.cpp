@@ -11,7 +11,8 @@ namespace wumbly {
 
 namespace {
 
-SceneObject& rectChild(Engine& e, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+SceneObject& rectChild(Engine& e, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pos,
+                       Vec2 size) {
   SceneObject& o = e.create(name, &parent);
   RectTransform& r = o.rect();
   r.anchorAt(anchor);
@@ -79,8 +80,8 @@ Text& label(Engine& e, const std::string& name, SceneObject& parent, Vec2 pos, V
   return t;
 }
 
-SceneObject& bigButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 pos, const std::string& icon,
-                       const std::string& captionName, Text** caption) {
+SceneObject& bigButton(Engine& e, const std::string& name, SceneObject& parent, Vec2 pos,
+                       const std::string& icon, const std::string& captionName, Text** caption) {
   SceneObject& b = rectChild(e, name, parent, {0.5f, 0.5f}, pos, {440, 340});
   Image& face = image(b, "ui/button_wide", true);
   face.preserveAspect = false;
@@ -111,23 +112,23 @@ SceneObject& addWinLayer(Engine& e, SceneObject& canvas) {
 
   addParticles(e, layer);
 
-  SceneObject& head = rectChild(e, "textWin", layer, {0.5f, 0.5f}, {0, 90}, {1400, 320});
-  image(rectChild(e, "StarLeft", head, {0.5f, 0.5f}, {-560, 0}, {220, 220}), "fx/star");
-  image(rectChild(e, "StarRight", head, {0.5f, 0.5f}, {560, 0}, {220, 220}), "fx/star");
+  // Sized to fit a portrait screen too (1080 reference pixels wide).
+  SceneObject& head = rectChild(e, "textWin", layer, {0.5f, 0.5f}, {0, 90}, {1060, 300});
+  image(rectChild(e, "StarLeft", head, {0.5f, 0.5f}, {-455, 0}, {170, 170}), "fx/star");
+  image(rectChild(e, "StarRight", head, {0.5f, 0.5f}, {455, 0}, {170, 170}), "fx/star");
   Text& headline = head.add<Text>();
-  headline.fontSize = 200;
+  headline.fontSize = 180;
   headline.bold = true;
   headline.color = Color::rgb255(255, 222, 70);
   headline.outline = Color::rgb255(150, 60, 0);
   win.textWin = &head;
 
-  SceneObject& menu = rectChild(e, "menuExit", layer, {0.5f, 0.5f}, {0, -20}, {1140, 500});
+  SceneObject& menu = rectChild(e, "menuExit", layer, {0.5f, 0.5f}, {0, -20}, {1060, 480});
   Image& panel = image(menu, "ui/panel", true);
   panel.preserveAspect = false;
-  SceneObject& again = bigButton(e, "btnContinue", menu, {-270, 0}, "ui/play",
-                                 "txtContinue", &win.txtContinue);
-  SceneObject& exit = bigButton(e, "btnExit", menu, {270, 0}, "ui/back", "txtExit",
-                                &win.txtExit);
+  SceneObject& again =
+      bigButton(e, "btnContinue", menu, {-270, 0}, "ui/play", "txtContinue", &win.txtContinue);
+  SceneObject& exit = bigButton(e, "btnExit", menu, {270, 0}, "ui/back", "txtExit", &win.txtExit);
   again.get<Button>()->addClick([&win] { win.clickContinue(); });
   exit.get<Button>()->addClick([&win] { win.returnToMainMenu(); });
   menu.setActive(false);

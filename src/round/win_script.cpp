@@ -43,7 +43,9 @@ void WinScript::clickContinue() {
   resetScene();
 }
 
-void WinScript::resetScene() { scenes().load(scenes().activeName()); }
+void WinScript::resetScene() {
+  scenes().load(scenes().activeName());
+}
 
 void WinScript::returnToMainMenu() {
   GameHelper::ShowIntestitial();

@@ -29,8 +29,6 @@ class WinScript : public ComponentOf<WinScript> {
   Routine showMenu();
   Routine showParticles(float time);
 
-  int menuDelay() const { return _TIME; }
-
  protected:
   void onEnable() override;
 

@@ -156,7 +156,7 @@ TEST_F(TouchScriptTest, HandlersAreEqualBySubscriberAndMethod) {
 
   ev.unsubscribe({&a, &Joiner::late});  // a fresh handler object, equal by value
   EXPECT_EQ(ev.size(), 2u);
-  ev.unsubscribe({&a, &Joiner::late});  // twice: nothing left to remove
+  ev.unsubscribe({&a, &Joiner::late});   // twice: nothing left to remove
   ev.unsubscribe({&b, &Joiner::first});  // never subscribed
   EXPECT_EQ(ev.size(), 2u);
 

@@ -1,5 +1,7 @@
 // The end-of-round overlay: what it shows and plays, when, and where its
 // buttons lead; and the game-over label that shares its interstitial request.
+#include "round/win_layer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,6 @@
 #include "platform/ui.h"
 #include "round/game_over.h"
 #include "round/overlay_particles.h"
-#include "round/win_layer.h"
 #include "round/win_script.h"
 #include "shell/game_helper.h"
 

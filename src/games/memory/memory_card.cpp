@@ -31,8 +31,8 @@ Animator::Clip clip(const char* name, float length, std::vector<Track> tracks) {
 // itself off, so an open or matched card takes no presses until it closes.
 void lidStates(Animator& a) {
   const float h = kMemoryHalfTurn;
-  a.addClip(clip("AbrirTapa", h,
-                 {{Prop::ScaleX, "", {{0, 1}, {h, 0}}}, {Prop::Active, "", {{0, 1}, {h, 0}}}}));
+  a.addClip(
+      clip("AbrirTapa", h, {{Prop::ScaleX, "", {{0, 1}, {h, 0}}}, {Prop::Active, "", {{0, 1}, {h, 0}}}}));
   // Waits for the face to narrow away first, then widens back.
   a.addClip(clip("CerrarTapa", 2 * h,
                  {{Prop::Active, "", {{0, 1}}}, {Prop::ScaleX, "", {{0, 0}, {h, 0}, {2 * h, 1}}}}));

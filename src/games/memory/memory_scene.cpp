@@ -69,7 +69,8 @@ void buildMemoryScene(Engine& e) {
   memory.prefabCarta = &card;
   memory.board = &board;
   memory.WinLayer = &winLayer;
-  for (const std::string& name : memoryPictureNames()) memory.texturasCartas.push_back(e.resources().picture(name));
+  for (const std::string& name : memoryPictureNames())
+    memory.texturasCartas.push_back(e.resources().picture(name));
   memory.soundTouchCarta = e.resources().clip("sfx/card_turn");
   memory.soundAcierto = e.resources().clip("sfx/right");
   memory.soundFallo = e.resources().clip("sfx/wrong");
@@ -77,6 +78,8 @@ void buildMemoryScene(Engine& e) {
 
 }  // namespace
 
-void addMemoryScene(SceneManager& scenes) { scenes.add("Game2_Memory", buildMemoryScene); }
+void addMemoryScene(SceneManager& scenes) {
+  scenes.add("Game2_Memory", buildMemoryScene);
+}
 
 }  // namespace wumbly

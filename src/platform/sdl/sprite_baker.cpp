@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace wumbly {
 
@@ -33,6 +34,55 @@ Premul bilinear(const Picture& p, float x, float y, int x0, int y0, int x1, int 
   return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
 }
 
+std::uint8_t byte(float v) { return std::uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Upright and unmirrored at no more than half size: one bilinear sample per
+// pixel from tables worked out once per row and column. Most of what a
+// screen shows is drawn this way, the first frame's bakes above all.
+void bakeUpright(const Picture& src, const BakeSpec& s, int x0, int y0, int x1, int y1, Picture& out) {
+  struct Tap {
+    int i, j;
+    float f;
+  };
+  auto taps = [](int n, float size, int lo, int hi) {
+    std::vector<Tap> t(static_cast<std::size_t>(n));
+    const float offset = (float(n) - size) / 2;  // the quad centred in the bake
+    for (int k = 0; k < n; ++k) {
+      float v = lo + (k + 0.5f - offset) / size * float(hi - lo) - 0.5f;
+      v = std::clamp(v, float(lo), float(hi - 1));
+      const int i = int(v);
+      t[std::size_t(k)] = {i, std::min(i + 1, hi - 1), v - float(i)};
+    }
+    return t;
+  };
+  const std::vector<Tap> cols = taps(out.width, s.width, x0, x1), rows = taps(out.height, s.height, y0, y1);
+  const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
+  for (int py = 0; py < out.height; ++py) {
+    const Tap& ry = rows[std::size_t(py)];
+    const std::uint8_t* rowA = src.pixel(0, ry.i);
+    const std::uint8_t* rowB = src.pixel(0, ry.j);
+    std::uint8_t* o = out.pixel(0, py);
+    for (int px = 0; px < out.width; ++px, o += 4) {
+      const Tap& cx = cols[std::size_t(px)];
+      const std::uint8_t* t[4] = {rowA + cx.i * 4, rowA + cx.j * 4, rowB + cx.i * 4, rowB + cx.j * 4};
+      const float w[4] = {(1 - cx.f) * (1 - ry.f), cx.f * (1 - ry.f), (1 - cx.f) * ry.f, cx.f * ry.f};
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < 4; ++k) {
+        const float wa = w[k] * t[k][3];
+        r += t[k][0] * wa;
+        g += t[k][1] * wa;
+        b += t[k][2] * wa;
+        a += wa;
+      }
+      if (a <= 0) continue;
+      o[0] = byte(r / a / 255.f * tint[0]);
+      o[1] = byte(g / a / 255.f * tint[1]);
+      o[2] = byte(b / a / 255.f * tint[2]);
+      o[3] = byte(a / 255.f * tint[3]);
+    }
+  }
+}
+
 }  // namespace
 
 Picture bakeQuad(const Picture* src, const BakeSpec& s) {
@@ -52,7 +102,12 @@ Picture bakeQuad(const Picture* src, const BakeSpec& s) {
   // Shrinking a lot: average a few samples per pixel so fine detail does not
   // sparkle into noise.
   const float ratio = textured ? std::max(float(x1 - x0) / s.width, float(y1 - y0) / s.height) : 1.f;
-  const int taps = std::clamp(int(std::ceil(ratio)), 1, 4);
+  const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
+  if (textured && upright && ratio <= 2.f) {
+    bakeUpright(*src, s, x0, y0, x1, y1, out);
+    return out;
+  }
+  const int taps = ratio <= 2.f ? 1 : std::min(int(std::ceil(ratio)), 4);
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
   const float cx = outW / 2.f, cy = outH / 2.f;
   const float hw = s.width / 2, hh = s.height / 2;

@@ -3,6 +3,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "shell/canvas_fit.h"
 #include "shell/u_pixel_perfect_camera.h"
 
 namespace wumbly::shell_ui {
@@ -13,6 +14,7 @@ SceneObject& screenRoot(Engine& engine) {
   cam.add<UPixelPerfectCamera>();
   SceneObject& canvas = engine.create("Canvas");
   canvas.add<Canvas>();
+  canvas.add<CanvasFit>();
   return canvas;
 }
 

@@ -93,5 +93,16 @@ TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
   EXPECT_EQ(readAll(d / "t.jsonl").rfind("{\"t\": 0, \"frame\": 0, \"event\": \"scene\", \"name\": ", 0), 0u);
 }
 
+TEST(AppBinaryTest, WindowAndHeadlessDrawTheSamePicture) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  const std::string common = " --seconds 0.5 --data-dir '" + d.string() + "' --screenshot 0.5:";
+  ASSERT_EQ(runApp(d, "--headless" + common + "'" + (d / "h.png").string() + "'").code, 0);
+  ASSERT_EQ(runApp(d, common + "'" + (d / "w.png").string() + "'").code, 0);  // a window, dummy video driver
+  const std::string h = readAll(d / "h.png"), w = readAll(d / "w.png");
+  ASSERT_FALSE(h.empty());
+  EXPECT_TRUE(h == w) << "the PNG of a headless run is what the window shows";
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -145,6 +145,29 @@ TEST_F(HeadlessDrawingTest, WorldSpriteSeenThroughTheCamera) {
   EXPECT_EQ(at(96, 54).r, 0);
 }
 
+TEST_F(HeadlessDrawingTest, TurnedAndMirroredPicturesKeepTheirSides) {
+  // Red left half, blue right half.
+  auto pic = std::make_shared<Picture>("halves", 20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      std::uint8_t* p = pic->pixel(x, y);
+      p[x < 10 ? 0 : 2] = 255;
+      p[3] = 255;
+    }
+  start([pic](Engine& e, SceneObject& canvas) {
+    SceneObject& turned = box(e, canvas, {-480, 0}, {400, 400}, Color::white());
+    turned.get<Image>()->sprite = pic;
+    turned.setLocalRotation(90);  // a quarter turn anticlockwise: the left half goes to the bottom
+    SceneObject& mirrored = box(e, canvas, {480, 0}, {400, 400}, Color::white());
+    mirrored.get<Image>()->sprite = pic;
+    mirrored.setLocalScale({-1, 1, 1});
+  });
+  EXPECT_EQ(at(48, 64), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(48, 44), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(at(134, 54), (Rgba{0, 0, 255, 255})) << "mirrored: blue on the left";
+  EXPECT_EQ(at(154, 54), (Rgba{255, 0, 0, 255}));
+}
+
 TEST_F(HeadlessDrawingTest, PortraitRequestTurnsTheCanvas) {
   start([](Engine& e, SceneObject& canvas) { box(e, canvas, {0, 0}, {200, 200}, kRed); });
   rt_->engine().screen().setOrientation(Orientation::Portrait);

@@ -197,6 +197,7 @@ TEST_F(WinLayerTest, TheBigButtonsPlayTheSameSceneAgainOrGoBackToTheMenu) {
   loads.clear();
   rt.tap(screenRect(e, *menu().find("btnContinue")).centre());
   EXPECT_EQ(loads, (std::vector<std::string>{"Round"}));
+  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 1);
   EXPECT_FALSE(layer->activeInHierarchy()) << "the reloaded scene starts with a closed layer";
 
   const double t1 = open();
@@ -204,6 +205,7 @@ TEST_F(WinLayerTest, TheBigButtonsPlayTheSameSceneAgainOrGoBackToTheMenu) {
   rt.step();
   rt.tap(screenRect(e, *menu().find("btnExit")).centre());
   EXPECT_EQ(loads, (std::vector<std::string>{"Round", "MainMenu"}));
+  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 2);
 }
 
 TEST_F(WinLayerTest, TheOpenLayerKeepsPressesOffTheGameBehindIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,6 +32,10 @@ constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr double kSlack = 1e-9;
 // How long a headless run goes on after its script's last event.
 constexpr double kInputSettle = 0.1;
+
+// Game time as files show it: sums of 1/60 s steps carry float noise in
+// the last digits (3.5333333333333257), which no reader wants.
+double microseconds(double t) { return std::round(t * 1e6) / 1e6; }
 
 int fail(const std::string& message, int code) {
   std::cerr << "wumbly: " << message << "\n";
@@ -76,6 +81,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     script = ScriptPlayer(std::move(parsed.events));
   }
 
+  // Declared before the engine, so that it outlives everything that draws text.
+  std::unique_ptr<TtfTextRasterizer> text;
   Engine::Config config;
   config.width = o.width.value_or(kDefaultWidth);
   config.height = o.height.value_or(kDefaultHeight);
@@ -87,9 +94,19 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   if (o.trace) {
     // Events carry the time and number of the frame they happen in.
     trace = std::make_unique<TraceWriter>(
-        *o.trace, [&engine] { return engine.clock().unscaledTime; }, [&engine] { return engine.clock().frameCount; });
+        *o.trace, [&engine] { return microseconds(engine.clock().unscaledTime); },
+        [&engine] { return engine.clock().frameCount; });
     if (!trace->ok()) return fail("cannot write the trace \"" + o.trace->string() + "\"", 2);
     trace->attach(engine.trace());
+  }
+
+  registerScenes(engine.scenes());
+  if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
+  const std::string first = o.scene.empty() ? engine.scenes().nameAt(0) : o.scene;
+  if (!engine.scenes().has(first)) {
+    std::string known;
+    for (int i = 0; i < engine.scenes().count(); ++i) known += (i ? ", " : "") + engine.scenes().nameAt(i);
+    return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
   }
 
   // The data directory holds the settings and every file the games save.
@@ -98,6 +115,19 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   std::filesystem::create_directories(dataDir, ec);
   if (!std::filesystem::is_directory(dataDir))
     return fail("cannot use the data directory \"" + dataDir.string() + "\"", 2);
+
+  // Fonts and pictures first: a contact sheet needs nothing else.
+  text = std::make_unique<TtfTextRasterizer>(&engine.log());
+  for (const std::string& p : text->problems()) std::cerr << "wumbly: " << p << "\n";
+  auto registry = std::make_unique<AssetRegistry>(exeDir / "resources", text.get(), &engine.log());
+  AssetRegistry& assets = *registry;
+  engine.setResources(std::move(registry));
+
+  if (o.contactSheet) {
+    std::string why;
+    if (!writeContactSheet(assets, text.get(), *o.contactSheet, &why)) return fail("contact sheet: " + why, 1);
+    return 0;
+  }
 
   SdlBackend::Config bc;
   bc.headless = o.headless;
@@ -120,29 +150,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   engine.setHost(std::move(host));
   std::string audioWhy;
   engine.setAudio(backend->openAudio(&audioWhy));
+  backend->setTextRasterizer(text.get());
   if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
-
-  TtfTextRasterizer text(&engine.log());
-  for (const std::string& p : text.problems()) std::cerr << "wumbly: " << p << "\n";
-  auto registry = std::make_unique<AssetRegistry>(exeDir / "resources", &text, &engine.log());
-  AssetRegistry& assets = *registry;
-  engine.setResources(std::move(registry));
-  backend->setTextRasterizer(&text);
-
-  if (o.contactSheet) {
-    std::string why;
-    if (!writeContactSheet(assets, &text, *o.contactSheet, &why)) return fail("contact sheet: " + why, 1);
-    return 0;
-  }
-
-  registerScenes(engine.scenes());
-  if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
-  const std::string first = o.scene.empty() ? engine.scenes().nameAt(0) : o.scene;
-  if (!engine.scenes().has(first)) {
-    std::string known;
-    for (int i = 0; i < engine.scenes().count(); ++i) known += (i ? ", " : "") + engine.scenes().nameAt(i);
-    return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
-  }
 
   backend->attach(engine);
   KeyInput keys(engine);
@@ -155,7 +164,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     while (dumps.ready(rt.time())) {
       const TimedFile& f = dumps.items[dumps.next++];
       std::ofstream out(f.file, std::ios::binary);
-      out << dumpScene(engine, rt.time());
+      out << dumpScene(engine, microseconds(rt.time()));
       if (!out) status = fail("cannot write the dump \"" + f.file.string() + "\"", 1);
     }
     while (shots.ready(rt.time())) {

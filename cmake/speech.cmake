@@ -2,6 +2,10 @@
 # time with espeak-ng into ${WUMBLY_RESOURCE_DIR}. The bake is one command with
 # every clip as an output, so an up-to-date build runs nothing, and a change to
 # the word list or to the bake tool bakes everything again.
+option(WUMBLY_SPEECH "Bake the spoken clips with espeak-ng" ON)
+if(NOT WUMBLY_SPEECH)
+  return()
+endif()
 find_program(WUMBLY_ESPEAK_NG espeak-ng)
 if(NOT WUMBLY_ESPEAK_NG)
   message(WARNING "espeak-ng not found (Debian package espeak-ng): spoken clips are not baked and stay silent")

@@ -26,6 +26,9 @@ class AssetRegistry : public Resources {
   // `text` (may be null) renders the emoji pictures; without it they are drawn
   // stand-ins. `log` (may be null) receives the missing-path lines.
   AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* text, Log* log);
+  // Recipes refer back to the registry that made them.
+  AssetRegistry(const AssetRegistry&) = delete;
+  AssetRegistry& operator=(const AssetRegistry&) = delete;
 
   PictureRef picture(const std::string& path) override;
   SoundClip clip(const std::string& path) override;

@@ -1,10 +1,12 @@
 // The main menu: a top bar (parents' gate, title, languages, difficulty), the
 // twelve game slots in two rows of six, and the difficulty and rate dialogs.
 #include <array>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
+#include "shell/language_caption.h"
 #include "shell/main_menu.h"
 #include "shell/shell_scenes.h"
 #include "shell/shell_ui.h"
@@ -15,9 +17,29 @@ namespace {
 
 using namespace shell_ui;
 
+using Wordings = std::array<std::string, 3>;  // English, Spanish, Portuguese
+
 // What a parent reads under each slot's icon.
-constexpr std::array<const char*, 12> kSlotNames{"Piano",     "Memory",  "Maze",  "Paint",  "Shapes", "Moles",
-                                                 "Tilt maze", "Animals", "Match", "Clouds", "Cups",   "Dots"};
+const std::array<Wordings, 12> kSlotNames{{
+    {"Piano", "Piano", "Piano"},
+    {"Memory", "Memoria", "Memória"},
+    {"Maze", "Laberinto", "Labirinto"},
+    {"Paint", "Pintar", "Pintar"},
+    {"Shapes", "Formas", "Formas"},
+    {"Moles", "Topos", "Toupeiras"},
+    {"Tilt maze", "Inclinar", "Inclinar"},
+    {"Animals", "Animales", "Animais"},
+    {"Match", "Unir", "Ligar"},
+    {"Clouds", "Nubes", "Nuvens"},
+    {"Cups", "Vasos", "Copos"},
+    {"Dots", "Puntos", "Pontos"},
+}};
+
+// The text follows the language the child picks, from the next frame on.
+Text& follows(Text& t, Wordings w) {
+  t.object().add<LanguageCaption>().byLanguage = std::move(w);
+  return t;
+}
 
 void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   // The gate: a press-and-hold button whose ring fills while it is held.
@@ -30,7 +52,8 @@ void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   menu.parentalImage = &fillImage;
   gate.onPointerDown.push_back([&menu] { menu.OnPointerDownParental(); });
   gate.onPointerUp.push_back([&menu] { menu.OnPointerUpParental(); });
-  caption(engine, canvas, "txtParents", "Parents: hold", {-800, 285}, {330, 60}, 38);
+  follows(caption(engine, canvas, "txtParents", "Parents: hold", {-790, 282}, {360, 60}, 42),
+          {"Parents: hold", "Padres: mantener", "Pais: segurar"});
 
   caption(engine, canvas, "txtTitle", "Wumbly", {-90, 410}, {700, 170}, 130);
 
@@ -72,25 +95,27 @@ void buildSlots(Engine& engine, SceneObject& canvas, MainMenu& menu) {
     const std::string n = std::to_string(number);
     Button& slot = button(engine, canvas, "Slot" + n, "icons/slot" + n, {x, y}, {240, 240},
                           [&menu, number] { menu.loadGame(number); });
-    caption(engine, slot.object(), "txtName", kSlotNames[size_t(i)], {0, -150}, {280, 56}, 42);
+    const Wordings& name = kSlotNames[size_t(i)];
+    follows(caption(engine, slot.object(), "txtName", name[0], {0, -150}, {280, 56}, 42), name);
   }
 }
 
 void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   SceneObject& panel = dialog(engine, canvas, "diffultyScreen", {1240, 680});
-  label(engine, panel, "txtDifficulty", "Difficulty", {0, 235}, {900, 110}, 80);
+  follows(label(engine, panel, "txtDifficulty", "Difficulty", {0, 235}, {900, 110}, 80),
+          {"Difficulty", "Dificultad", "Dificuldade"});
   struct Level {
     const char* name;
     const char* picture;
-    const char* caption;
+    Wordings caption;
     int dif;
     float x;
     SceneObject* MainMenu::*field;
   };
   const std::array<Level, 3> levels{
-      {{"btnFacil", "difficulty/easy", "Easy", 1, -380, &MainMenu::btnFacil},
-       {"btnMedio", "difficulty/medium", "Medium", 2, 0, &MainMenu::btnMedio},
-       {"btnDificil", "difficulty/hard", "Hard", 3, 380, &MainMenu::btnDificil}}};
+      {{"btnFacil", "difficulty/easy", {"Easy", "Fácil", "Fácil"}, 1, -380, &MainMenu::btnFacil},
+       {"btnMedio", "difficulty/medium", {"Medium", "Medio", "Médio"}, 2, 0, &MainMenu::btnMedio},
+       {"btnDificil", "difficulty/hard", {"Hard", "Difícil", "Difícil"}, 3, 380, &MainMenu::btnDificil}}};
   for (const Level& l : levels) {
     const int dif = l.dif;
     Button& b = button(engine, panel, l.name, l.picture, {l.x, -10}, {300, 300},
@@ -101,7 +126,7 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
     shade.raycastTarget = false;
     // On the panel, not the button, so the captions stay in line when the
     // chosen button grows.
-    label(engine, panel, std::string("txt") + l.caption, l.caption, {l.x, -215}, {320, 80}, 60);
+    follows(label(engine, panel, "txt" + l.caption[0], l.caption[0], {l.x, -215}, {320, 80}, 60), l.caption);
     menu.*l.field = &b.object();
   }
   Button& close = button(engine, panel, "btnExitGame", "ui/close", {560, 280}, {130, 130},

@@ -147,6 +147,8 @@ TEST_F(MainMenuTest, ChosenLanguageSpeaksItsNameAndIsKeptForTheNextLaunch) {
     EXPECT_EQ(app->setting("LANGUAGE"), 2);
     EXPECT_EQ(alphaOf(*app, "Canvas/btnEs"), 1.f);
     EXPECT_EQ(alphaOf(*app, "Canvas/btnUsa"), kDim);
+    app->rt().step();
+    EXPECT_EQ(app->find("Canvas/Slot2/txtName")->get<Text>()->text, "Memoria") << "captions follow the flag";
   }
   auto next = launch();
   next->start("MainMenu");

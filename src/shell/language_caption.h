@@ -1,0 +1,24 @@
+#pragma once
+// A caption that follows the interface language as the child switches flags:
+// English, Spanish and Portuguese wordings, English for anything else.
+#include <array>
+#include <string>
+
+#include "platform/component.h"
+
+namespace wumbly {
+
+class LanguageCaption : public ComponentOf<LanguageCaption> {
+ public:
+  std::array<std::string, 3> byLanguage;
+
+ protected:
+  void start() override { show(); }
+  void update() override { show(); }
+
+ private:
+  void show();
+  int shown_ = 0;
+};
+
+}  // namespace wumbly

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
-#include "assets/asset_registry.h"
 #include "platform/headless_runtime.h"
 #include "platform/render_components.h"
 #include "platform/ui.h"
 #include "round/game_over.h"
 #include "round/overlay_particles.h"
+#include "round/shared_assets.h"
 #include "round/win_script.h"
 #include "shell/game_helper.h"
 
@@ -47,7 +47,7 @@ struct WinLayerTest : ::testing::Test {
     OverlayParticles::resetForTests();
     AdEmpty::Instance = &ads;
     e.log().setSink([](const std::string&) {});
-    e.setResources(std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, &e.log()));
+    e.setResources(std::make_unique<testing::SharedAssets>());
     e.trace().listen([this](const TraceEvent& ev) {
       if (ev.kind == "sound") heard.push_back({"sound", ev.text("clip"), e.clock().time});
       if (ev.kind == "log") heard.push_back({"log", ev.text("text"), e.clock().time});

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
-#include "assets/asset_registry.h"
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_scene.h"
 #include "platform/headless_runtime.h"
 #include "round/overlay_particles.h"
+#include "round/shared_assets.h"
 #include "shell/game_helper.h"
 
 namespace wumbly::testing {
@@ -31,7 +31,7 @@ class MemoryTestScene {
     GameHelper::DIFICULTAD = difficulty;
     Engine& e = rt.engine();
     e.log().setSink([](const std::string&) {});
-    e.setResources(std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, &e.log()));
+    e.setResources(std::make_unique<SharedAssets>());
     e.trace().listen([this](const TraceEvent& ev) {
       const double now = rt.engine().clock().time;
       if (ev.kind == "sound") happened.push_back({"sound", ev.text("clip"), ev.number("volume"), now});

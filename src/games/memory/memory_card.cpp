@@ -1,5 +1,8 @@
 #include "games/memory/memory_card.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/render_components.h"
 #include "platform/ui.h"

@@ -24,6 +24,10 @@ void visit(SceneObject& o, const std::function<void(SceneObject&)>& f) {
 
 bool hits(const SceneObject& o, Vec2 p) {
   if (!o.hasRect()) return false;
+  // An element squashed to nothing (a card mid-turn) has no inverse; it must
+  // not catch every touch on the screen.
+  const Affine2 m = o.worldMatrix();
+  if (m.a * m.d - m.b * m.c == 0) return false;
   const Vec2 local = o.worldToLocal(p);
   return o.localRect().contains(local);
 }

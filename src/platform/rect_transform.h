@@ -34,10 +34,12 @@ struct RectTransform {
   }
   // Shorthands for the common fixed-size, anchored-at-a-point layout.
   void anchorAt(Vec2 a) { anchorMin = anchorMax = a; }
+  // Fills the parent exactly: no size change and no offset left from before.
   void stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
   }
 };
 

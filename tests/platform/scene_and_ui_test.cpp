@@ -127,6 +127,27 @@ TEST_F(PressTest, ABlockerSwallowsPressesAndAReleaseElsewhereIsNoClick) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
 }
 
+TEST_F(PressTest, AButtonSquashedToZeroWidthTakesNoPresses) {
+  button("Under", {0, 0}, {1920, 1080});
+  SceneObject& turning = button("Turning", {0, 0}, {480, 270});
+  turning.setLocalScale({0, 1, 1});
+  rt.step();
+  rt.tap(Vec2{50, 700});
+  rt.tap(Vec2{1000, 100});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Under", "Under"}));
+}
+
+TEST(RectTransformTest, StretchFillsTheParentWithNoOffsetLeft) {
+  RectTransform r;
+  r.anchoredPosition = {40, -25};
+  r.sizeDelta = {10, 10};
+  r.stretch();
+  const Rect parent{-100, -50, 200, 100};
+  EXPECT_EQ(r.size({200, 100}).x, 200);
+  EXPECT_EQ(r.localPosition(parent).x, 0);
+  EXPECT_EQ(r.localPosition(parent).y, 0);
+}
+
 TEST(ImageTest, FillAmountIsClampedToZeroToOne) {
   Engine e;
   Image& img = e.create("I").add<Image>();

@@ -179,6 +179,28 @@ TEST_F(HeadlessDrawingTest, PortraitRequestTurnsTheCanvas) {
   EXPECT_EQ(shot_.height, 192);
 }
 
+TEST_F(HeadlessDrawingTest, StillPicturesAreBakedOnceAndMovingOnesDoNotPileUp) {
+  auto pic = std::make_shared<Picture>("dot", 8, 8);
+  std::fill(pic->rgba.begin(), pic->rgba.end(), 200);
+  SceneObject* spinner = nullptr;
+  start([&spinner, pic](Engine& e, SceneObject& canvas) {
+    box(e, canvas, {-480, 0}, {400, 400}, kRed).get<Image>()->sprite = pic;
+    spinner = &box(e, canvas, {480, 0}, {400, 400}, kBlue);
+    spinner->get<Image>()->sprite = pic;
+  });
+  const std::size_t still = backend_->bakedCount();
+  EXPECT_EQ(still, 2u);
+  for (int i = 0; i < 5; ++i) backend_->draw(rt_->engine());
+  EXPECT_EQ(backend_->bakedCount(), still) << "a still scene reuses its bakes";
+  // A full turn, a new angle every frame, for longer than a bake is kept.
+  for (int i = 0; i < 400; ++i) {
+    spinner->setLocalRotation(float(i) * 0.9f);
+    rt_->step();
+    backend_->draw(rt_->engine());
+  }
+  EXPECT_LT(backend_->bakedCount(), 100u) << "old angles are let go";
+}
+
 class CountingRasterizer : public TextRasterizer {
  public:
   int calls = 0;

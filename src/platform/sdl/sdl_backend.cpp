@@ -384,6 +384,8 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
 
 const DrawList& SdlBackend::drawList() const { return impl_->list; }
 
+std::size_t SdlBackend::bakedCount() const { return impl_->textures ? impl_->textures->bakedCount() : 0; }
+
 std::unique_ptr<AudioOut> SdlBackend::openAudio(std::string* why) {
   if (impl_->config.headless) return std::make_unique<SilentAudioOut>();
   if (auto out = MixerAudioOut::open(why)) return out;

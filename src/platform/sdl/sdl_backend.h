@@ -51,6 +51,8 @@ class SdlBackend {
   // pixels before the frame is shown.
   void draw(const Engine& engine, Picture* capture = nullptr);
   const DrawList& drawList() const;
+  // Pictures the software path keeps ready to copy (scaled, turned, tinted).
+  std::size_t bakedCount() const;
 
   // SDL2_mixer output; silence when headless or when no device opens
   // (`why` then says what happened).

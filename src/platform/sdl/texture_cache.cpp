@@ -10,7 +10,7 @@ namespace {
 // more than this many pixels (a game that keeps animating makes new ones
 // every frame).
 constexpr long kBakedKeepFrames = 60;
-constexpr std::size_t kBakedMaxPixels = std::size_t(48) << 20;
+constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight full screens
 }  // namespace
 
 std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {

@@ -168,6 +168,29 @@ TEST_F(HeadlessDrawingTest, TurnedAndMirroredPicturesKeepTheirSides) {
   EXPECT_EQ(at(154, 54), (Rgba{255, 0, 0, 255}));
 }
 
+TEST_F(HeadlessDrawingTest, ParticlesAndLinesOnACanvasDrawInPixels) {
+  start([](Engine& e, SceneObject& canvas) {
+    // A still particle 40 px across at the centre of the left half.
+    SceneObject& fx = box(e, canvas, {-480, 0}, {10, 10}, Color::white());
+    fx.get<Image>()->setEnabled(false);
+    ParticleSystem& ps = fx.add<ParticleSystem>();
+    ps.speedMin = ps.speedMax = 0;
+    ps.gravity = 0;
+    ps.sizeMin = ps.sizeMax = 40;
+    ps.startColor = kRed;
+    ps.emit(1);
+    // A blue line 6 px wide along y = 20 px from the bottom, across the right half.
+    LineRenderer& line = e.create("Line", &canvas).add<LineRenderer>();
+    line.positions = {Vec3{100, 20, 0}, Vec3{180, 20, 0}};
+    line.width = 6;
+    line.color = kBlue;
+  });
+  EXPECT_EQ(at(48, 54), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(48, 20), (Rgba{0, 0, 0, 255})) << "the particle (turned any way) is no bigger than its size";
+  EXPECT_EQ(at(140, 108 - 20), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(at(140, 108 - 30), (Rgba{0, 0, 0, 255}));
+}
+
 TEST_F(HeadlessDrawingTest, PortraitRequestTurnsTheCanvas) {
   start([](Engine& e, SceneObject& canvas) { box(e, canvas, {0, 0}, {200, 200}, kRed); });
   rt_->engine().screen().setOrientation(Orientation::Portrait);

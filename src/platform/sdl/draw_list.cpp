@@ -222,14 +222,27 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
       }
       if (!cmd.vertices.empty()) commands_.push_back(std::move(cmd));
     } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
+      // One batch of triangles per system: hundreds of small, spinning,
+      // short-lived quads are cheapest drawn together and never cached.
+      if (ps->particles().empty()) return;
+      DrawCommand cmd;
+      cmd.kind = DrawCommand::Kind::Triangles;
+      cmd.picture = ps->sprite;
+      cmd.vertices.reserve(ps->particles().size() * 6);
       for (const auto& p : ps->particles()) {
+        const Color col = tinted(p.color, alpha);
+        if (col.a <= 0) continue;
         const float rad = p.rotation / kDegrees;
-        const float s = p.size;
-        const Vec2 ax{std::cos(rad) * s, std::sin(rad) * s}, ay{-std::sin(rad) * s, std::cos(rad) * s};
-        const PictureRef& pic = ps->sprite;
-        addQuad(pic, tinted(p.color, alpha), p.position, ax, ay, space, 0, 0, pic ? float(pic->width) : 1.f,
-                pic ? float(pic->height) : 1.f);
+        const float h = p.size / 2;
+        const Vec2 ax = space.vector({std::cos(rad) * h, std::sin(rad) * h});
+        const Vec2 ay = space.vector({-std::sin(rad) * h, std::cos(rad) * h});
+        const Vec2 c = space.point(p.position);
+        // Corners: top-left, top-right, bottom-right, bottom-left of the picture.
+        const MeshVertex tl{c - ax - ay, {0, 0}, col}, tr{c + ax - ay, {1, 0}, col}, br{c + ax + ay, {1, 1}, col},
+            bl{c - ax + ay, {0, 1}, col};
+        for (const MeshVertex& v : {tl, tr, br, tl, br, bl}) cmd.vertices.push_back(v);
       }
+      if (!cmd.vertices.empty()) commands_.push_back(std::move(cmd));
     }
   }
 }

@@ -13,8 +13,8 @@ namespace {
 void BM_StartupToFirstFrame(benchmark::State& state) {
   const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const auto data = std::filesystem::temp_directory_path() / "wumbly-startup-bench";
-  const std::string cmd = "SDL_AUDIODRIVER=dummy '" + (dir / "wumbly").string() + "' --headless --seconds 0 --data-dir '" +
-                          data.string() + "' >/dev/null 2>&1";
+  const std::string cmd = "SDL_AUDIODRIVER=dummy '" + (dir / "wumbly").string() +
+                          "' --headless --seconds 0 --data-dir '" + data.string() + "' >/dev/null 2>&1";
   for (auto _ : state) {
     const int status = std::system(cmd.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -55,7 +55,8 @@ ParsedScript parseScript(const std::string& text) {
 
     ScriptEvent e;
     e.line = lineNo;
-    if (!toNumber(w[0], e.time) || e.time < 0) return fail("the time \"" + w[0] + "\" is not a number of seconds >= 0");
+    if (!toNumber(w[0], e.time) || e.time < 0)
+      return fail("the time \"" + w[0] + "\" is not a number of seconds >= 0");
     if (w.size() < 2) return fail("an event is missing after the time");
     const std::string& kind = w[1];
     const std::size_t argc = w.size() - 2;
@@ -76,12 +77,15 @@ ParsedScript parseScript(const std::string& text) {
         if (argc != 2 || !point(2)) return fail("expected \"T tap X Y\" or \"T tap @PATH\"");
       }
     } else if (kind == "down" || kind == "move" || kind == "up") {
-      e.kind = kind == "down" ? ScriptEvent::Kind::Down : kind == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
+      e.kind = kind == "down"   ? ScriptEvent::Kind::Down
+               : kind == "move" ? ScriptEvent::Kind::Move
+                                : ScriptEvent::Kind::Up;
       if (argc != 3 || !toFinger(w[2], e.finger) || !point(3))
         return fail("expected \"T " + kind + " F X Y\" with F a finger number >= 0");
     } else if (kind == "cancel") {
       e.kind = ScriptEvent::Kind::Cancel;
-      if (argc != 1 || !toFinger(w[2], e.finger)) return fail("expected \"T cancel F\" with F a finger number >= 0");
+      if (argc != 1 || !toFinger(w[2], e.finger))
+        return fail("expected \"T cancel F\" with F a finger number >= 0");
     } else if (kind == "hold") {
       e.kind = ScriptEvent::Kind::HoldPath;
       if (argc != 2 || w[2].size() < 2 || w[2][0] != '@' || !toNumber(w[3], e.seconds) || e.seconds < 0)

@@ -75,8 +75,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       (flag == "--headless" ? o.headless : o.help) = true;
       continue;
     }
-    static const char* const withValue[] = {"--size", "--seed", "--scene", "--data-dir", "--platform", "--seconds",
-                                            "--script", "--screenshot", "--dump", "--trace", "--contact-sheet"};
+    static const char* const withValue[] = {"--size",     "--seed",    "--scene",        "--data-dir",
+                                            "--platform", "--seconds", "--script",       "--screenshot",
+                                            "--dump",     "--trace",   "--contact-sheet"};
     bool known = false;
     for (const char* f : withValue) known = known || flag == f;
     if (!known) return fail("unknown flag \"" + args[i] + "\"");
@@ -88,14 +89,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (flag == "--size") {
       const auto x = value.find('x');
       long long w = 0, h = 0;
-      if (x == std::string::npos || !parseInt(value.substr(0, x), w) || !parseInt(value.substr(x + 1), h) || w < 16 ||
-          h < 16 || w > 16384 || h > 16384)
+      if (x == std::string::npos || !parseInt(value.substr(0, x), w) || !parseInt(value.substr(x + 1), h) ||
+          w < 16 || h < 16 || w > 16384 || h > 16384)
         return fail("--size expects WxH, each 16..16384, got \"" + value + "\"");
       o.width = int(w);
       o.height = int(h);
     } else if (flag == "--seed") {
       long long s = 0;
-      if (!parseInt(value, s) || s < 0) return fail("--seed expects a whole number >= 0, got \"" + value + "\"");
+      if (!parseInt(value, s) || s < 0)
+        return fail("--seed expects a whole number >= 0, got \"" + value + "\"");
       o.seed = std::uint64_t(s);
     } else if (flag == "--scene") {
       if (value.empty()) return fail("--scene needs a scene name");
@@ -109,14 +111,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.platform = value;
     } else if (flag == "--seconds") {
       double s = 0;
-      if (!parseSeconds(value, s)) return fail("--seconds expects a number of seconds >= 0, got \"" + value + "\"");
+      if (!parseSeconds(value, s))
+        return fail("--seconds expects a number of seconds >= 0, got \"" + value + "\"");
       o.seconds = s;
     } else if (flag == "--script") {
       if (value.empty()) return fail("--script needs a file");
       o.script = value;
     } else if (flag == "--screenshot" || flag == "--dump") {
       TimedFile tf;
-      if (!parseTimedFile(value, flag == "--dump" ? ".json" : ".png", tf, why)) return fail(flag + ": " + why);
+      if (!parseTimedFile(value, flag == "--dump" ? ".json" : ".png", tf, why))
+        return fail(flag + ": " + why);
       (flag == "--dump" ? o.dumps : o.screenshots).push_back(tf);
     } else if (flag == "--trace") {
       if (value.empty()) return fail("--trace needs a file");

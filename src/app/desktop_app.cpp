@@ -35,7 +35,9 @@ constexpr double kInputSettle = 0.1;
 
 // Game time as files show it: sums of 1/60 s steps carry float noise in
 // the last digits (3.5333333333333257), which no reader wants.
-double microseconds(double t) { return std::round(t * 1e6) / 1e6; }
+double microseconds(double t) {
+  return std::round(t * 1e6) / 1e6;
+}
 
 int fail(const std::string& message, int code) {
   std::cerr << "wumbly: " << message << "\n";
@@ -125,7 +127,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
 
   if (o.contactSheet) {
     std::string why;
-    if (!writeContactSheet(assets, text.get(), *o.contactSheet, &why)) return fail("contact sheet: " + why, 1);
+    if (!writeContactSheet(assets, text.get(), *o.contactSheet, &why))
+      return fail("contact sheet: " + why, 1);
     return 0;
   }
 
@@ -139,8 +142,10 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
 
   // Services: what the device, settings, host, sound and resources are here.
   std::unique_ptr<Device> device;
-  if (o.headless) device = std::make_unique<HeadlessDevice>(dataDir, &engine.trace());
-  else device = std::make_unique<SdlDevice>(dataDir, &engine.trace());
+  if (o.headless)
+    device = std::make_unique<HeadlessDevice>(dataDir, &engine.trace());
+  else
+    device = std::make_unique<SdlDevice>(dataDir, &engine.trace());
   Device& deviceRef = *device;
   engine.setDevice(std::move(device));
   engine.setSettings(std::make_unique<FileSettingsStore>(
@@ -174,8 +179,11 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       drawn = true;
       std::string why;
       const std::vector<std::uint8_t> png = encodePng(pic);
-      if (pic.width == 0 || !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why))
-        status = fail("cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
+      if (pic.width == 0 ||
+          !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                            &why))
+        status = fail(
+            "cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
     }
     return drawn;
   };

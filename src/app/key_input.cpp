@@ -10,8 +10,10 @@ void goBack(Engine& engine) {
   if (active == "FirstScene" || active.empty()) {
     engine.device().quit();
   } else if (active == "MainMenu") {
-    if (scenes.has("FirstScene")) scenes.load("FirstScene");
-    else engine.device().quit();
+    if (scenes.has("FirstScene"))
+      scenes.load("FirstScene");
+    else
+      engine.device().quit();
   } else if (scenes.has("MainMenu")) {
     scenes.load("MainMenu");
   } else {
@@ -29,7 +31,9 @@ void KeyInput::press(const std::string& name) {
   }
 }
 
-void KeyInput::release(const std::string& name) { held_.erase(name); }
+void KeyInput::release(const std::string& name) {
+  held_.erase(name);
+}
 
 void KeyInput::tap(const std::string& name) {
   press(name);

@@ -14,7 +14,9 @@ namespace wumbly {
 namespace {
 
 // Hundredths are plenty for pixels and keep float noise out of the file.
-std::string px(float v) { return jsonNumber(std::round(double(v) * 100) / 100); }
+std::string px(float v) {
+  return jsonNumber(std::round(double(v) * 100) / 100);
+}
 
 std::string color255(Color c) {
   auto ch = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
@@ -25,7 +27,8 @@ std::string color255(Color c) {
 bool isBlocker(const SceneObject& o) {
   bool target = false;
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && !g->destroyed() && g->enabled() && g->raycastTarget)
+    if (auto* g = dynamic_cast<const Graphic*>(c.get());
+        g && !g->destroyed() && g->enabled() && g->raycastTarget)
       target = true;
   if (!target) return false;
   for (const SceneObject* p = &o; p; p = p->parent())
@@ -39,8 +42,8 @@ bool isBlocker(const SceneObject& o) {
 std::string dumpScene(const Engine& engine, double time) {
   std::string out = "{\"scene\": " + jsonQuote(const_cast<Engine&>(engine).scenes().activeName()) +
                     ", \"time\": " + jsonNumber(time) + ", \"screen\": [" +
-                    std::to_string(engine.screen().width()) + ", " + std::to_string(engine.screen().height()) +
-                    "], \"objects\": [";
+                    std::to_string(engine.screen().width()) + ", " +
+                    std::to_string(engine.screen().height()) + "], \"objects\": [";
   bool first = true;
   for (SceneObject* o : hierarchyOrder(engine)) {
     const ScreenRect r = screenRect(engine, *o);
@@ -48,15 +51,15 @@ std::string dumpScene(const Engine& engine, double time) {
     first = false;
     out += "{\"path\": " + jsonQuote(uniquePath(*o)) + ", \"name\": " + jsonQuote(o->name()) +
            ", \"active\": " + (o->activeSelf() ? "true" : "false") +
-           ", \"activeInHierarchy\": " + (o->activeInHierarchy() ? "true" : "false") + ", \"rect\": [" + px(r.x) +
-           ", " + px(r.y) + ", " + px(r.w) + ", " + px(r.h) + "]";
+           ", \"activeInHierarchy\": " + (o->activeInHierarchy() ? "true" : "false") + ", \"rect\": [" +
+           px(r.x) + ", " + px(r.y) + ", " + px(r.w) + ", " + px(r.h) + "]";
     if (auto* img = o->get<Image>())
-      out += ", \"image\": {\"sprite\": " + jsonQuote(pictureName(img->sprite)) + ", \"color\": " +
-             color255(img->color) + ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) +
-             "}";
+      out += ", \"image\": {\"sprite\": " + jsonQuote(pictureName(img->sprite)) +
+             ", \"color\": " + color255(img->color) +
+             ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) + "}";
     if (auto* raw = o->get<RawImage>())
-      out += ", \"rawImage\": {\"texture\": " + jsonQuote(pictureName(raw->texture)) + ", \"color\": " +
-             color255(raw->color) + "}";
+      out += ", \"rawImage\": {\"texture\": " + jsonQuote(pictureName(raw->texture)) +
+             ", \"color\": " + color255(raw->color) + "}";
     if (auto* text = o->get<Text>()) out += ", \"text\": " + jsonQuote(text->text);
     if (o->get<Button>()) out += ", \"button\": true";
     if (isBlocker(*o)) out += ", \"blocker\": true";

@@ -49,10 +49,18 @@ std::string ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now) {
         touches.down(0, toEngine(e.point));
         touches.up(0, toEngine(e.point));
         break;
-      case ScriptEvent::Kind::Down: touches.down(e.finger, toEngine(e.point)); break;
-      case ScriptEvent::Kind::Move: touches.move(e.finger, toEngine(e.point)); break;
-      case ScriptEvent::Kind::Up: touches.up(e.finger, toEngine(e.point)); break;
-      case ScriptEvent::Kind::Cancel: touches.cancel(e.finger); break;
+      case ScriptEvent::Kind::Down:
+        touches.down(e.finger, toEngine(e.point));
+        break;
+      case ScriptEvent::Kind::Move:
+        touches.move(e.finger, toEngine(e.point));
+        break;
+      case ScriptEvent::Kind::Up:
+        touches.up(e.finger, toEngine(e.point));
+        break;
+      case ScriptEvent::Kind::Cancel:
+        touches.cancel(e.finger);
+        break;
       case ScriptEvent::Kind::TapPath:
       case ScriptEvent::Kind::HoldPath: {
         SceneObject* obj = findByUniquePath(engine, e.path);
@@ -61,12 +69,18 @@ std::string ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now) {
                  engine.scenes().activeName() + "\" at " + std::to_string(now) + " s";
         const Vec2 p = toEngine(screenRect(engine, *obj).centre());
         touches.down(0, p);
-        if (e.kind == ScriptEvent::Kind::TapPath) touches.up(0, p);
-        else releases_.push_back({e.time + e.seconds, p});
+        if (e.kind == ScriptEvent::Kind::TapPath)
+          touches.up(0, p);
+        else
+          releases_.push_back({e.time + e.seconds, p});
         break;
       }
-      case ScriptEvent::Kind::Tilt: engine.input().setAcceleration(e.tilt); break;
-      case ScriptEvent::Kind::Key: keys.tap(e.key); break;
+      case ScriptEvent::Kind::Tilt:
+        engine.input().setAcceleration(e.tilt);
+        break;
+      case ScriptEvent::Kind::Key:
+        keys.tap(e.key);
+        break;
     }
   }
   return {};

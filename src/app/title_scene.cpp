@@ -49,6 +49,8 @@ void buildTitle(Engine& e) {
 
 }  // namespace
 
-void addTitleScene(SceneManager& scenes) { scenes.add("Wumbly", buildTitle); }
+void addTitleScene(SceneManager& scenes) {
+  scenes.add("Wumbly", buildTitle);
+}
 
 }  // namespace wumbly

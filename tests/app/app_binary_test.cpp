@@ -27,8 +27,8 @@ struct AppRun {
 
 AppRun runApp(const std::filesystem::path& dir, const std::string& args) {
   const auto errFile = dir / "stderr.txt";
-  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + WUMBLY_BINARY + "' " + args +
-                          " >/dev/null 2>'" + errFile.string() + "'";
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + WUMBLY_BINARY +
+                          "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
   const int status = std::system(cmd.c_str());
   AppRun r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -48,7 +48,8 @@ TEST_P(AppBinaryBadInputTest, ExitsTwoWithAMessage) {
   std::ofstream(dir.path() / "bad.txt") << "0 tap 10 10\n0.5 tap 10\n";
   std::ofstream(dir.path() / "ghost.txt") << "0.1 tap @Canvas/NoSuchThing\n";
   std::string args = GetParam().args;
-  for (std::string::size_type at; (at = args.find("DIR")) != std::string::npos;) args.replace(at, 3, dir.path().string());
+  for (std::string::size_type at; (at = args.find("DIR")) != std::string::npos;)
+    args.replace(at, 3, dir.path().string());
   const AppRun r = runApp(dir.path(), "--headless --data-dir '" + dir.path().string() + "' " + args);
   EXPECT_EQ(r.code, 2) << r.err;
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
@@ -57,8 +58,7 @@ TEST_P(AppBinaryBadInputTest, ExitsTwoWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Flags, AppBinaryBadInputTest,
     ::testing::Values(BadArgs{"--frobnicate", "unknown flag \"--frobnicate\""},
-                      BadArgs{"--seed", "--seed needs a value"},
-                      BadArgs{"--seed -3", "--seed expects"},
+                      BadArgs{"--seed", "--seed needs a value"}, BadArgs{"--seed -3", "--seed expects"},
                       BadArgs{"--size 800", "--size expects WxH"},
                       BadArgs{"--size 8x8", "--size expects WxH"},
                       BadArgs{"--platform XIAOMI", "--platform expects MI, VIVO or OPPO"},
@@ -75,8 +75,8 @@ TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
   testing::ScratchDir dir;
   const auto d = dir.path();
   const AppRun r = runApp(d, "--headless --size 640x360 --seconds 0.5 --seed 7 --data-dir '" + d.string() +
-                              "' --screenshot 0.25:'" + (d / "a.png").string() + "' --dump 0.5:'" +
-                              (d / "a.json").string() + "' --trace '" + (d / "t.jsonl").string() + "'");
+                                 "' --screenshot 0.25:'" + (d / "a.png").string() + "' --dump 0.5:'" +
+                                 (d / "a.json").string() + "' --trace '" + (d / "t.jsonl").string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string png = readAll(d / "a.png");
   ASSERT_GT(png.size(), 24u);

@@ -1,9 +1,9 @@
 // Script lines: every kind of event, and every way a line can be wrong.
+#include "app/automation_script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/automation_script.h"
 
 namespace wumbly {
 namespace {
@@ -72,18 +72,18 @@ TEST_P(AutomationScriptBadLineTest, NamesTheLineAndKeepsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, AutomationScriptBadLineTest,
-    ::testing::Values(BadLine{"soon tap 1 2", "line 1: the time"},              // time not a number
-                      BadLine{"-1 tap 1 2", "line 1: the time"},                // negative time
-                      BadLine{"1", "line 1: an event is missing"},              // no event
-                      BadLine{"1 jump 1 2", "line 1: unknown event \"jump\""},  // unknown event
-                      BadLine{"1 tap 1", "line 1: expected \"T tap"},           // missing Y
-                      BadLine{"1 tap 1 2 3", "line 1: expected \"T tap"},       // extra word
-                      BadLine{"1 tap x 2", "line 1: expected \"T tap"},         // X not a number
-                      BadLine{"1 tap @", "line 1: expected \"T tap"},           // empty path
-                      BadLine{"1 down -1 2 3", "line 1: expected \"T down"},    // negative finger
-                      BadLine{"1 move 1.5 2 3", "line 1: expected \"T move"},   // fractional finger
-                      BadLine{"1 up 0 2", "line 1: expected \"T up"},           // missing Y
-                      BadLine{"1 cancel", "line 1: expected \"T cancel"},       // missing finger
+    ::testing::Values(BadLine{"soon tap 1 2", "line 1: the time"},                // time not a number
+                      BadLine{"-1 tap 1 2", "line 1: the time"},                  // negative time
+                      BadLine{"1", "line 1: an event is missing"},                // no event
+                      BadLine{"1 jump 1 2", "line 1: unknown event \"jump\""},    // unknown event
+                      BadLine{"1 tap 1", "line 1: expected \"T tap"},             // missing Y
+                      BadLine{"1 tap 1 2 3", "line 1: expected \"T tap"},         // extra word
+                      BadLine{"1 tap x 2", "line 1: expected \"T tap"},           // X not a number
+                      BadLine{"1 tap @", "line 1: expected \"T tap"},             // empty path
+                      BadLine{"1 down -1 2 3", "line 1: expected \"T down"},      // negative finger
+                      BadLine{"1 move 1.5 2 3", "line 1: expected \"T move"},     // fractional finger
+                      BadLine{"1 up 0 2", "line 1: expected \"T up"},             // missing Y
+                      BadLine{"1 cancel", "line 1: expected \"T cancel"},         // missing finger
                       BadLine{"1 hold Canvas/x 2", "line 1: expected \"T hold"},  // path without @
                       BadLine{"1 hold @Canvas/x", "line 1: expected \"T hold"},   // no seconds
                       BadLine{"1 hold @Canvas/x -2", "line 1: expected \"T hold"},

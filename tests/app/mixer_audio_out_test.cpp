@@ -1,11 +1,11 @@
 // Sound through SDL2_mixer, on SDL's dummy audio driver: voices overlap and
 // stop one by one.
+#include "platform/sdl/mixer_audio_out.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
-
-#include "platform/sdl/mixer_audio_out.h"
 
 namespace wumbly {
 namespace {

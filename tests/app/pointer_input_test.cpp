@@ -1,12 +1,13 @@
 // Desktop pointers as fingers: where the canvas sits in a window, and the
 // phases the games read from a mouse or a touch screen.
+#include "platform/sdl/pointer_input.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/headless_runtime.h"
 #include "platform/sdl/canvas_viewport.h"
-#include "platform/sdl/pointer_input.h"
 
 namespace wumbly {
 namespace {
@@ -25,13 +26,13 @@ TEST_P(CanvasViewportTest, KeepsTheShapeCentredWithBars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasViewportTest,
-    ::testing::Values(Fit{1280, 720, 1280, 720, {0, 0, 1280, 720}},       // exact
-                      Fit{1920, 1080, 1280, 720, {0, 0, 1920, 1080}},     // same shape, larger
-                      Fit{1280, 1000, 1280, 720, {0, 140, 1280, 720}},    // too tall: bars above and below
-                      Fit{2000, 720, 1280, 720, {360, 0, 1280, 720}},     // too wide: bars left and right
-                      Fit{720, 1280, 720, 1280, {0, 0, 720, 1280}},       // portrait
-                      Fit{1280, 720, 720, 1280, {437, 0, 405, 720}},      // portrait canvas in a landscape window
-                      Fit{0, 720, 1280, 720, {0, 0, 0, 0}},               // minimised
+    ::testing::Values(Fit{1280, 720, 1280, 720, {0, 0, 1280, 720}},     // exact
+                      Fit{1920, 1080, 1280, 720, {0, 0, 1920, 1080}},   // same shape, larger
+                      Fit{1280, 1000, 1280, 720, {0, 140, 1280, 720}},  // too tall: bars above and below
+                      Fit{2000, 720, 1280, 720, {360, 0, 1280, 720}},   // too wide: bars left and right
+                      Fit{720, 1280, 720, 1280, {0, 0, 720, 1280}},     // portrait
+                      Fit{1280, 720, 720, 1280, {437, 0, 405, 720}},  // portrait canvas in a landscape window
+                      Fit{0, 720, 1280, 720, {0, 0, 0, 0}},           // minimised
                       Fit{1280, 720, 0, 0, {0, 0, 0, 0}}));
 
 class PointerInputTest : public ::testing::Test {

@@ -1,10 +1,11 @@
 // The dump: one JSON object with the active scene's objects in hierarchy
 // order, each with its unique path, its screen rectangle and its UI fields.
+#include "app/scene_dump.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/scene_dump.h"
 #include "app/trace_writer.h"
 #include "platform/headless_runtime.h"
 #include "platform/render_components.h"
@@ -59,9 +60,11 @@ class SceneDumpTest : public ::testing::Test {
 
 TEST_F(SceneDumpTest, HeaderAndHierarchyOrder) {
   const std::string d = dumpScene(rt_.engine(), 1.5);
-  EXPECT_EQ(d.rfind("{\"scene\": \"Board\", \"time\": 1.5, \"screen\": [1280, 720], \"objects\": [", 0), 0u) << d;
+  EXPECT_EQ(d.rfind("{\"scene\": \"Board\", \"time\": 1.5, \"screen\": [1280, 720], \"objects\": [", 0), 0u)
+      << d;
   const auto canvas = d.find("\"path\": \"Canvas\""), board = d.find("\"path\": \"Canvas/Board\""),
-             card = d.find("\"path\": \"Canvas/Board/Card\""), clone2 = d.find("\"path\": \"Canvas/Board/Card(Clone)[2]\""),
+             card = d.find("\"path\": \"Canvas/Board/Card\""),
+             clone2 = d.find("\"path\": \"Canvas/Board/Card(Clone)[2]\""),
              title = d.find("\"path\": \"Canvas/txtTitle\"");
   ASSERT_NE(clone2, std::string::npos) << d;
   EXPECT_LT(canvas, board);
@@ -80,10 +83,12 @@ TEST_F(SceneDumpTest, RectsAreTopLeftScreenPixels) {
 
 TEST_F(SceneDumpTest, ClonesCarryTheirIndexAndActivity) {
   const std::string d = dumpScene(rt_.engine(), 0);
-  EXPECT_NE(objectLine(d, "Canvas/Board/Card(Clone)[0]").find("\"active\": true, \"activeInHierarchy\": true"),
-            std::string::npos);
-  EXPECT_NE(objectLine(d, "Canvas/Board/Card(Clone)[1]").find("\"active\": false, \"activeInHierarchy\": false"),
-            std::string::npos);
+  EXPECT_NE(
+      objectLine(d, "Canvas/Board/Card(Clone)[0]").find("\"active\": true, \"activeInHierarchy\": true"),
+      std::string::npos);
+  EXPECT_NE(
+      objectLine(d, "Canvas/Board/Card(Clone)[1]").find("\"active\": false, \"activeInHierarchy\": false"),
+      std::string::npos);
   EXPECT_EQ(objectLine(d, "Canvas/Board/Card(Clone)"), "") << "no bare name where siblings share it";
   EXPECT_NE(objectLine(d, "Canvas/Board/Card").find("\"button\": true"), std::string::npos);
 }
@@ -91,9 +96,11 @@ TEST_F(SceneDumpTest, ClonesCarryTheirIndexAndActivity) {
 TEST_F(SceneDumpTest, ComponentFieldsOnlyWhereTheComponentIs) {
   const std::string d = dumpScene(rt_.engine(), 0);
   const std::string board = objectLine(d, "Canvas/Board");
-  EXPECT_NE(board.find("\"image\": {\"sprite\": \"\", \"color\": [255, 128, 0, 51], \"fill\": 0.25}"), std::string::npos)
+  EXPECT_NE(board.find("\"image\": {\"sprite\": \"\", \"color\": [255, 128, 0, 51], \"fill\": 0.25}"),
+            std::string::npos)
       << board;
-  EXPECT_NE(board.find("\"blocker\": true"), std::string::npos) << "an image no handler owns swallows presses";
+  EXPECT_NE(board.find("\"blocker\": true"), std::string::npos)
+      << "an image no handler owns swallows presses";
   EXPECT_EQ(board.find("\"button\""), std::string::npos);
   EXPECT_EQ(board.find("\"text\""), std::string::npos);
 
@@ -102,21 +109,26 @@ TEST_F(SceneDumpTest, ComponentFieldsOnlyWhereTheComponentIs) {
 
   EXPECT_NE(objectLine(d, "Canvas/txtTitle").find("\"text\": \"Hola \\\"niños\\\"\\n\""), std::string::npos)
       << objectLine(d, "Canvas/txtTitle");
-  EXPECT_NE(objectLine(d, "Canvas/Photo").find("\"rawImage\": {\"texture\": \"\", \"color\": [0, 0, 255, 255]}"),
-            std::string::npos);
+  EXPECT_NE(
+      objectLine(d, "Canvas/Photo").find("\"rawImage\": {\"texture\": \"\", \"color\": [0, 0, 255, 255]}"),
+      std::string::npos);
   EXPECT_NE(objectLine(d, "Canvas/Anim").find("\"animator\": \"\""), std::string::npos);
   EXPECT_EQ(objectLine(d, "Canvas").find("\"image\""), std::string::npos);
 }
 
 TEST(TraceLineTest, WritesEveryKindOfField) {
-  TraceEvent e{"host", {{"method", std::string("ADShowChaPing")}, {"args", std::vector<std::string>{"a", "b\"c"}}}};
-  EXPECT_EQ(traceLine(e, 1.5, 90),
-            "{\"t\": 1.5, \"frame\": 90, \"event\": \"host\", \"method\": \"ADShowChaPing\", \"args\": [\"a\", "
-            "\"b\\\"c\"]}");
+  TraceEvent e{"host",
+               {{"method", std::string("ADShowChaPing")}, {"args", std::vector<std::string>{"a", "b\"c"}}}};
+  EXPECT_EQ(
+      traceLine(e, 1.5, 90),
+      "{\"t\": 1.5, \"frame\": 90, \"event\": \"host\", \"method\": \"ADShowChaPing\", \"args\": [\"a\", "
+      "\"b\\\"c\"]}");
   TraceEvent log{"log", {{"text", std::string("hi")}, {"shown", false}}};
-  EXPECT_EQ(traceLine(log, 0, 0), "{\"t\": 0, \"frame\": 0, \"event\": \"log\", \"text\": \"hi\", \"shown\": false}");
+  EXPECT_EQ(traceLine(log, 0, 0),
+            "{\"t\": 0, \"frame\": 0, \"event\": \"log\", \"text\": \"hi\", \"shown\": false}");
   TraceEvent sound{"sound", {{"clip", std::string("sfx/win")}, {"volume", 0.5}}};
-  EXPECT_EQ(traceLine(sound, 2, 120), "{\"t\": 2, \"frame\": 120, \"event\": \"sound\", \"clip\": \"sfx/win\", \"volume\": 0.5}");
+  EXPECT_EQ(traceLine(sound, 2, 120),
+            "{\"t\": 2, \"frame\": 120, \"event\": \"sound\", \"clip\": \"sfx/win\", \"volume\": 0.5}");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // A script played into an engine: drags, taps on object paths, holds, keys.
+#include "app/script_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "app/automation_script.h"
 #include "app/key_input.h"
-#include "app/script_player.h"
 #include "platform/headless_runtime.h"
 #include "platform/ui.h"
 
@@ -63,9 +64,9 @@ class ScriptPlayerTest : public ::testing::Test {
 
 TEST_F(ScriptPlayerTest, ADragGivesBeganMovedEnded) {
   EXPECT_EQ(play("0.1 down 0 100 100\n0.2 move 0 150 120\n0.3 move 0 200 140\n0.4 up 0 200 140\n", 0.6), "");
-  const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
-                                         TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Stationary,
-                                         TouchPhase::Ended};
+  const std::vector<TouchPhase> expected{
+      TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Stationary,
+      TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended};
   EXPECT_EQ(phases_, expected);
 }
 

@@ -1,10 +1,11 @@
 // The built-in title screen shown when no scene is registered.
+#include "app/title_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/title_scene.h"
 #include "platform/headless_runtime.h"
 #include "platform/ui.h"
 

@@ -15,9 +15,13 @@ namespace {
 
 constexpr float kDegrees = 180.f / 3.14159265358979f;
 
-Color tinted(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color tinted(Color c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
+}
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(Vec2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 // Text lines are rasterized at whole pixel sizes in this range; bigger text
 // is scaled up rather than kept as huge pictures.
@@ -133,15 +137,18 @@ void DrawList::build(const Engine& engine) {
     }
     for (auto& c : obj.components()) {
       if (c->destroyed() || !c->enabled()) continue;
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) layers.push_back({s->sortingOrder, nullptr, s, alpha});
-      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) layers.push_back({l->sortingOrder, nullptr, l, alpha});
+      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+        layers.push_back({s->sortingOrder, nullptr, s, alpha});
+      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get()))
+        layers.push_back({l->sortingOrder, nullptr, l, alpha});
       else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
         layers.push_back({p->sortingOrder, nullptr, p, alpha});
     }
     for (const SceneObject* ch : obj.children()) self(self, *ch, alpha);
   };
   for (const SceneObject* r : engine.roots()) visit(visit, *r, 1.f);
-  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const Layer& a, const Layer& b) { return a.order < b.order; });
 
   for (const Layer& l : layers) {
     if (l.canvasRoot) {
@@ -168,12 +175,13 @@ void DrawList::drawComponents(const SceneObject& obj, float alpha, const Space& 
     if (!c->destroyed() && c->enabled()) drawComponent(obj, *c, alpha, space);
 }
 
-void DrawList::drawComponent(const SceneObject& obj, const Component& component, float alpha, const Space& space) {
+void DrawList::drawComponent(const SceneObject& obj, const Component& component, float alpha,
+                             const Space& space) {
   {
     const Component* comp = &component;
     if (auto* img = dynamic_cast<const Image*>(comp)) {
-      addImage(obj, img->sprite, tinted(img->color, alpha), img->preserveAspect, img->type == ImageType::Filled,
-               int(img->fillMethod), img->fillAmount(), space);
+      addImage(obj, img->sprite, tinted(img->color, alpha), img->preserveAspect,
+               img->type == ImageType::Filled, int(img->fillMethod), img->fillAmount(), space);
     } else if (auto* raw = dynamic_cast<const RawImage*>(comp)) {
       addImage(obj, raw->texture, tinted(raw->color, alpha), false, false, 0, 1, space);
     } else if (auto* text = dynamic_cast<const Text*>(comp)) {
@@ -182,15 +190,16 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
       if (!s->sprite) return;
       const Affine2 m = obj.worldMatrix();
       const float w = s->sprite->width / s->pixelsPerUnit, h = s->sprite->height / s->pixelsPerUnit;
-      addQuad(s->sprite, tinted(s->color, alpha), m.apply({0, 0}), m.applyVector({w, 0}), m.applyVector({0, h}),
-              space, 0, 0, float(s->sprite->width), float(s->sprite->height));
+      addQuad(s->sprite, tinted(s->color, alpha), m.apply({0, 0}), m.applyVector({w, 0}),
+              m.applyVector({0, h}), space, 0, 0, float(s->sprite->width), float(s->sprite->height));
     } else if (auto* line = dynamic_cast<const LineRenderer*>(comp)) {
       const int n = line->positionCount();
       if (n < 2 || line->width <= 0) return;
       const Affine2 m = obj.worldMatrix();
       std::vector<Vec2> pts;
       pts.reserve(n);
-      for (const Vec3& p : line->positions) pts.push_back(space.point(line->useWorldSpace ? p.xy() : m.apply(p.xy())));
+      for (const Vec3& p : line->positions)
+        pts.push_back(space.point(line->useWorldSpace ? p.xy() : m.apply(p.xy())));
       const float half = line->width * space.scale / 2;
       const Color col = tinted(line->color, alpha);
       DrawCommand cmd;
@@ -238,8 +247,8 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
         const Vec2 ay = space.vector({-std::sin(rad) * h, std::cos(rad) * h});
         const Vec2 c = space.point(p.position);
         // Corners: top-left, top-right, bottom-right, bottom-left of the picture.
-        const MeshVertex tl{c - ax - ay, {0, 0}, col}, tr{c + ax - ay, {1, 0}, col}, br{c + ax + ay, {1, 1}, col},
-            bl{c - ax + ay, {0, 1}, col};
+        const MeshVertex tl{c - ax - ay, {0, 0}, col}, tr{c + ax - ay, {1, 0}, col},
+            br{c + ax + ay, {1, 1}, col}, bl{c - ax + ay, {0, 1}, col};
         for (const MeshVertex& v : {tl, tr, br, tl, br, bl}) cmd.vertices.push_back(v);
       }
       if (!cmd.vertices.empty()) commands_.push_back(std::move(cmd));
@@ -271,15 +280,17 @@ void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec
   commands_.push_back(std::move(cmd));
 }
 
-void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
-                        int fillMethod, float fill, const Space& space) {
+void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect,
+                        bool filled, int fillMethod, float fill, const Space& space) {
   if (color.a <= 0) return;
   Rect r = obj.localRect();
   if (preserveAspect && pic && pic->width > 0 && pic->height > 0 && r.w > 0 && r.h > 0) {
     const float pa = float(pic->width) / float(pic->height);
     const Vec2 c = r.center();
-    if (r.w / r.h > pa) r.w = r.h * pa;
-    else r.h = r.w / pa;
+    if (r.w / r.h > pa)
+      r.w = r.h * pa;
+    else
+      r.h = r.w / pa;
     r.x = c.x - r.w / 2;
     r.y = c.y - r.h / 2;
   }
@@ -290,22 +301,25 @@ void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color col
       case FillMethod::Horizontal: {  // the left part shows
         const Rect part{r.x, r.y, r.w * fill, r.h};
         const Affine2 m = obj.worldMatrix();
-        addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}), space, 0,
-                0, pw * fill, ph);
+        addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}),
+                space, 0, 0, pw * fill, ph);
         return;
       }
       case FillMethod::Vertical: {  // the bottom part shows
         const Rect part{r.x, r.y, r.w, r.h * fill};
         const Affine2 m = obj.worldMatrix();
-        addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}), space, 0,
-                ph * (1 - fill), pw, ph * fill);
+        addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}),
+                space, 0, ph * (1 - fill), pw, ph * fill);
         return;
       }
-      case FillMethod::Radial360: addRadial(obj, pic, color, r, fill, space); return;
+      case FillMethod::Radial360:
+        addRadial(obj, pic, color, r, fill, space);
+        return;
     }
   }
   const Affine2 m = obj.worldMatrix();
-  addQuad(pic, color, m.apply(r.center()), m.applyVector({r.w, 0}), m.applyVector({0, r.h}), space, 0, 0, pw, ph);
+  addQuad(pic, color, m.apply(r.center()), m.applyVector({r.w, 0}), m.applyVector({0, r.h}), space, 0, 0, pw,
+          ph);
 }
 
 void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect r, float fill,
@@ -381,13 +395,16 @@ void DrawList::addText(const SceneObject& obj, const std::string& text, int font
     if (pic) {
       const float lw = float(pic->width) * k;
       float cx = r.center().x;
-      if (align == int(TextAlign::Left)) cx = r.x + lw / 2;
-      else if (align == int(TextAlign::Right)) cx = r.x + r.w - lw / 2;
+      if (align == int(TextAlign::Left))
+        cx = r.x + lw / 2;
+      else if (align == int(TextAlign::Right))
+        cx = r.x + r.w - lw / 2;
       const Vec2 c = m.apply({cx, top - lh / 2});
       if (ring > 0) {
         PictureRef both = text_.outlined(parts[i], pixels, color, outline, ring);
         addQuad(both, Color{1, 1, 1, alpha}, c, m.applyVector({float(both->width) * k, 0}),
-                m.applyVector({0, float(both->height) * k}), space, 0, 0, float(both->width), float(both->height));
+                m.applyVector({0, float(both->height) * k}), space, 0, 0, float(both->width),
+                float(both->height));
       } else {
         addQuad(pic, tinted(color, alpha), c, m.applyVector({lw, 0}), m.applyVector({0, lh}), space, 0, 0,
                 float(pic->width), float(pic->height));

@@ -88,10 +88,10 @@ class DrawList {
   void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
   void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
                 int fillMethod, float fill, const Space& space);
-  void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color, Color outline,
-               float alpha, const Space& space);
-  void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space,
-               float srcX, float srcY, float srcW, float srcH);
+  void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
+               Color outline, float alpha, const Space& space);
+  void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
+               const Space& space, float srcX, float srcY, float srcW, float srcH);
   void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,
                  const Space& space);
 

@@ -47,7 +47,8 @@ Mix_Chunk* MixerAudioOut::chunkFor(const SoundClip& clip) {
   }
   // Our clips are mono floats; SDL converts rate, format and channel count.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, Uint8(channels_), rate_) < 0) return nullptr;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, Uint8(channels_), rate_) < 0)
+    return nullptr;
   auto c = std::make_unique<Chunk>();
   c->clip = clip;
   const std::size_t inBytes = clip->samples.size() * sizeof(float);
@@ -69,7 +70,8 @@ void MixerAudioOut::sweep() {
   for (auto it = chunks_.begin(); it != chunks_.end();) {
     bool busy = false;
     if (it->second->clip.expired())
-      for (int ch = 0; ch < kChannels; ++ch) busy = busy || (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second->chunk);
+      for (int ch = 0; ch < kChannels; ++ch)
+        busy = busy || (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second->chunk);
     if (it->second->clip.expired() && !busy) {
       Mix_FreeChunk(it->second->chunk);
       it = chunks_.erase(it);

@@ -17,18 +17,27 @@ namespace wumbly {
 
 namespace {
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 channel(float v) {
+  return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 const char* keyName(SDL_Keycode k) {
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return "Escape";
-    case SDLK_F11: return "F11";
-    case SDLK_LEFT: return "Left";
-    case SDLK_RIGHT: return "Right";
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
-    default: return nullptr;
+    case SDLK_AC_BACK:
+      return "Escape";
+    case SDLK_F11:
+      return "F11";
+    case SDLK_LEFT:
+      return "Left";
+    case SDLK_RIGHT:
+      return "Right";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    default:
+      return nullptr;
   }
 }
 
@@ -48,7 +57,7 @@ struct SdlBackend::Impl {
   SDL_Sensor* accelerometer = nullptr;
   int shapeW = 1280, shapeH = 720;  // the canvas's shape, turned for portrait
   CanvasViewport viewport;
-  bool software = false;  // bake quads instead of asking SDL to transform them
+  bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
   bool closed = false;
   bool fullScreen = false;
@@ -124,8 +133,9 @@ struct SdlBackend::Impl {
       SDL_SetRenderDrawColor(renderer, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
                              channel(cmd.color.a));
       SDL_SetRenderDrawBlendMode(renderer, cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      const SDL_Rect r{int(std::lround(cmd.centre.x - cmd.size.x / 2)), int(std::lround(cmd.centre.y - cmd.size.y / 2)),
-                       int(std::lround(cmd.size.x)), int(std::lround(cmd.size.y))};
+      const SDL_Rect r{int(std::lround(cmd.centre.x - cmd.size.x / 2)),
+                       int(std::lround(cmd.centre.y - cmd.size.y / 2)), int(std::lround(cmd.size.x)),
+                       int(std::lround(cmd.size.y))};
       SDL_RenderFillRect(renderer, &r);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
       rendererPending = true;
@@ -168,7 +178,8 @@ struct SdlBackend::Impl {
     int w = 0, h = 0;
     SDL_Texture* tex = textures->baked(cmd.picture, spec, w, h);
     if (!tex) return;
-    const SDL_Rect dst{int(std::lround(cmd.centre.x - w / 2.f)), int(std::lround(cmd.centre.y - h / 2.f)), w, h};
+    const SDL_Rect dst{int(std::lround(cmd.centre.x - w / 2.f)), int(std::lround(cmd.centre.y - h / 2.f)), w,
+                       h};
     SDL_RenderCopy(renderer, tex, nullptr, &dst);
   }
 
@@ -185,11 +196,15 @@ struct SdlBackend::Impl {
       SDL_SetTextureAlphaMod(tex, channel(cmd.color.a));
       SDL_Rect src{0, 0, 1, 1};
       if (cmd.picture)
-        src = {int(std::lround(cmd.srcX)), int(std::lround(cmd.srcY)), std::max(1, int(std::lround(cmd.srcW))),
-               std::max(1, int(std::lround(cmd.srcH)))};
-      const SDL_FRect dst{cmd.centre.x - cmd.size.x / 2, cmd.centre.y - cmd.size.y / 2, cmd.size.x, cmd.size.y};
-      if (cmd.angle == 0 && !cmd.flip) SDL_RenderCopyF(renderer, tex, &src, &dst);
-      else SDL_RenderCopyExF(renderer, tex, &src, &dst, cmd.angle, nullptr, cmd.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        src = {int(std::lround(cmd.srcX)), int(std::lround(cmd.srcY)),
+               std::max(1, int(std::lround(cmd.srcW))), std::max(1, int(std::lround(cmd.srcH)))};
+      const SDL_FRect dst{cmd.centre.x - cmd.size.x / 2, cmd.centre.y - cmd.size.y / 2, cmd.size.x,
+                          cmd.size.y};
+      if (cmd.angle == 0 && !cmd.flip)
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+      else
+        SDL_RenderCopyExF(renderer, tex, &src, &dst, cmd.angle, nullptr,
+                          cmd.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
       return;
     }
     SDL_Texture* tex = cmd.picture ? textures->get(cmd.picture) : nullptr;
@@ -229,13 +244,15 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     }
     impl->videoStarted = true;
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
-    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                    config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                         config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
       error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -254,7 +271,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
-bool SdlBackend::headless() const { return impl_->config.headless; }
+bool SdlBackend::headless() const {
+  return impl_->config.headless;
+}
 
 std::string SdlBackend::rendererName() const {
   SDL_RendererInfo info{};
@@ -270,13 +289,17 @@ void SdlBackend::attach(Engine& engine) {
   engine.screen().onOrientationChange([&d](Orientation o) { d.orientationChanged(o); });
   engine.screen().onSleepTimeoutChange([&d](int t) {
     if (d.config.headless) return;
-    if (t == Screen::kNeverSleep) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (t == Screen::kNeverSleep)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
   });
   d.layout();
 }
 
-void SdlBackend::setTextRasterizer(TextRasterizer* text) { impl_->list = DrawList(text); }
+void SdlBackend::setTextRasterizer(TextRasterizer* text) {
+  impl_->list = DrawList(text);
+}
 
 std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
   Impl& d = *impl_;
@@ -285,10 +308,14 @@ std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
-      case SDL_QUIT: d.closed = true; break;
+      case SDL_QUIT:
+        d.closed = true;
+        break;
       case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.layout();
-        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.pointers) d.pointers->cancelAll();
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          d.layout();
+        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.pointers)
+          d.pointers->cancelAll();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -316,7 +343,8 @@ std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
       case SDL_FINGERUP:
         if (d.pointers) d.pointers->fingerUp(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (d.accelerometer && d.engine) {
@@ -324,12 +352,15 @@ std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
     if (SDL_SensorGetData(d.accelerometer, a, 3) == 0)
       // SDL reports the push that holds the device up, in m/s^2; the games
       // expect the pull of gravity in g (lying flat face up: z = -1).
-      d.engine->input().setAcceleration({-a[0] / kStandardGravity, -a[1] / kStandardGravity, -a[2] / kStandardGravity});
+      d.engine->input().setAcceleration(
+          {-a[0] / kStandardGravity, -a[1] / kStandardGravity, -a[2] / kStandardGravity});
   }
   return keys;
 }
 
-bool SdlBackend::closeRequested() const { return impl_->closed; }
+bool SdlBackend::closeRequested() const {
+  return impl_->closed;
+}
 
 void SdlBackend::toggleFullScreen() {
   Impl& d = *impl_;
@@ -382,9 +413,13 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
   if (d.window) SDL_RenderPresent(d.renderer);
 }
 
-const DrawList& SdlBackend::drawList() const { return impl_->list; }
+const DrawList& SdlBackend::drawList() const {
+  return impl_->list;
+}
 
-std::size_t SdlBackend::bakedCount() const { return impl_->textures ? impl_->textures->bakedCount() : 0; }
+std::size_t SdlBackend::bakedCount() const {
+  return impl_->textures ? impl_->textures->bakedCount() : 0;
+}
 
 std::unique_ptr<AudioOut> SdlBackend::openAudio(std::string* why) {
   if (impl_->config.headless) return std::make_unique<SilentAudioOut>();

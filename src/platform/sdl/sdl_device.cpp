@@ -31,11 +31,16 @@ SystemLanguage preferredLanguage() {
   if (!locales) return lang;
   for (SDL_Locale* l = locales; l->language; ++l) {
     const std::string code = l->language;
-    if (code == "en") lang = SystemLanguage::English;
-    else if (code == "es") lang = SystemLanguage::Spanish;
-    else if (code == "pt") lang = SystemLanguage::Portuguese;
-    else if (code == "zh") lang = SystemLanguage::Chinese;
-    else continue;
+    if (code == "en")
+      lang = SystemLanguage::English;
+    else if (code == "es")
+      lang = SystemLanguage::Spanish;
+    else if (code == "pt")
+      lang = SystemLanguage::Portuguese;
+    else if (code == "zh")
+      lang = SystemLanguage::Chinese;
+    else
+      continue;
     break;
   }
   SDL_free(locales);

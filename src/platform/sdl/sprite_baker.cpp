@@ -34,7 +34,9 @@ Premul bilinear(const Picture& p, float x, float y, int x0, int y0, int x1, int 
   return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
 }
 
-std::uint8_t byte(float v) { return std::uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+std::uint8_t byte(float v) {
+  return std::uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 // Upright and unmirrored at no more than half size: one bilinear sample per
 // pixel from tables worked out once per row and column. Most of what a
@@ -135,7 +137,8 @@ Picture bakeQuad(const Picture* src, const BakeSpec& s) {
         }
       if (coverage == 0) continue;
       const float n = float(taps * taps);
-      Premul c = textured ? Premul{sum.r / n, sum.g / n, sum.b / n, sum.a / n} : Premul{coverage / n, coverage / n, coverage / n, coverage / n};
+      Premul c = textured ? Premul{sum.r / n, sum.g / n, sum.b / n, sum.a / n}
+                          : Premul{coverage / n, coverage / n, coverage / n, coverage / n};
       std::uint8_t* o = out.pixel(px, py);
       const float a = c.a * tint[3];
       if (a <= 0) continue;

@@ -49,7 +49,8 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
 }
 
 SDL_Texture* TextureCache::upload(const Picture& p, bool copyIfOpaque) {
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!tex) return nullptr;
   SDL_UpdateTexture(tex, nullptr, p.rgba.data(), p.width * 4);
   // A baked picture already holds its final alpha; when that is opaque
@@ -66,7 +67,8 @@ void TextureCache::drop(BakedEntry& e) {
   bakedPixels_ -= std::size_t(e.w) * e.h;
 }
 
-TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, const BakeSpec& spec, bool asSurface) {
+TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, const BakeSpec& spec,
+                                                   bool asSurface) {
   const BakedKey key{picture.get(), spec};
   auto it = baked_.find(key);
   if (it != baked_.end() && picture && it->second.picture.lock() != picture) {

@@ -1,7 +1,9 @@
 #include "app/script_player.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/json_text.h"
 #include "app/key_input.h"
 #include "platform/engine.h"
 #include "platform/headless_runtime.h"
@@ -66,7 +68,7 @@ std::string ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now) {
         SceneObject* obj = findByUniquePath(engine, e.path);
         if (!obj)
           return "script line " + std::to_string(e.line) + ": no object \"" + e.path + "\" in scene \"" +
-                 engine.scenes().activeName() + "\" at " + std::to_string(now) + " s";
+                 engine.scenes().activeName() + "\" at " + jsonNumber(std::round(now * 1000) / 1000) + " s";
         const Vec2 p = toEngine(screenRect(engine, *obj).centre());
         touches.down(0, p);
         if (e.kind == ScriptEvent::Kind::TapPath)

@@ -144,24 +144,24 @@ struct SdlBackend::Impl {
     // Quarter pixels and quarter degrees: a still scene reuses its bakes,
     // and a moving one does not bake more often than it shows.
     auto quarter = [](float v) { return std::round(v * 4) / 4; };
-    BakeSpec spec;
+    BakeRequest req;
     if (cmd.picture) {
-      spec.srcX = int(std::lround(cmd.srcX));
-      spec.srcY = int(std::lround(cmd.srcY));
-      spec.srcW = std::max(1, int(std::lround(cmd.srcW)));
-      spec.srcH = std::max(1, int(std::lround(cmd.srcH)));
+      req.srcX = int(std::lround(cmd.srcX));
+      req.srcY = int(std::lround(cmd.srcY));
+      req.srcW = std::max(1, int(std::lround(cmd.srcW)));
+      req.srcH = std::max(1, int(std::lround(cmd.srcH)));
     }
-    spec.width = quarter(cmd.size.x);
-    spec.height = quarter(cmd.size.y);
-    spec.angle = quarter(cmd.angle);
-    spec.flip = cmd.flip;
-    spec.r = channel(cmd.color.r);
-    spec.g = channel(cmd.color.g);
-    spec.b = channel(cmd.color.b);
-    spec.a = channel(cmd.color.a);
+    req.width = quarter(cmd.size.x);
+    req.height = quarter(cmd.size.y);
+    req.angle = quarter(cmd.angle);
+    req.flip = cmd.flip;
+    req.r = channel(cmd.color.r);
+    req.g = channel(cmd.color.g);
+    req.b = channel(cmd.color.b);
+    req.a = channel(cmd.color.a);
     if (surface) {
       // Off-screen: straight onto the target, past the renderer.
-      SDL_Surface* baked = textures->bakedSurface(cmd.picture, spec);
+      SDL_Surface* baked = textures->bakedSurface(cmd.picture, req);
       if (!baked) return;
       if (rendererPending) {
         SDL_RenderFlush(renderer);
@@ -176,7 +176,7 @@ struct SdlBackend::Impl {
       return;
     }
     int w = 0, h = 0;
-    SDL_Texture* tex = textures->baked(cmd.picture, spec, w, h);
+    SDL_Texture* tex = textures->baked(cmd.picture, req, w, h);
     if (!tex) return;
     const SDL_Rect dst{int(std::lround(cmd.centre.x - w / 2.f)), int(std::lround(cmd.centre.y - h / 2.f)), w,
                        h};

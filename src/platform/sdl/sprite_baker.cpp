@@ -41,7 +41,7 @@ std::uint8_t byte(float v) {
 // Upright and unmirrored at no more than half size: one bilinear sample per
 // pixel from tables worked out once per row and column. Most of what a
 // screen shows is drawn this way, the first frame's bakes above all.
-void bakeUpright(const Picture& src, const BakeSpec& s, int x0, int y0, int x1, int y1, Picture& out) {
+void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, Picture& out) {
   struct Tap {
     int i, j;
     float f;
@@ -87,7 +87,7 @@ void bakeUpright(const Picture& src, const BakeSpec& s, int x0, int y0, int x1, 
 
 }  // namespace
 
-Picture bakeQuad(const Picture* src, const BakeSpec& s) {
+Picture bakeQuad(const Picture* src, const BakeRequest& s) {
   const float rad = s.angle * 3.14159265358979f / 180.f;
   const float cs = std::cos(rad), sn = std::sin(rad);
   const float bw = std::fabs(s.width * cs) + std::fabs(s.height * sn);

@@ -11,18 +11,18 @@
 
 namespace wumbly {
 
-struct BakeSpec {
+struct BakeRequest {
   int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // part of the picture, pixels
   float width = 0, height = 0;                 // drawn size, pixels
   float angle = 0;                             // clockwise degrees on the screen
   bool flip = false;                           // mirrored vertically
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
-  friend bool operator==(const BakeSpec&, const BakeSpec&) = default;
+  friend bool operator==(const BakeRequest&, const BakeRequest&) = default;
 };
 
 // The quad's pixels, centred in the returned picture (whose size is the
 // turned quad's bounding box rounded up). A null `source` is plain colour.
-Picture bakeQuad(const Picture* source, const BakeSpec& spec);
+Picture bakeQuad(const Picture* source, const BakeRequest& req);
 // True when every pixel is fully opaque (it can be copied without blending).
 bool isOpaque(const Picture& p);
 

@@ -16,7 +16,7 @@ constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight 
 std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
   std::size_t h = std::hash<const void*>()(k.picture);
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-  const BakeSpec& s = k.spec;
+  const BakeRequest& s = k.req;
   for (int v : {s.srcX, s.srcY, s.srcW, s.srcH}) mix(std::size_t(v));
   for (float v : {s.width, s.height, s.angle}) mix(std::hash<float>()(v));
   mix(std::size_t(s.flip) | std::size_t(s.r) << 8 | std::size_t(s.g) << 16 | std::size_t(s.b) << 24 |
@@ -67,9 +67,9 @@ void TextureCache::drop(BakedEntry& e) {
   bakedPixels_ -= std::size_t(e.w) * e.h;
 }
 
-TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, const BakeSpec& spec,
+TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, const BakeRequest& req,
                                                    bool asSurface) {
-  const BakedKey key{picture.get(), spec};
+  const BakedKey key{picture.get(), req};
   auto it = baked_.find(key);
   if (it != baked_.end() && picture && it->second.picture.lock() != picture) {
     drop(it->second);
@@ -77,7 +77,7 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     it = baked_.end();
   }
   if (it == baked_.end()) {
-    const Picture pic = bakeQuad(picture.get(), spec);
+    const Picture pic = bakeQuad(picture.get(), req);
     BakedEntry e;
     e.picture = picture;
     if (asSurface) {
@@ -101,16 +101,16 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
   return &it->second;
 }
 
-SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeSpec& spec, int& w, int& h) {
-  BakedEntry* e = findOrBake(picture, spec, false);
+SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h) {
+  BakedEntry* e = findOrBake(picture, req, false);
   if (!e) return nullptr;
   w = e->w;
   h = e->h;
   return e->texture;
 }
 
-SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeSpec& spec) {
-  BakedEntry* e = findOrBake(picture, spec, true);
+SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeRequest& req) {
+  BakedEntry* e = findOrBake(picture, req, true);
   return e ? e->surface : nullptr;
 }
 

@@ -21,13 +21,13 @@ class TextureCache {
 
   // Null for a null or empty picture (or when SDL refuses).
   SDL_Texture* get(const PictureRef& picture);
-  // The picture (null: plain colour) baked as `spec` says, for renderers
+  // The picture (null: plain colour) baked as `req` says, for renderers
   // that are slow at scaling, turning and tinting; `w` and `h` get its size.
-  SDL_Texture* baked(const PictureRef& picture, const BakeSpec& spec, int& w, int& h);
+  SDL_Texture* baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h);
   // The same as a run-length encoded surface, for blitting straight onto an
   // off-screen target: transparent runs are skipped and opaque runs copied,
   // so only the soft edges are blended.
-  SDL_Surface* bakedSurface(const PictureRef& picture, const BakeSpec& spec);
+  SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req);
   // A 1x1 white texture: plain colours are drawn as tinted white.
   SDL_Texture* white();
   // Drops textures whose pictures are gone; call once a frame.
@@ -43,7 +43,7 @@ class TextureCache {
   };
   struct BakedKey {
     const Picture* picture;
-    BakeSpec spec;
+    BakeRequest req;
     friend bool operator==(const BakedKey&, const BakedKey&) = default;
   };
   struct BakedHash {
@@ -56,7 +56,7 @@ class TextureCache {
     int w = 0, h = 0;
     long lastUsed = 0;
   };
-  BakedEntry* findOrBake(const PictureRef& picture, const BakeSpec& spec, bool asSurface);
+  BakedEntry* findOrBake(const PictureRef& picture, const BakeRequest& req, bool asSurface);
   void drop(BakedEntry& e);
   SDL_Texture* upload(const Picture& p, bool copyIfOpaque);
   SDL_Renderer* renderer_;

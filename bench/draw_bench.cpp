@@ -52,7 +52,6 @@ void buildScene(Engine& e) {
   canvas.add<Canvas>();
   SceneObject& bg = e.create("Background", &canvas);
   bg.rect().stretch();
-  bg.rect().anchoredPosition = {0, 0};
   bg.add<Image>().sprite = backdrop();
   PictureRef pics[8];
   for (int i = 0; i < 8; ++i) pics[i] = badge(128, i + 1);

@@ -24,7 +24,6 @@ void buildTitle(Engine& e) {
 
   SceneObject& bg = e.create("Background", &canvas);
   bg.rect().stretch();
-  bg.rect().anchoredPosition = {0, 0};
   bg.add<Image>().sprite = e.resources().picture("ui/background_menu");
 
   Text& title = box(e, canvas, "Title", {0, 220}, {1400, 260}).add<Text>();

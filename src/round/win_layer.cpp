@@ -101,7 +101,6 @@ SceneObject& addWinLayer(Engine& e, SceneObject& canvas) {
   // Giving an object its rectangle keeps its old position as an offset;
   // a stretched overlay wants none.
   layer.rect().stretch();
-  layer.rect().anchoredPosition = {0, 0};
   // The dim backdrop also takes every press, so the finished board rests.
   Image& dim = layer.add<Image>();
   dim.color = Color{0.05f, 0.05f, 0.2f, 0.55f};

@@ -33,7 +33,6 @@ SceneObject& fill(Engine& engine, SceneObject& parent, const std::string& name) 
   RectTransform& r = o.rect();
   r.stretch();
   r.pivot = {0.5f, 0.5f};
-  r.anchoredPosition = {0, 0};  // a new rectangle keeps the object where it was; we want it filling
   return o;
 }
 

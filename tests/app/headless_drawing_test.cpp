@@ -84,7 +84,6 @@ TEST_F(HeadlessDrawingTest, GroupAlphaAndInactiveObjectsCount) {
   start([](Engine& e, SceneObject& canvas) {
     SceneObject& group = e.create("Group", &canvas);
     group.rect().stretch();
-    group.rect().anchoredPosition = {0, 0};
     group.setAlpha(0.5f);
     box(e, group, {-480, 0}, {400, 400}, kRed);
     box(e, canvas, {480, 0}, {400, 400}, kRed).setActive(false);

@@ -215,7 +215,6 @@ TEST_F(WinLayerTest, TheOpenLayerKeepsPressesOffTheGameBehindIt) {
     canvas.add<Canvas>();
     SceneObject& b = en.create("Card", &canvas);
     b.rect().stretch();
-    b.rect().anchoredPosition = {0, 0};
     b.add<Image>();
     b.add<Button>().addClick([&] { ++pressed; });
     layer = &addWinLayer(en, canvas);

@@ -20,7 +20,6 @@ SceneObject& inset(Engine& e, const std::string& name, SceneObject& parent, floa
   SceneObject& o = e.create(name, &parent);
   RectTransform& r = o.rect();
   r.stretch();
-  r.anchoredPosition = {0, 0};  // not the offset the new rectangle kept from the old position
   r.pivot = {0.5f, 0.5f};
   r.sizeDelta = {-2 * border, -2 * border};
   return o;

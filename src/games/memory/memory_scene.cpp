@@ -28,7 +28,6 @@ void addBackButton(Engine& e, SceneObject& canvas) {
   face.sprite = e.resources().picture("ui/button_round");
   SceneObject& icon = e.create("Icon", &b);
   icon.rect().stretch();
-  icon.rect().anchoredPosition = {0, 0};
   icon.rect().sizeDelta = {-40, -40};
   Image& arrow = icon.add<Image>();
   arrow.sprite = e.resources().picture("ui/back");
@@ -46,7 +45,6 @@ void buildMemoryScene(Engine& e) {
   SceneObject& bg = e.create("Background", &canvas);
   // A new rectangle keeps the old position as an offset; a full-screen one wants none.
   bg.rect().stretch();
-  bg.rect().anchoredPosition = {0, 0};
   Image& bgImage = bg.add<Image>();
   bgImage.sprite = e.resources().picture("ui/background_game");
   bgImage.raycastTarget = false;

@@ -261,24 +261,55 @@ TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
   EXPECT_EQ(raster.calls, 3);
 }
 
-TEST(DrawListTest, WideTextShrinksIntoItsRectangle) {
+// Commands drawn for one label of `size` (reference pixels) at 40 px.
+std::vector<DrawCommand> drawLabel(const std::string& text, Vec2 size) {
   HeadlessRuntime rt({1920, 1080, 1});
-  rt.engine().scenes().add("S", [](Engine& e) {
+  rt.engine().scenes().add("S", [&](Engine& e) {
     SceneObject& canvas = e.create("Canvas");
     canvas.add<Canvas>();
     SceneObject& t = e.create("txt", &canvas);
-    t.rect().sizeDelta = {100, 100};
+    t.rect().sizeDelta = size;
     Text& label = t.add<Text>();
-    label.text = "a long caption";  // 14 chars x 20 px = 280 px wide at 40 px
+    label.text = text;
     label.fontSize = 40;
   });
   rt.start("S");
   rt.step();
-  CountingRasterizer raster;
+  CountingRasterizer raster;  // 20 px a character at 40 px
   DrawList list(&raster);
   list.build(rt.engine());
-  ASSERT_EQ(list.commands().size(), 1u);
-  EXPECT_NEAR(list.commands()[0].size.x, 100, 0.5);
+  return list.commands();
+}
+
+TEST(DrawListTest, TextWrapsAtSpacesWhereThatKeepsItLargerAndShrinksOtherwise) {
+  struct Case {
+    const char* text;
+    Vec2 size;
+    std::vector<float> widths;  // of the drawn lines, top first
+    float height;               // of each line
+  };
+  const Case cases[] = {
+      // A one-line rectangle: shrink, never wrap.
+      {"a long caption", {140, 40}, {140}, 20},
+      // A single word wider than its rectangle can only shrink.
+      {"caption", {70, 200}, {70}, 20},
+      // Room below: three words on two lines at full size.
+      {"one two six", {160, 200}, {140, 60}, 40},
+      // Wrapped lines taller than the rectangle shrink to its height.
+      {"aa bb cc dd", {100, 40}, {50, 50}, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<DrawCommand> cmds = drawLabel(c.text, c.size);
+    ASSERT_EQ(cmds.size(), c.widths.size());
+    for (std::size_t i = 0; i < cmds.size(); ++i) {
+      EXPECT_NEAR(cmds[i].size.x, c.widths[i], 0.5) << "line " << i;
+      EXPECT_NEAR(cmds[i].size.y, c.height, 0.5) << "line " << i;
+      if (i > 0) {
+        EXPECT_GT(cmds[i].centre.y, cmds[i - 1].centre.y) << "lines run downwards";
+      }
+    }
+  }
 }
 
 }  // namespace

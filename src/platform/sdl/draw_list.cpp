@@ -356,6 +356,50 @@ void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color co
   commands_.push_back(std::move(cmd));
 }
 
+DrawList::TextLines DrawList::layOut(const std::string& text, int pixels, float maxWidth) {
+  TextLines out;
+  auto add = [&](std::string line) {
+    PictureRef pic = text_.line(line, pixels);
+    out.widest = std::max(out.widest, pic ? float(pic->width) : 0.f);
+    out.total += pic ? float(pic->height) : float(pixels);
+    out.parts.push_back(std::move(line));
+    out.pictures.push_back(std::move(pic));
+  };
+  auto width = [&](const std::string& line) {
+    PictureRef pic = text_.line(line, pixels);
+    return pic ? float(pic->width) : 0.f;
+  };
+  for (std::size_t from = 0;;) {
+    const std::size_t nl = text.find('\n', from);
+    const std::string paragraph = text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
+    if (maxWidth <= 0 || width(paragraph) <= maxWidth) {
+      add(paragraph);
+    } else {
+      // Greedy: as many words on a line as fit; a single word wider than the
+      // line stays whole (the caller shrinks it).
+      std::string line;
+      for (std::size_t w = 0; w <= paragraph.size();) {
+        std::size_t sp = paragraph.find(' ', w);
+        if (sp == std::string::npos) sp = paragraph.size();
+        const std::string word = paragraph.substr(w, sp - w);
+        w = sp + 1;
+        if (word.empty()) continue;
+        std::string longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && width(longer) > maxWidth) {
+          add(line);
+          line = word;
+        } else {
+          line = std::move(longer);
+        }
+      }
+      add(line);
+    }
+    if (nl == std::string::npos) break;
+    from = nl + 1;
+  }
+  return out;
+}
+
 void DrawList::addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
                        Color outline, float alpha, const Space& space) {
   if (text.empty() || color.a * alpha <= 0 || fontSize <= 0) return;
@@ -368,23 +412,29 @@ void DrawList::addText(const SceneObject& obj, const std::string& text, int font
   const int pixels = std::clamp(int(std::lround(wanted)), kMinTextPixels, kMaxTextPixels);
   const float grow = wanted / float(pixels);
 
-  std::vector<std::string> parts;
-  std::vector<PictureRef> lines;
-  float widest = 0, total = 0;
-  for (std::size_t from = 0;;) {
-    const std::size_t nl = text.find('\n', from);
-    parts.push_back(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
-    PictureRef pic = text_.line(parts.back(), pixels);
-    lines.push_back(pic);
-    widest = std::max(widest, pic ? float(pic->width) : 0.f);
-    total += pic ? float(pic->height) : float(pixels);
-    if (nl == std::string::npos) break;
-    from = nl + 1;
-  }
-  // Text wider than its rectangle shrinks to fit rather than spilling over
-  // its neighbours.
+  // Lay the text out as written, and again wrapped at spaces to the
+  // rectangle's width; the wrapped form wins only where it lets the letters
+  // stay larger (a long question in a tall dialog), never where it would
+  // shrink a caption that fits on one line.
+  const float maxWidth = r.w > 0 ? r.w * unit / grow : 0;
+  TextLines asWritten = layOut(text, pixels, 0);
   float fit = grow;
-  if (r.w > 0 && widest * grow > r.w * unit) fit = r.w * unit / widest;
+  if (r.w > 0 && asWritten.widest * grow > r.w * unit) fit = r.w * unit / asWritten.widest;
+  TextLines* chosen = &asWritten;
+  TextLines wrapped;
+  if (fit < grow && r.h > 0 && text.find(' ') != std::string::npos) {
+    wrapped = layOut(text, pixels, maxWidth);
+    float wrappedFit = grow;
+    if (wrapped.widest * wrappedFit > r.w * unit) wrappedFit = r.w * unit / wrapped.widest;
+    if (wrapped.total * wrappedFit > r.h * unit) wrappedFit = r.h * unit / wrapped.total;
+    if (wrappedFit > fit) {
+      fit = wrappedFit;
+      chosen = &wrapped;
+    }
+  }
+  const std::vector<std::string>& parts = chosen->parts;
+  const std::vector<PictureRef>& lines = chosen->pictures;
+  const float total = chosen->total;
   const float k = fit / unit;  // local units per picture pixel
   const int ring = outline.a > 0 ? std::max(1, int(std::lround(float(pixels) / 18.f))) : 0;
 

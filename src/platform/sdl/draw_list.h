@@ -88,6 +88,13 @@ class DrawList {
   void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
   void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
                 int fillMethod, float fill, const Space& space);
+  struct TextLines {
+    std::vector<std::string> parts;
+    std::vector<PictureRef> pictures;
+    float widest = 0, total = 0;
+  };
+  // Splits at line breaks and, given a width in picture pixels, wraps at spaces.
+  TextLines layOut(const std::string& text, int pixels, float maxWidth);
   void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
                Color outline, float alpha, const Space& space);
   void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,

@@ -185,7 +185,10 @@ void MainMenu::OnPointerDownParental() {
 void MainMenu::OnPointerUpParental() {
   parentalTouch = false;
   playTouch();
-  if (timeParentalTouch >= parentalTimeToOpen) {
+  // Frame times summed in single precision drift a hair below the true hold
+  // time; a millisecond of slack keeps a hold of exactly the opening time open.
+  constexpr float kHoldSlack = 1e-3f;
+  if (timeParentalTouch + kHoldSlack >= parentalTimeToOpen) {
     scenes().load("ParentalScreen");
     return;
   }

@@ -329,6 +329,13 @@ TEST_F(GateTest, FullHoldFillsTheRingAndReleaseOpensTheParentsArea) {
   EXPECT_EQ(app->sounds(), (std::vector<std::string>{"sfx/touch"}));
 }
 
+TEST_F(GateTest, AHoldOfExactlyTheOpeningTimeOpens) {
+  // 150 frames of 1/60 s summed in single precision fall just short of 2.5.
+  hold(2.5);
+  release();
+  EXPECT_EQ(app->engine().scenes().activeName(), "ParentalScreen");
+}
+
 TEST_F(GateTest, ShortHoldsDoNotAddUp) {
   hold(1.5);
   release();

@@ -10,10 +10,17 @@ namespace wumbly::testing {
 namespace {
 
 TEST(AdRequestsTest, WithoutAManagerNothingHappensAndTheCallerCarriesOn) {
+  CountingAds gone;  // a manager that has left the process hears nothing more
+  AdEmpty::Instance = &gone;
   AdEmpty::Instance = nullptr;
+  int nextStep = 0;
   adShowChaPing();
+  ++nextStep;
   adShowNative(true);
-  SUCCEED();
+  ++nextStep;
+  EXPECT_EQ(nextStep, 2);
+  EXPECT_EQ(gone.chaPing, 0);
+  EXPECT_TRUE(gone.native.empty());
 }
 
 TEST(AdRequestsTest, EachRequestReachesTheManagerOnce) {

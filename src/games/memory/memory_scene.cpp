@@ -7,6 +7,7 @@
 #include "platform/sound_player.h"
 #include "platform/ui.h"
 #include "round/win_layer.h"
+#include "shell/canvas_fit.h"
 #include "shell/exit.h"
 
 namespace wumbly {
@@ -41,9 +42,10 @@ void addBackButton(Engine& e, SceneObject& canvas) {
 void buildMemoryScene(Engine& e) {
   SceneObject& canvas = e.create("Canvas");
   canvas.add<Canvas>();
+  // The whole board stays on screen on a tablet or a long phone too.
+  canvas.add<CanvasFit>();
 
   SceneObject& bg = e.create("Background", &canvas);
-  // A new rectangle keeps the old position as an offset; a full-screen one wants none.
   bg.rect().stretch();
   Image& bgImage = bg.add<Image>();
   bgImage.sprite = e.resources().picture("ui/background_game");

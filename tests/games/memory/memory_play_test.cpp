@@ -119,26 +119,34 @@ TEST_F(MemoryPlayTest, OpenAndMatchedCardsTakeNoPresses) {
 }
 
 TEST_F(MemoryPlayTest, EveryBoardFitsTheScreenWithoutOverlaps) {
-  for (int difficulty : {1, 2, 3}) {
-    SCOPED_TRACE(difficulty);
-    MemoryTestScene s(difficulty, {1280, 720, 3});
-    s.start();
-    std::vector<ScreenRect> rects;
-    for (SceneObject* c : s.game().cards()) rects.push_back(screenRect(s.engine(), *c->find("Tapa")));
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-      const ScreenRect& r = rects[i];
-      EXPECT_GE(r.x, 0);
-      EXPECT_GE(r.y, 0);
-      EXPECT_LE(r.x + r.w, 1280);
-      EXPECT_LE(r.y + r.h, 720);
-      EXPECT_GE(r.w, 60) << "large enough for a small finger";
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        const ScreenRect& o = rects[j];
-        const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
-        EXPECT_TRUE(apart) << i << " and " << j;
+  struct Shape {
+    int w, h;
+  };
+  // A wide phone, a tablet and a phone held upright.
+  for (Shape shape : {Shape{1280, 720}, Shape{1024, 768}, Shape{1080, 1920}})
+    for (int difficulty : {1, 2, 3}) {
+      SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h) + " difficulty " +
+                   std::to_string(difficulty));
+      MemoryTestScene s(difficulty, {shape.w, shape.h, 3});
+      s.start();
+      s.rt.step();  // the canvas has fitted itself to the screen's shape
+      std::vector<ScreenRect> rects;
+      for (SceneObject* c : s.game().cards()) rects.push_back(screenRect(s.engine(), *c->find("Tapa")));
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        const ScreenRect& r = rects[i];
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.w, float(shape.w));
+        EXPECT_LE(r.y + r.h, float(shape.h));
+        // Large enough for a small finger: a good share of the screen's short side.
+        EXPECT_GE(r.w, 0.09f * float(std::min(shape.w, shape.h)));
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+          const ScreenRect& o = rects[j];
+          const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+          EXPECT_TRUE(apart) << i << " and " << j;
+        }
       }
     }
-  }
 }
 
 }  // namespace

@@ -68,10 +68,21 @@ ParsedScript parseScript(const std::string& text) {
     };
     auto point = [&](std::size_t i) { return number(i, e.point.x) && number(i + 1, e.point.y); };
 
+    // Object names may hold spaces ("Main Camera"): a path runs from its '@'
+    // to the end of the line, or for a hold to the last word (the seconds).
+    auto pathFrom = [&](std::size_t wordsAfter) {
+      std::string rest = raw.substr(raw.find('@') + 1);
+      rest.erase(rest.find_last_not_of(" \t") + 1);
+      for (std::size_t i = 0; i < wordsAfter; ++i) {
+        rest.erase(rest.find_last_of(" \t") + 1);
+        rest.erase(rest.find_last_not_of(" \t") + 1);
+      }
+      return rest;
+    };
     if (kind == "tap") {
-      if (argc == 1 && w[2].size() > 1 && w[2][0] == '@') {
+      if (argc >= 1 && w[2].size() > 1 && w[2][0] == '@') {
         e.kind = ScriptEvent::Kind::TapPath;
-        e.path = w[2].substr(1);
+        e.path = pathFrom(0);
       } else {
         e.kind = ScriptEvent::Kind::Tap;
         if (argc != 2 || !point(2)) return fail("expected \"T tap X Y\" or \"T tap @PATH\"");
@@ -88,9 +99,9 @@ ParsedScript parseScript(const std::string& text) {
         return fail("expected \"T cancel F\" with F a finger number >= 0");
     } else if (kind == "hold") {
       e.kind = ScriptEvent::Kind::HoldPath;
-      if (argc != 2 || w[2].size() < 2 || w[2][0] != '@' || !toNumber(w[3], e.seconds) || e.seconds < 0)
+      if (argc < 2 || w[2].size() < 2 || w[2][0] != '@' || !toNumber(w.back(), e.seconds) || e.seconds < 0)
         return fail("expected \"T hold @PATH SECONDS\"");
-      e.path = w[2].substr(1);
+      e.path = pathFrom(1);
     } else if (kind == "tilt") {
       e.kind = ScriptEvent::Kind::Tilt;
       if (argc != 3 || !number(2, e.tilt.x) || !number(3, e.tilt.y) || !number(4, e.tilt.z))

@@ -47,6 +47,15 @@ TEST(AutomationScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(s.events[8].key, "Escape");
 }
 
+TEST(AutomationScriptTest, PathsMayHoldSpacesAsDumpsShowThem) {
+  const ParsedScript s = parseScript("1 tap @Main Camera\n2 hold @Canvas/My Button/Icon 1.5  # held\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 2u);
+  EXPECT_EQ(s.events[0].path, "Main Camera");
+  EXPECT_EQ(s.events[1].path, "Canvas/My Button/Icon");
+  EXPECT_DOUBLE_EQ(s.events[1].seconds, 1.5);
+}
+
 TEST(AutomationScriptTest, EventsRunInTimeOrderAndSameTimesKeepFileOrder) {
   const ParsedScript s = parseScript("2 tap 1 1\n1 down 0 5 5\n1 up 0 5 5\n");
   ASSERT_TRUE(s.ok());

@@ -9,6 +9,7 @@ namespace wumbly {
 
 namespace {
 constexpr int kChannels = 32;  // simultaneous one-shots
+constexpr int kStopFadeMs = 12;  // long enough not to click, short enough to feel instant
 }
 
 std::unique_ptr<MixerAudioOut> MixerAudioOut::open(std::string* why) {
@@ -86,17 +87,20 @@ int MixerAudioOut::play(const SoundClip& clip, float volume) {
   if (++plays_ % 64 == 0) sweep();
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, 0);
+  // Pick the channel first and set its volume before it starts, so a quiet
+  // sound never begins at the loudness its channel had last.
+  int channel = -1;
+  for (int ch = 0; ch < kChannels && channel < 0; ++ch)
+    if (!Mix_Playing(ch)) channel = ch;
   if (channel < 0) {
     // Every channel busy: the oldest voice makes room for the new one.
-    int oldest = 0;
+    channel = 0;
     for (int ch = 1; ch < kChannels; ++ch)
-      if (voiceOnChannel_[ch] < voiceOnChannel_[oldest]) oldest = ch;
-    Mix_HaltChannel(oldest);
-    channel = Mix_PlayChannel(oldest, chunk, 0);
-    if (channel < 0) return 0;
+      if (voiceOnChannel_[ch] < voiceOnChannel_[channel]) channel = ch;
+    Mix_HaltChannel(channel);
   }
   Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) return 0;
   const int voice = ++nextVoice_;
   if (channel < int(voiceOnChannel_.size())) voiceOnChannel_[channel] = voice;
   return voice;
@@ -106,7 +110,8 @@ void MixerAudioOut::stop(int voice) {
   for (int ch = 0; ch < int(voiceOnChannel_.size()); ++ch)
     if (voiceOnChannel_[ch] == voice) {
       // Only this voice: a channel that has since been reused is left alone.
-      Mix_HaltChannel(ch);
+      // A short fade rather than a cut, which would click mid-wave.
+      Mix_FadeOutChannel(ch, kStopFadeMs);
       voiceOnChannel_[ch] = 0;
     }
 }

@@ -238,6 +238,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL keeps the screen awake by default; we leave that to the scenes that
+    // ask for it, and the system's own setting applies everywhere else.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("cannot start SDL video: ") + SDL_GetError();
       return nullptr;

@@ -35,7 +35,7 @@ class AssetRegistry : public Resources {
   SceneObject* loadTemplate(Engine& engine, const std::string& path) override;
 
   // Every picture and clip this registry can provide, in a stable order.
-  std::vector<std::string> pictureNames() const;
+  std::vector<std::string> pictureNames() const override;
   std::vector<std::string> clipNames() const;
 
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.

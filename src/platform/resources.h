@@ -1,6 +1,7 @@
 #pragma once
 // Pictures, clips and templates by resource path ("Level3", "piano/1/5").
 #include <string>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/sound_clip.h"
@@ -18,6 +19,9 @@ class Resources {
   virtual SoundClip clip(const std::string& path) = 0;
   // Builds the template as an inactive root object of the current scene, or null.
   virtual SceneObject* loadTemplate(Engine& engine, const std::string& path) = 0;
+  // Every picture path this source can provide, for warming them ahead of
+  // need; empty when it cannot tell.
+  virtual std::vector<std::string> pictureNames() const { return {}; }
 };
 
 }  // namespace wumbly

@@ -1,12 +1,23 @@
 #include "shell/start_game_button.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/scene_object.h"
 
 namespace wumbly {
 
+namespace {
+// A handful a frame keeps the loading spinner turning smoothly.
+constexpr int kPicturesPerFrame = 2;
+}  // namespace
+
 void StartGameButton::ClickStartButton() {
   startRoutine("StartGame", StartGame());
+  startRoutine("WarmMenuPictures", WarmMenuPictures());
 }
 
 Routine StartGameButton::StartGame() {
@@ -14,6 +25,22 @@ Routine StartGameButton::StartGame() {
   co_await wait(kWaitSeconds);
   if (loading) loading->setActive(false);
   scenes().load("MainMenu");
+}
+
+Routine StartGameButton::WarmMenuPictures() {
+  // The picture families the main menu shows.
+  static const std::array<std::string_view, 4> kMenuFamilies{"ui/", "icons/", "flags/", "difficulty/"};
+  int drawnThisFrame = 0;
+  for (const std::string& name : resources().pictureNames()) {
+    const bool onMenu = std::any_of(kMenuFamilies.begin(), kMenuFamilies.end(),
+                                    [&](std::string_view f) { return name.starts_with(f); });
+    if (!onMenu) continue;
+    resources().picture(name);
+    if (++drawnThisFrame == kPicturesPerFrame) {
+      drawnThisFrame = 0;
+      co_await nextFrame();
+    }
+  }
 }
 
 }  // namespace wumbly

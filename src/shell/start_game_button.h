@@ -14,6 +14,9 @@ class StartGameButton : public ComponentOf<StartGameButton> {
 
  private:
   Routine StartGame();
+  // Draws the main menu's pictures during the wait, a few a frame, so the
+  // menu opens without a pause.
+  Routine WarmMenuPictures();
 };
 
 }  // namespace wumbly

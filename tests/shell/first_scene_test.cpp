@@ -2,6 +2,11 @@
 // menu three seconds of game time later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {
@@ -30,6 +35,36 @@ TEST_F(FirstSceneTest, PlayShowsLoadingAndOpensTheMenuThreeSecondsLater) {
   app->rt().advance(0.2);
   EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu");
   EXPECT_NEAR(loadedAt - pressedAt, 3.0, 2 * HeadlessRuntime::kStep);
+}
+
+// Knows a few pictures by name and remembers which were asked for.
+class ListedResources : public NamedResources {
+ public:
+  std::vector<std::string> asked;
+  PictureRef picture(const std::string& path) override {
+    asked.push_back(path);
+    return NamedResources::picture(path);
+  }
+  std::vector<std::string> pictureNames() const override {
+    return {"ui/background_menu", "icons/slot1", "icons/slot12", "flags/pt", "difficulty/hard", "memory/cat"};
+  }
+};
+
+TEST_F(FirstSceneTest, TheMenuPicturesAreDrawnDuringTheWaitNotWhenItOpens) {
+  auto app = launch();
+  auto listed = std::make_unique<ListedResources>();
+  ListedResources& res = *listed;
+  app->engine().setResources(std::move(listed));
+  app->start("FirstScene");
+  app->rt().step();
+  res.asked.clear();
+  app->tap("Canvas/btnPlay");
+  app->rt().advance(1.0);
+  ASSERT_EQ(app->engine().scenes().activeName(), "FirstScene");
+  for (const char* name : {"icons/slot1", "icons/slot12", "flags/pt", "difficulty/hard"})
+    EXPECT_NE(std::find(res.asked.begin(), res.asked.end(), name), res.asked.end()) << name;
+  EXPECT_EQ(std::find(res.asked.begin(), res.asked.end(), "memory/cat"), res.asked.end())
+      << "only what the menu shows";
 }
 
 TEST_F(FirstSceneTest, WaitIsInGameTimeSoAPausedGameDoesNotLeave) {

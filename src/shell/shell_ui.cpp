@@ -1,9 +1,9 @@
 #include "shell/shell_ui.h"
 
 #include "platform/camera.h"
+#include "platform/canvas_fit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "shell/canvas_fit.h"
 #include "shell/u_pixel_perfect_camera.h"
 
 namespace wumbly::shell_ui {

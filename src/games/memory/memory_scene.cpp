@@ -3,11 +3,11 @@
 #include "assets/memory_pictures.h"
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_card.h"
+#include "platform/canvas_fit.h"
 #include "platform/engine.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
 #include "round/win_layer.h"
-#include "shell/canvas_fit.h"
 #include "shell/exit.h"
 
 namespace wumbly {

@@ -1,4 +1,4 @@
-#include "shell/canvas_fit.h"
+#include "platform/canvas_fit.h"
 
 #include "platform/scene_object.h"
 #include "platform/screen.h"

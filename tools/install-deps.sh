@@ -5,7 +5,7 @@ set -e
 PACKAGES="cmake g++ make pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev zlib1g-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji"
 missing=""
 for p in $PACKAGES; do

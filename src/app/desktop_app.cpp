@@ -123,6 +123,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   for (const std::string& p : text->problems()) std::cerr << "wumbly: " << p << "\n";
   auto registry = std::make_unique<AssetRegistry>(exeDir / "resources", text.get(), &engine.log());
   AssetRegistry& assets = *registry;
+  registerGameAssets(assets);
   engine.setResources(std::move(registry));
 
   if (o.contactSheet) {

@@ -6,11 +6,23 @@
 
 namespace wumbly {
 
-// Build order: the start screen, the main menu, the parents' area, then the
-// game slots. Each area adds its scenes with one call here.
+// One line per game.
+const std::vector<GameModule>& gameModules() {
+  static const std::vector<GameModule> games = {
+      memoryGame(),
+  };
+  return games;
+}
+
 void registerScenes(SceneManager& scenes) {
   addShellScenes(scenes);
-  addMemoryScene(scenes);
+  for (const GameModule& g : gameModules())
+    for (const GameSceneEntry& s : g.scenes) scenes.add(s.scene, s.build);
+}
+
+void registerGameAssets(AssetRegistry& assets) {
+  for (const GameModule& g : gameModules())
+    if (g.addAssets) g.addAssets(assets);
 }
 
 }  // namespace wumbly

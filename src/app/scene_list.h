@@ -1,9 +1,20 @@
 #pragma once
-// Every scene of the app, in build order.
+// Every scene of the app, in build order, and the games' own assets.
+#include <vector>
+
+#include "games/kit/game_module.h"
 #include "platform/scene_manager.h"
 
 namespace wumbly {
 
+class AssetRegistry;
+
+// The games in the build, in slot order of their first scene.
+const std::vector<GameModule>& gameModules();
+
+// The start screen, the main menu and the parents' area, then every game's scenes.
 void registerScenes(SceneManager& scenes);
+// Every game's pictures, clips and templates.
+void registerGameAssets(AssetRegistry& assets);
 
 }  // namespace wumbly

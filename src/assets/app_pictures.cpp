@@ -278,35 +278,6 @@ void drawPrivacy(Picture& pic) {
          pal::green);
 }
 
-// The back of a memory card: a bright tile with a big question mark, the same
-// on every card so no card gives itself away.
-void drawLid(Picture& pic) {
-  CanvasPainter p(pic);
-  const float s = float(pic.width), m = s * 0.04f;
-  const Shape card = Shape::roundedRect(m, m, s - 2 * m, s - 2 * m, s * 0.14f);
-  p.fill(card.rounded(m * 0.5f), darker(pal::blue, 0.25f));
-  p.fill(card, Paint::radial({s * 0.35f, s * 0.3f}, s * 0.8f, lighter(pal::blue, 0.25f), hex(0x6A4CE0)));
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 at[] = {{0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
-    p.fill(Shape::star({at[i].x * s, at[i].y * s}, s * 0.06f, s * 0.028f, 5), hex(0xFFFFFF, 0.45f));
-  }
-  const Shape mark =
-      unite(Shape::polyline({{s * 0.38f, s * 0.36f}, {s * 0.42f, s * 0.28f}, {s * 0.5f, s * 0.25f}, {s * 0.58f, s * 0.28f},
-                             {s * 0.62f, s * 0.36f}, {s * 0.58f, s * 0.44f}, {s * 0.5f, s * 0.5f}, {s * 0.5f, s * 0.58f}},
-                            s * 0.08f),
-            Shape::circle({s * 0.5f, s * 0.72f}, s * 0.055f));
-  sticker(p, mark, pal::yellow, darker(pal::blue, 0.45f), s * 0.025f);
-}
-
-void drawCardFrame(Picture& pic) {
-  CanvasPainter p(pic);
-  const float s = float(pic.width), m = s * 0.04f;
-  const Shape card = Shape::roundedRect(m, m, s - 2 * m, s - 2 * m, s * 0.14f);
-  p.fill(card.rounded(m * 0.5f), hex(0xFFB347));
-  p.fill(card, Paint::vertical(m, pal::white, s - m, pal::cream));
-  p.stroke(Shape::roundedRect(m * 2.6f, m * 2.6f, s - 5.2f * m, s - 5.2f * m, s * 0.1f), s * 0.012f, hex(0xFFD9A0));
-}
-
 void drawStar(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
@@ -356,8 +327,6 @@ PictureRecipes uiPictureRecipes() {
   addDrawn(r, "parents/more", 256, 256, drawMore);
   addDrawn(r, "parents/share", 256, 256, drawShare);
   addDrawn(r, "parents/privacy", 256, 256, drawPrivacy);
-  addDrawn(r, "cards/lid", 256, 256, drawLid);
-  addDrawn(r, "cards/frame", 256, 256, drawCardFrame);
   addDrawn(r, "fx/star", 128, 128, drawStar);
   addDrawn(r, "fx/spark", 64, 64, drawSpark);
   return r;

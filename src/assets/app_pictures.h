@@ -1,6 +1,9 @@
 #pragma once
 // The app's own pictures, as recipes for the registry. Names are stable: games
 // and scenes load them by name and the memory game compares them by name.
+#include <cstdint>
+#include <string>
+
 #include "assets/picture_recipe.h"
 #include "platform/text_rasterizer.h"
 
@@ -9,13 +12,18 @@ namespace wumbly {
 // Everything below, in contact-sheet order.
 PictureRecipes appPictureRecipes(TextRasterizer* text);
 
-// ui/*, flags/*, difficulty/*, parents/*, cards/*, fx/*.
+// ui/*, flags/*, difficulty/*, parents/*, fx/*.
 PictureRecipes uiPictureRecipes();
 // icons/slot1 .. icons/slot12, one per game slot of the main menu.
 PictureRecipes iconPictureRecipes();
-// memory/<word> and animals/<id>: from the emoji font through `text`, or drawn
-// stand-ins when `text` is null or the font lacks the emoji.
+// animals/<id>: from the emoji font through `text`, or drawn stand-ins when
+// `text` is null or the font lacks the emoji.
 PictureRecipes emojiPictureRecipes(TextRasterizer* text);
+// One square picture `name` showing `emoji` (UTF-8), recoloured towards
+// `tintRgb` (0xRRGGBB) unless it is 0; without the font, a drawn stand-in
+// that shows `word`.
+PictureRecipe emojiPictureRecipe(TextRasterizer* text, std::string name, std::string emoji, std::string word,
+                                 std::uint32_t tintRgb = 0);
 
 // The edge length of the square emoji pictures: the largest memory card and
 // animal target on the 1920 x 1080 reference canvas.

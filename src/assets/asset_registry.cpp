@@ -26,7 +26,7 @@ bool insideResourceDir(const std::string& p) {
 }  // namespace
 
 AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* text, Log* log)
-    : dir_(std::move(resourceDir)), log_(log) {
+    : dir_(std::move(resourceDir)), text_(text), log_(log) {
   for (PictureRecipe& r : appPictureRecipes(text)) addPicture(std::move(r));
   for (const std::string& name : synthClipNames())
     addClip(name, [name] { return synthClip(name); });

@@ -46,11 +46,14 @@ class AssetRegistry : public Resources {
   void addTemplate(std::string name, TemplateBuilder build);
 
   const std::filesystem::path& resourceDir() const { return dir_; }
+  // Renders emoji for the pictures games add; may be null (drawn stand-ins then).
+  TextRasterizer* text() const { return text_; }
 
  private:
   void missing(const std::string& kind, const std::string& path, const std::string& why = {});
 
   std::filesystem::path dir_;
+  TextRasterizer* text_;
   Log* log_;
   std::vector<std::string> pictureOrder_;
   std::map<std::string, std::function<PictureRef()>> pictureRecipes_;

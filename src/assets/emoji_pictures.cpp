@@ -1,4 +1,4 @@
-// Pictures taken from the colour emoji font: the memory set and the animals.
+// Pictures taken from the colour emoji font, for the animals and for any game that asks.
 // Each becomes a square picture of kEmojiPicturePixels with the emoji centred
 // in it, so every card and target shows its picture at the same size. Where
 // no emoji can be rendered (no font, or a headless test without one) a drawn
@@ -11,7 +11,6 @@
 #include "assets/animal_table.h"
 #include "assets/app_pictures.h"
 #include "assets/drawing_kit.h"
-#include "assets/memory_pictures.h"
 #include "assets/pixel_font.h"
 
 namespace wumbly {
@@ -71,27 +70,25 @@ PictureRef squared(const Picture& glyph, const std::string& name, std::uint32_t 
   return pic;
 }
 
-void addEmoji(PictureRecipes& out, TextRasterizer* text, std::string name, std::string emoji, std::string word,
-              std::uint32_t tintRgb) {
-  out.push_back({name, [text, name, emoji, word, tintRgb]() -> PictureRef {
-                   if (text) {
-                     // Rendered a little smaller than the square so nothing touches the card's edge.
-                     const PictureRef glyph = text->renderEmoji(emoji, kEmojiPicturePixels * 7 / 8, name);
-                     if (glyph && glyph->width > 0 && glyph->height > 0) return squared(*glyph, name, tintRgb);
-                   }
-                   return drawStandIn(name, word);
-                 }});
-}
-
 }  // namespace
+
+PictureRecipe emojiPictureRecipe(TextRasterizer* text, std::string name, std::string emoji, std::string word,
+                                 std::uint32_t tintRgb) {
+  return {name, [text, name, emoji, word, tintRgb]() -> PictureRef {
+            if (text) {
+              // Rendered a little smaller than the square so nothing touches the card's edge.
+              const PictureRef glyph = text->renderEmoji(emoji, kEmojiPicturePixels * 7 / 8, name);
+              if (glyph && glyph->width > 0 && glyph->height > 0) return squared(*glyph, name, tintRgb);
+            }
+            return drawStandIn(name, word);
+          }};
+}
 
 PictureRecipes emojiPictureRecipes(TextRasterizer* text) {
   PictureRecipes r;
-  for (const MemoryPicture& m : memoryPictureTable())
-    addEmoji(r, text, std::string("memory/") + m.word, m.emoji, m.word, 0);
   for (int i = 0; i < kAnimalCount; ++i) {
     const AnimalEntry& a = animalTable()[size_t(i)];
-    addEmoji(r, text, animalPictureName(i), a.emoji, a.id, a.tint);
+    r.push_back(emojiPictureRecipe(text, animalPictureName(i), a.emoji, a.id, a.tint));
   }
   return r;
 }

@@ -16,14 +16,19 @@ struct PictureRecipe {
 
 using PictureRecipes = std::vector<PictureRecipe>;
 
-// Adds a recipe that draws into a fresh transparent picture of the given size.
+// A recipe that draws into a fresh transparent picture of the given size.
+template <typename Draw>
+PictureRecipe drawnRecipe(std::string name, int width, int height, Draw draw) {
+  return {name, [name, width, height, draw] {
+            auto p = std::make_shared<Picture>(name, width, height);
+            draw(*p);
+            return PictureRef(std::move(p));
+          }};
+}
+
 template <typename Draw>
 void addDrawn(PictureRecipes& out, std::string name, int width, int height, Draw draw) {
-  out.push_back({name, [name, width, height, draw] {
-                   auto p = std::make_shared<Picture>(name, width, height);
-                   draw(*p);
-                   return PictureRef(std::move(p));
-                 }});
+  out.push_back(drawnRecipe(std::move(name), width, height, std::move(draw)));
 }
 
 }  // namespace wumbly

@@ -10,7 +10,8 @@
 #include "assets/animal_table.h"
 #include "assets/app_pictures.h"
 #include "assets/contact_sheet.h"
-#include "assets/memory_pictures.h"
+#include "app/scene_list.h"
+#include "games/memory/memory_pictures.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
@@ -101,7 +102,9 @@ bool hasVisiblePixels(const Picture& p) {
   return false;
 }
 
+// The registry as the app fills it: its own pictures and every game's.
 void expectEveryPictureDrawable(AssetRegistry& registry) {
+  registerGameAssets(registry);
   const std::vector<std::string> names = registry.pictureNames();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "names repeat";
   for (const std::string& want : sharedPictureNames())
@@ -132,15 +135,6 @@ TEST(AssetPicturesTest, EmojiPicturesComeFromTheFontAtTheirSquareSize) {
   // The toad is the frog emoji recoloured: same shape, different colours.
   const PictureRef frog = registry.picture("animals/frog"), toad = registry.picture("animals/toad");
   EXPECT_NE(frog->rgba, toad->rgba);
-}
-
-TEST(AssetPicturesTest, MemorySetHoldsMoreThanTheLargestBoardNeeds) {
-  const auto& names = memoryPictureNames();
-  EXPECT_GE(names.size(), 20u);
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-  std::set<std::string> emoji;
-  for (const auto& m : memoryPictureTable()) emoji.insert(m.emoji);
-  EXPECT_EQ(emoji.size(), names.size()) << "two memory pictures would look alike";
 }
 
 TEST(AssetPicturesTest, AnimalTableHasFiftyOneDistinctAnimals) {

@@ -1,9 +1,11 @@
 #pragma once
 // The app's assets for tests, drawn once for the whole run: drawing every
 // picture takes a noticeable moment, and a drawn picture never changes, so
-// engines of different tests may share them.
+// engines of different tests may share them. The games' own assets are in
+// it too, as in the app.
 #include <string>
 
+#include "app/scene_list.h"
 #include "assets/asset_registry.h"
 #include "platform/resources.h"
 
@@ -12,7 +14,11 @@ namespace wumbly::testing {
 class SharedAssets : public Resources {
  public:
   static AssetRegistry& registry() {
-    static AssetRegistry r(WUMBLY_RESOURCE_DIR, nullptr, nullptr);
+    static AssetRegistry& r = [] () -> AssetRegistry& {
+      static AssetRegistry made(WUMBLY_RESOURCE_DIR, nullptr, nullptr);
+      registerGameAssets(made);
+      return made;
+    }();
     return r;
   }
   PictureRef picture(const std::string& path) override { return registry().picture(path); }

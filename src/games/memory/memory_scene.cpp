@@ -1,14 +1,12 @@
 #include "games/memory/memory_scene.h"
 
-#include "assets/memory_pictures.h"
+#include "games/memory/memory_pictures.h"
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_card.h"
-#include "platform/canvas_fit.h"
+#include "games/kit/game_scene.h"
 #include "platform/engine.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
-#include "round/win_layer.h"
-#include "shell/exit.h"
 
 namespace wumbly {
 
@@ -18,38 +16,9 @@ namespace {
 // sit in the middle of the screen, and a margin above and below.
 constexpr float kBoardLeft = 210, kBoardRight = 210, kBoardTop = 50, kBoardBottom = 50;
 
-void addBackButton(Engine& e, SceneObject& canvas) {
-  SceneObject& b = e.create("btnBack", &canvas);
-  RectTransform& r = b.rect();
-  r.anchorAt({0, 1});
-  r.pivot = {0, 1};
-  r.anchoredPosition = {30, -30};
-  r.sizeDelta = {150, 150};
-  Image& face = b.add<Image>();
-  face.sprite = e.resources().picture("ui/button_round");
-  SceneObject& icon = e.create("Icon", &b);
-  icon.rect().stretch();
-  icon.rect().sizeDelta = {-40, -40};
-  Image& arrow = icon.add<Image>();
-  arrow.sprite = e.resources().picture("ui/back");
-  arrow.preserveAspect = true;
-  arrow.raycastTarget = false;
-  // The shell's exit button, to the main menu.
-  Exit& exit = b.add<Exit>();
-  b.add<Button>().addClick([&exit] { exit.onTouchExit(); });
-}
-
 void buildMemoryScene(Engine& e) {
-  SceneObject& canvas = e.create("Canvas");
-  canvas.add<Canvas>();
-  // The whole board stays on screen on a tablet or a long phone too.
-  canvas.add<CanvasFit>();
-
-  SceneObject& bg = e.create("Background", &canvas);
-  bg.rect().stretch();
-  Image& bgImage = bg.add<Image>();
-  bgImage.sprite = e.resources().picture("ui/background_game");
-  bgImage.raycastTarget = false;
+  GameScene scene = beginGameScene(e);
+  SceneObject& canvas = *scene.canvas;
 
   // The cards are laid out from the board's lower-left corner.
   SceneObject& board = e.create("board", &canvas);
@@ -60,8 +29,7 @@ void buildMemoryScene(Engine& e) {
   br.anchoredPosition = {kBoardLeft, kBoardBottom};
 
   SceneObject& card = addMemoryCard(e, canvas, "prefabCarta");
-  addBackButton(e, canvas);
-  SceneObject& winLayer = addWinLayer(e, canvas);
+  SceneObject& winLayer = finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game2_Memory");
   game.add<SoundPlayer>();
@@ -78,8 +46,9 @@ void buildMemoryScene(Engine& e) {
 
 }  // namespace
 
-void addMemoryScene(SceneManager& scenes) {
-  scenes.add("Game2_Memory", buildMemoryScene);
+const GameModule& memoryGame() {
+  static const GameModule module{{{2, "Game2_Memory", buildMemoryScene}}, addMemoryAssets};
+  return module;
 }
 
 }  // namespace wumbly

@@ -1,9 +1,10 @@
 #pragma once
-// The scene of the memory game, "Game2_Memory".
+// The memory game as the app sees it: the scene "Game2_Memory" on slot 2 and
+// its pictures.
+#include "games/kit/game_module.h"
+
 namespace wumbly {
 
-class SceneManager;
-
-void addMemoryScene(SceneManager& scenes);
+const GameModule& memoryGame();
 
 }  // namespace wumbly

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "assets/memory_pictures.h"
+#include "games/memory/memory_pictures.h"
 #include "games/memory/memory_card.h"
 #include "games/memory/memory_test_scene.h"
 #include "platform/render_components.h"

@@ -1,10 +1,13 @@
 #pragma once
-// The picture set of the memory game: full picture names ("memory/cat"),
-// all distinct, more than the 14 pairs of the largest board.
+// The pictures of the memory game: the card's lid and frame ("cards/lid",
+// "cards/frame") and the picture set, full names ("memory/cat"), all
+// distinct, more than the 14 pairs of the largest board.
 #include <string>
 #include <vector>
 
 namespace wumbly {
+
+class AssetRegistry;
 
 const std::vector<std::string>& memoryPictureNames();
 
@@ -14,5 +17,8 @@ struct MemoryPicture {
   const char* emoji;
 };
 const std::vector<MemoryPicture>& memoryPictureTable();
+
+// Hands all of them to the registry.
+void addMemoryAssets(AssetRegistry& assets);
 
 }  // namespace wumbly

@@ -1,0 +1,57 @@
+#include "games/kit/game_scene.h"
+
+#include "platform/canvas_fit.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "round/win_layer.h"
+#include "shell/exit.h"
+
+namespace wumbly {
+
+SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial) {
+  SceneObject& b = e.create("btnBack", &canvas);
+  RectTransform& r = b.rect();
+  r.anchorAt({0, 1});
+  r.pivot = {0, 1};
+  r.anchoredPosition = {30, -30};
+  r.sizeDelta = {150, 150};
+  Image& face = b.add<Image>();
+  face.sprite = e.resources().picture("ui/button_round");
+  SceneObject& icon = e.create("Icon", &b);
+  icon.rect().stretch();
+  icon.rect().sizeDelta = {-40, -40};
+  Image& arrow = icon.add<Image>();
+  arrow.sprite = e.resources().picture("ui/back");
+  arrow.preserveAspect = true;
+  arrow.raycastTarget = false;
+  // The shell's exit button, to the main menu.
+  Exit& exit = b.add<Exit>();
+  exit.showIntestitial = showsInterstitial;
+  b.add<Button>().addClick([&exit] { exit.onTouchExit(); });
+  return b;
+}
+
+GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
+  GameScene s;
+  SceneObject& canvas = e.create("Canvas");
+  canvas.add<Canvas>();
+  // Every target stays whole on a tablet or a long phone too.
+  canvas.add<CanvasFit>();
+  s.canvas = &canvas;
+
+  SceneObject& bg = e.create("Background", &canvas);
+  bg.rect().stretch();
+  Image& bgImage = bg.add<Image>();
+  bgImage.sprite = e.resources().picture(look.background);
+  bgImage.raycastTarget = false;
+  s.background = &bg;
+  return s;
+}
+
+SceneObject& finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look) {
+  scene.backButton = &addBackButton(e, *scene.canvas, look.backShowsInterstitial);
+  scene.winLayer = &addWinLayer(e, *scene.canvas);
+  return *scene.winLayer;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,37 @@
+#pragma once
+// The frame every game scene is built in: a canvas fitted to the screen's
+// shape, the game's background, and, once the game has built its own objects,
+// the back button and the win layer on top of them.
+//
+//   GameScene s = beginGameScene(e);            // Canvas, Background
+//   ... the game's board, under s.canvas ...
+//   SceneObject& win = finishGameScene(e, s);   // btnBack, WinLayer (inactive)
+#include <string>
+
+namespace wumbly {
+
+class Engine;
+class SceneObject;
+
+struct GameSceneLook {
+  std::string background = "ui/background_game";
+  // The back button goes to the main menu; some games show the interstitial on the way out.
+  bool backShowsInterstitial = false;
+};
+
+struct GameScene {
+  SceneObject* canvas = nullptr;
+  SceneObject* background = nullptr;
+  SceneObject* backButton = nullptr;  // set by finishGameScene
+  SceneObject* winLayer = nullptr;    // set by finishGameScene
+};
+
+GameScene beginGameScene(Engine& e, const GameSceneLook& look = {});
+// Adds the back button and then the win layer as the canvas's last children,
+// so both lie above everything the game built. Returns the win layer.
+SceneObject& finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look = {});
+
+// The round back button in the canvas's upper-left corner, leading to the main menu.
+SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial = false);
+
+}  // namespace wumbly

@@ -1,8 +1,9 @@
 #include "app/scene_list.h"
 
-#include "shell/shell_scenes.h"
-
+#include "games/cup/cup_scene.h"
 #include "games/memory/memory_scene.h"
+#include "games/mole/mole_scene.h"
+#include "shell/shell_scenes.h"
 
 namespace wumbly {
 
@@ -10,6 +11,8 @@ namespace wumbly {
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
+      moleGame(),
+      cupGame(),
   };
   return games;
 }

@@ -51,7 +51,8 @@ namespace {
 std::function<void(float)> rectStep(SceneObject& o, float from, float to, bool x) {
   Weak<SceneObject> w = o.weak();
   return [=](float k) {
-    if (auto* obj = w.get()) (x ? obj->rect().anchoredPosition.x : obj->rect().anchoredPosition.y) = from + (to - from) * k;
+    if (auto* obj = w.get())
+      (x ? obj->rect().anchoredPosition.x : obj->rect().anchoredPosition.y) = from + (to - from) * k;
   };
 }
 std::function<void(float)> scaleStep(SceneObject& o, float from, float to, bool x) {
@@ -72,11 +73,11 @@ void Tweens::anchoredX(SceneObject& rect, float to, Duration d, TweenOptions opt
 void Tweens::anchoredY(SceneObject& rect, float to, Duration d, TweenOptions opt, const float* from) {
   add(rect, d, std::move(opt), rectStep(rect, from ? *from : rect.rect().anchoredPosition.y, to, false));
 }
-void Tweens::scaleX(SceneObject& obj, float to, Duration d, TweenOptions opt) {
-  add(obj, d, std::move(opt), scaleStep(obj, obj.localScale().x, to, true));
+void Tweens::scaleX(SceneObject& obj, float to, Duration d, TweenOptions opt, const float* from) {
+  add(obj, d, std::move(opt), scaleStep(obj, from ? *from : obj.localScale().x, to, true));
 }
-void Tweens::scaleY(SceneObject& obj, float to, Duration d, TweenOptions opt) {
-  add(obj, d, std::move(opt), scaleStep(obj, obj.localScale().y, to, false));
+void Tweens::scaleY(SceneObject& obj, float to, Duration d, TweenOptions opt, const float* from) {
+  add(obj, d, std::move(opt), scaleStep(obj, from ? *from : obj.localScale().y, to, false));
 }
 
 bool Tweens::running(const SceneObject& owner, const std::string& key) const {

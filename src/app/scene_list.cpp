@@ -1,9 +1,10 @@
 #include "app/scene_list.h"
 
-#include "games/cup/cup_scene.h"
+#include "shell/shell_scenes.h"
+
 #include "games/memory/memory_scene.h"
 #include "games/mole/mole_scene.h"
-#include "shell/shell_scenes.h"
+#include "games/cup/cup_scene.h"
 
 namespace wumbly {
 

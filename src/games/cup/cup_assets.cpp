@@ -63,18 +63,17 @@ void drawShadow(Picture& pic) {
 }
 
 // A cosy room: papered wall above, a wooden table in front with its planks
-// running across, where the cups stand.
+// running across, where the cups stand. Only straight bands, so it looks the
+// same stretched over a wide screen or a tall phone.
 void drawRoom(Picture& pic) {
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height);
   const float edge = h * 0.5f, front = h * 0.9f;
   p.fill(Shape::roundedRect(0, 0, w, edge, 0), Paint::vertical(0, hex(0xBFE8F2), edge, hex(0xE2F5F8)));
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 12; ++col) {
-      const float x = w * (float(col) + (row % 2 ? 0.5f : 0.f)) / 12.f,
-                  y = edge * (0.12f + 0.24f * float(row));
-      p.fill(Shape::heart({x, y}, h * 0.03f), hex(0xFFFFFF, 0.5f));
-    }
+  // Striped wallpaper and a rail along the wall: lines that stretch cleanly to any screen shape.
+  for (int k = 0; k < 16; ++k)
+    p.fill(Shape::roundedRect(w * (float(k) + 0.25f) / 16.f, 0, w / 32.f, edge, 0), hex(0xFFFFFF, 0.35f));
+  p.fill(Shape::roundedRect(0, edge * 0.82f, w, edge * 0.05f, 0), hex(0x8ECFDF));
   const Color wood = hex(0xD9995B);
   p.fill(Shape::roundedRect(0, edge, w, front - edge, 0),
          Paint::vertical(edge, lighter(wood, 0.1f), front, wood));

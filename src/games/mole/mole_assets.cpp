@@ -198,25 +198,15 @@ void drawHammer(Picture& pic) {
     p.fill(Shape::roundedRect(w * x, h * 0.03f, w * 0.12f, h * 0.24f, w * 0.06f), pal::yellow);
 }
 
-// A freshly mown lawn: soft stripes and a scatter of daisies.
+// A freshly mown lawn in soft stripes. Only bands run across it, so it
+// looks the same stretched over a wide screen or a tall phone.
 void drawLawn(Picture& pic) {
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height);
-  p.fill(Shape::roundedRect(0, 0, w, h, 0), Paint::vertical(0, hex(0x9BE07F), h, hex(0x62C25C)));
-  for (int i = 0; i < 6; ++i)
-    p.fill(Shape::roundedRect(0, h * (float(i) / 6.f), w, h / 12.f, 0), hex(0xFFFFFF, 0.07f));
-  for (int i = 0; i < 26; ++i) {
-    // An evenly spread fixed scatter, the same on every run.
-    const float fx = std::fmod(0.17f + float(i) * 0.7548777f, 1.f),
-                fy = std::fmod(0.41f + float(i) * 0.5698403f, 1.f);
-    const Vec2 c{fx * w, fy * h};
-    const float r = h * 0.012f;
-    for (int k = 0; k < 5; ++k) {
-      const float a = float(k) * 1.2566371f;
-      p.fill(Shape::circle({c.x + std::cos(a) * r, c.y + std::sin(a) * r}, r * 0.75f), hex(0xFFFFFF, 0.85f));
-    }
-    p.fill(Shape::circle(c, r * 0.6f), pal::yellow);
-  }
+  p.fill(Shape::roundedRect(0, 0, w, h, 0), Paint::vertical(0, hex(0x9BE07F), h, hex(0x5DBF58)));
+  for (int i = 0; i < 7; ++i)
+    p.fill(Shape::roundedRect(-10, h * (float(i) + 0.5f) / 7.f, w + 20, h / 14.f, 0), hex(0xFFFFFF, 0.08f),
+           6.f);
 }
 
 SoundClip moleUp(const std::string& name) {

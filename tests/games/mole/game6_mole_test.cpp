@@ -19,11 +19,10 @@ using testing::MoleTestScene;
 constexpr double kFrame = HeadlessRuntime::kStep + 1e-6;
 
 // `at` lies in the frame that first reaches `expected`.
-#define EXPECT_IN_FRAME(at, expected)     \
-  do {                                    \
-    EXPECT_GE((at), (expected)-1e-6);     \
-    EXPECT_LT((at), (expected) + kFrame); \
-  } while (0)
+::testing::AssertionResult InFrame(double at, double expected) {
+  if (at >= expected - 1e-6 && at < expected + kFrame) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << at << " s is not in the frame that reaches " << expected << " s";
+}
 
 TEST(MoleTimelineTest, OneMoleRisesAtOneSecondHoldsSinksAndIsJudgedAtTheEnd) {
   struct Case {
@@ -38,7 +37,7 @@ TEST(MoleTimelineTest, OneMoleRisesAtOneSecondHoldsSinksAndIsJudgedAtTheEnd) {
     s.bar().setFillAmount(0.5f);
     ASSERT_GE(s.until([&] { return s.moleUp() >= 0; }), 0);
     const double rose = s.now();
-    EXPECT_IN_FRAME(rose - started, 1.0);
+    EXPECT_TRUE(InFrame(rose - started, 1.0));
     const int hole = s.moleUp();
     s.game().stopRoutine("loadTopo");  // this one mole alone
     EXPECT_EQ(s.heard("mole/up"), 1);
@@ -53,7 +52,7 @@ TEST(MoleTimelineTest, OneMoleRisesAtOneSecondHoldsSinksAndIsJudgedAtTheEnd) {
     EXPECT_LT(topo.rect().anchoredPosition.y, -25) << "slow at first";
 
     ASSERT_GE(s.until([&] { return fora.activeSelf(); }), 0);
-    EXPECT_IN_FRAME(s.now() - rose, 1.0);
+    EXPECT_TRUE(InFrame(s.now() - rose, 1.0));
     EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, 0);
 
     ASSERT_GE(s.until([&] { return !fora.activeSelf(); }), 0);
@@ -63,13 +62,13 @@ TEST(MoleTimelineTest, OneMoleRisesAtOneSecondHoldsSinksAndIsJudgedAtTheEnd) {
     EXPECT_TRUE(topo.activeSelf());
 
     ASSERT_GE(s.until([&] { return !topo.activeSelf(); }), 0);
-    EXPECT_IN_FRAME(s.now() - sinks, 0.5);
+    EXPECT_TRUE(InFrame(s.now() - sinks, 0.5));
     EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, -50);
     EXPECT_TRUE(s.game().holeFree(hole)) << "an unhit hole is free once its mole is down";
     EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.5f) << "not judged yet";
 
     ASSERT_GE(s.until([&] { return s.bar().fillAmount() < 0.5f; }), 0);
-    EXPECT_IN_FRAME(s.now() - sinks, 1.0);
+    EXPECT_TRUE(InFrame(s.now() - sinks, 1.0));
     EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.5f - c.miss);
   }
 }
@@ -115,7 +114,7 @@ TEST(MoleBarTest, HitsWithoutAMissFillTheBarAndTheWinLayerOpensTwoSecondsLater) 
       }
 
     ASSERT_GE(s.until([&] { return s.winLayer().activeInHierarchy(); }), 0);
-    EXPECT_IN_FRAME(s.now() - lastHit, 2.0);
+    EXPECT_TRUE(InFrame(s.now() - lastHit, 2.0));
 
     // After the win: the chain of calls goes on, but no mole comes up and presses do nothing.
     s.rt.advance(4);
@@ -159,7 +158,7 @@ TEST(MoleHitTest, AHitWhileTheMoleIsFullyOutKnocksItAndIsNoMiss) {
   s.rt.step();
   EXPECT_FALSE(s.game().holeFree(hole)) << "the knocked mole keeps its hole";
   ASSERT_GE(s.until([&] { return !touch.activeSelf(); }), 0);
-  EXPECT_IN_FRAME(s.now() - sinks, 1.0);
+  EXPECT_TRUE(InFrame(s.now() - sinks, 1.0));
   EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.1f) << "a knocked mole is not a miss";
   EXPECT_TRUE(s.game().holeFree(hole));
 }

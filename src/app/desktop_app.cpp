@@ -115,8 +115,9 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   const std::filesystem::path dataDir = dataDirectory(o);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir))
-    return fail("cannot use the data directory \"" + dataDir.string() + "\"", 2);
+  // Asked without throwing: a link loop or a name that is too long is bad input, not a crash.
+  if (!std::filesystem::is_directory(dataDir, ec))
+    return fail("cannot use the data directory \"" + dataDir.string() + "\"" + (ec ? ": " + ec.message() : ""), 2);
 
   // Fonts and pictures first: a contact sheet needs nothing else.
   text = std::make_unique<TtfTextRasterizer>(&engine.log());

@@ -85,12 +85,16 @@ TEST(GameHelperShuffleTest, EveryOrderIsEquallyLikely) {
 }
 
 TEST(GameHelperShuffleTest, ServesOtherElementTypes) {
-  Random random(3);
-  std::vector<std::string> names{"cat", "dog", "cow", "pig"};
-  GameHelper::RandomizeArray(names, random);
-  std::vector<std::string> sorted = names;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<std::string>{"cat", "cow", "dog", "pig"}));
+  // Texts move exactly as numbers do under the same draws: the deal of five
+  // is {4, 0, 1, 2, 3} when every draw is the top of its range.
+  const std::vector<std::string> start{"cat", "dog", "cow", "pig", "hen"};
+  const std::vector<std::string> dealt{"hen", "cat", "dog", "cow", "pig"};
+  std::vector<std::string> a = start, b = start;
+  RecordingRandom r1, r2;
+  GameHelper::RandomizeArray(a, r1);
+  GameHelper::Shuffle(b, r2);
+  EXPECT_EQ(a, dealt);
+  EXPECT_EQ(b, dealt);
 }
 
 using FreshInstallTest = ShellTest;

@@ -11,6 +11,7 @@
 #include "app/automation_script.h"
 #include "app/key_input.h"
 #include "app/scene_dump.h"
+#include "app/desktop_reward_video.h"
 #include "app/resource_dir.h"
 #include "app/scene_list.h"
 #include "app/script_player.h"
@@ -155,6 +156,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
   auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
   if (!o.platform.empty()) host->staticFields["platformName"] = o.platform;
+  DesktopRewardVideo::install(engine, *host);
   engine.setHost(std::move(host));
   std::string audioWhy;
   engine.setAudio(backend->openAudio(&audioWhy));

@@ -246,5 +246,21 @@ TEST_F(CupGuessTest, ThreeRightGuessesFillTheClampedBarAndOpenTheWinLayer) {
   EXPECT_FLOAT_EQ(s.lift(s.game().ballCup()), -80);
 }
 
+TEST_F(CupGuessTest, APausedGameFinishesItsLiftButItsTurnWaits) {
+  // A rewarded video stops scaled time just as the ball's cup starts to lift.
+  ASSERT_GE(s.until([&] { return s.heard("cup/move") == 1; }), 0);
+  const int ball = s.game().ballCup();
+  s.engine().clock().timeScale = 0;
+  s.rt.advance(3);
+  EXPECT_FLOAT_EQ(s.lift(ball), 100) << "the lift ran on real time";
+  EXPECT_FLOAT_EQ(s.part(ball, "Sombra").localScale().x, 1.4f);
+  EXPECT_EQ(s.heard("cup/move"), 1) << "the lowering waits for the game";
+  EXPECT_EQ(s.heard("cup/mix"), 0);
+  s.engine().clock().timeScale = 1;
+  ASSERT_GE(s.until([&] { return s.heard("cup/move") == 2; }), 0);
+  EXPECT_FLOAT_EQ(s.lift(ball), -80);
+  EXPECT_TRUE(InFrame(s.until([&] { return !s.game().stopped(); }), 10.5 - 4.0));
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -212,6 +212,33 @@ TEST(MolePressTest, PressesOnEmptyHolesOrKnockedMolesCountNothing) {
   EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.1f);
 }
 
+TEST(MolePressTest, TwoFingersKnockTwoMolesAtOnce) {
+  MoleTestScene s(1, {1920, 1080, 5});
+  s.start();
+  int a = -1, b = -1;
+  ASSERT_GE(s.until(
+                [&] {
+                  a = b = -1;
+                  for (int i = 0; i < 9; ++i)
+                    if (s.up(i)) (a < 0 ? a : b) = i;
+                  return b >= 0;
+                },
+                30),
+            0);
+  const Vec2 pa = screenRect(s.engine(), s.part(a, "topo")).centre();
+  const Vec2 pb = screenRect(s.engine(), s.part(b, "topo")).centre();
+  s.rt.down(1, pa);
+  s.rt.down(2, pb);
+  s.rt.step();
+  s.rt.up(1, pa);
+  s.rt.up(2, pb);
+  s.rt.step();
+  EXPECT_EQ(s.heard("mole/bonk"), 2);
+  EXPECT_TRUE(s.part(a, "topotouch").activeSelf());
+  EXPECT_TRUE(s.part(b, "topotouch").activeSelf());
+  EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.1f + 0.1f);
+}
+
 TEST(MoleHolesTest, AHoleNeverHoldsTwoMolesAndSeveralMolesAreUpAtOnce) {
   MoleTestScene s(2, {1920, 1080, 5});
   s.start();

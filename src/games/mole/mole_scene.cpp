@@ -48,9 +48,11 @@ void buildMoleScene(Engine& e) {
   mole.soundIsir = e.resources().clip("mole/up");
   mole.soundColp = e.resources().clip("mole/bonk");
   mole.soundComplete = e.resources().clip("sfx/complete");
+  // A mole is knocked the moment a finger lands on it, as a hammer would,
+  // not when the finger lifts: by then the mole may have sunk.
   for (int i = 0; i < kHoles; ++i)
     if (auto* button = holes[std::size_t(i)]->find("topo")->get<Button>())
-      button->addClick([&mole, i] { mole.onClickTopo(i); });
+      button->onPointerDown.push_back([&mole, i] { mole.onClickTopo(i); });
 }
 
 }  // namespace

@@ -230,6 +230,7 @@ TEST(MolePressTest, TwoFingersKnockTwoMolesAtOnce) {
   s.rt.down(1, pa);
   s.rt.down(2, pb);
   s.rt.step();
+  EXPECT_EQ(s.heard("mole/bonk"), 2) << "knocked as the fingers land, before they lift";
   s.rt.up(1, pa);
   s.rt.up(2, pb);
   s.rt.step();

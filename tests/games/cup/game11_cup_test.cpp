@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "assets/asset_registry.h"
 #include "games/cup/cup_test_scene.h"
 #include "platform/headless_runtime.h"
 #include "platform/sound_player.h"
@@ -260,6 +261,20 @@ TEST_F(CupGuessTest, APausedGameFinishesItsLiftButItsTurnWaits) {
   ASSERT_GE(s.until([&] { return s.heard("cup/move") == 2; }), 0);
   EXPECT_FLOAT_EQ(s.lift(ball), -80);
   EXPECT_TRUE(InFrame(s.until([&] { return !s.game().stopped(); }), 10.5 - 4.0));
+}
+
+TEST(CupAssetsMissingTest, WithoutItsPicturesAndSoundsTheGameStillPlaysAndSaysSoOnce) {
+  CupTestScene s(1);
+  // The app's own assets only: the game's pictures and effects are missing.
+  s.engine().setResources(std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, &s.engine().log()));
+  s.start();
+  ASSERT_GE(s.until([&] { return !s.game().stopped(); }), 0);
+  s.game().onClickCup(s.game().ballCup());
+  EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.4f);
+  int lines = 0;
+  for (const auto& h : s.happened) lines += h.kind == "log" && h.text == "assets: no picture \"cup/cup\"";
+  EXPECT_EQ(lines, 1) << "three cups, one line";
+  EXPECT_TRUE(s.logged("assets: no sound \"cup/mix\""));
 }
 
 }  // namespace

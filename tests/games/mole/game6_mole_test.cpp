@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "assets/asset_registry.h"
 #include "games/mole/mole_test_scene.h"
 #include "platform/render_components.h"
 
@@ -278,6 +279,21 @@ TEST(MoleHolesTest, WithEveryHoleBusyNoMoleComesUpAndTheNextCallTriesAgain) {
   s.part(4, "topotouch").setActive(false);
   EXPECT_GE(s.until([&] { return s.up(4); }, 2.0 + kFrame), 0) << "the freed hole gets the next mole";
   EXPECT_EQ(s.moleUp(), 4);
+}
+
+TEST(MoleAssetsMissingTest, WithoutItsPicturesAndSoundsTheGameStillPlaysAndSaysSoOnce) {
+  MoleTestScene s(1);
+  // The app's own assets only: the game's pictures and effects are missing.
+  s.engine().setResources(std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, &s.engine().log()));
+  s.start();
+  ASSERT_GE(s.until([&] { return s.moleUp() >= 0; }), 0);
+  s.game().onClickTopo(s.moleUp());
+  EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.1f);
+  EXPECT_EQ(s.heard("mole/bonk"), 0);
+  int lines = 0;
+  for (const auto& h : s.happened) lines += h.kind == "log" && h.text == "assets: no picture \"mole/mole\"";
+  EXPECT_EQ(lines, 1) << "nine moles, one line";
+  EXPECT_TRUE(s.logged("assets: no sound \"mole/up\""));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Guess {
   Vec2 where;
 };
 
-// Runs the program with the taps so far and a dump every 0.25 s after `from`;
+// Runs the program with the taps so far and a dump every 0.25 s from 9 s after `from`;
 // the first moment after `from` at which a new turn has been shown and mixed
 // and the cups may be pressed, with the cup that hides the ball and its neighbour.
 struct Unlock {
@@ -44,9 +44,10 @@ struct Unlock {
 Unlock nextUnlock(const std::filesystem::path& dir, const std::string& script, double from) {
   std::ofstream(dir / "play.txt") << script;
   std::ostringstream args;
-  args << kCup << "--seconds " << from + 20 << " --script '" << (dir / "play.txt").string() << "'";
+  args << kCup << "--seconds " << from + 17 << " --script '" << (dir / "play.txt").string() << "'";
   std::vector<double> times;
-  for (double t = from + 0.25; t < from + 20; t += 0.25) {
+  // An easy turn unlocks 10.5 s after it begins, which is at most 4 s after a guess.
+  for (double t = from + 9; t < from + 17; t += 0.25) {
     times.push_back(t);
     args << " --dump " << std::fixed << std::setprecision(2) << t << ":'"
          << (dir / ("d" + std::to_string(times.size()) + ".json")).string() << "'";

@@ -2,6 +2,7 @@
 
 #include "shell/shell_scenes.h"
 
+#include "games/animals/animals_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/shapes/shapes_scene.h"
 
@@ -12,6 +13,7 @@ const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
       shapesGame(),
+      animalsGame(),
   };
   return games;
 }

@@ -26,7 +26,9 @@ std::string degrees(float d) {
   return jsonNumber(std::round(v * 100) / 100);
 }
 
-std::string scale(float v) { return jsonNumber(std::round(double(v) * 10000) / 10000); }
+std::string scale(float v) {
+  return jsonNumber(std::round(double(v) * 10000) / 10000);
+}
 
 std::string color255(Color c) {
   auto ch = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
@@ -65,8 +67,8 @@ std::string dumpScene(const Engine& engine, double time) {
            px(r.x) + ", " + px(r.y) + ", " + px(r.w) + ", " + px(r.h) + "]";
     // The transform, so a wobble or a growing picture shows from outside.
     const Vec3 s = o->localScale();
-    out += ", \"rotation\": " + degrees(o->localRotation()) + ", \"scale\": [" + scale(s.x) + ", " + scale(s.y) +
-           ", " + scale(s.z) + "]";
+    out += ", \"rotation\": " + degrees(o->localRotation()) + ", \"scale\": [" + scale(s.x) + ", " +
+           scale(s.y) + ", " + scale(s.z) + "]";
     if (auto* img = o->get<Image>())
       out += ", \"image\": {\"sprite\": " + jsonQuote(pictureName(img->sprite)) +
              ", \"color\": " + color255(img->color) +

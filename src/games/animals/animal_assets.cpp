@@ -118,9 +118,10 @@ void drawSpeaker(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
   badge(p, s, pal::green);
-  const Shape cone = unite(Shape::roundedRect(s * 0.25f, s * 0.38f, s * 0.13f, s * 0.2f, s * 0.02f),
-                           Shape::polygon({{s * 0.34f, s * 0.4f}, {s * 0.5f, s * 0.27f}, {s * 0.5f, s * 0.69f},
-                                           {s * 0.34f, s * 0.56f}}));
+  const Shape cone = unite(
+      Shape::roundedRect(s * 0.25f, s * 0.38f, s * 0.13f, s * 0.2f, s * 0.02f),
+      Shape::polygon(
+          {{s * 0.34f, s * 0.4f}, {s * 0.5f, s * 0.27f}, {s * 0.5f, s * 0.69f}, {s * 0.34f, s * 0.56f}}));
   sticker(p, cone, pal::white, darker(pal::green, 0.45f), s * 0.02f);
   for (int i = 0; i < 2; ++i) {
     const Shape wave = Shape::arc({s * 0.5f, s * 0.48f}, s * (0.1f + 0.09f * float(i)), -45, 45, s * 0.045f);
@@ -131,7 +132,8 @@ void drawSpeaker(Picture& pic) {
 }  // namespace
 
 const std::vector<std::string>& synthesizedAnimalCallNames() {
-  static const std::vector<std::string> names = {"animals/call/bee", "animals/call/mosquito", "animals/call/snake"};
+  static const std::vector<std::string> names = {"animals/call/bee", "animals/call/mosquito",
+                                                 "animals/call/snake"};
   return names;
 }
 

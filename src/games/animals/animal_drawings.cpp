@@ -16,7 +16,9 @@ struct Unit {
   float s;
   Vec2 at(float x, float y) const { return {x * s, y * s}; }
   Shape circle(float x, float y, float r) const { return Shape::circle(at(x, y), r * s); }
-  Shape ellipse(float x, float y, float rx, float ry) const { return Shape::ellipse(at(x, y), rx * s, ry * s); }
+  Shape ellipse(float x, float y, float rx, float ry) const {
+    return Shape::ellipse(at(x, y), rx * s, ry * s);
+  }
   Shape poly(std::initializer_list<Vec2> pts) const {
     std::vector<Vec2> v;
     for (Vec2 p : pts) v.push_back(at(p.x, p.y));
@@ -56,7 +58,8 @@ void drawLemur(Picture& pic) {
   for (int i = 0; i <= 24; ++i) {
     const float t = float(i) / 24;
     const float a = 3.14159f * (0.5f + 1.3f * t);
-    tail.push_back(u.at(0.62f + 0.22f * std::cos(a) * (1 - 0.35f * t) + 0.18f, 0.62f - 0.5f * t + 0.1f * std::sin(a)));
+    tail.push_back(
+        u.at(0.62f + 0.22f * std::cos(a) * (1 - 0.35f * t) + 0.18f, 0.62f - 0.5f * t + 0.1f * std::sin(a)));
   }
   const Shape tailShape = Shape::polyline(tail, u.s * 0.085f);
   p.fill(tailShape.rounded(rim), kInk);
@@ -97,12 +100,14 @@ void drawSeagull(Picture& pic) {
   // White body and tail with the grey folded wing and its black tip.
   part(p, u.poly({{0.8f, 0.5f}, {0.93f, 0.46f}, {0.86f, 0.6f}}), white, rim);
   part(p, u.ellipse(0.52f, 0.58f, 0.28f, 0.16f), white, rim);
-  part(p, u.poly({{0.35f, 0.52f}, {0.62f, 0.46f}, {0.9f, 0.52f}, {0.62f, 0.64f}}).rounded(u.s * 0.02f), grey, rim);
+  part(p, u.poly({{0.35f, 0.52f}, {0.62f, 0.46f}, {0.9f, 0.52f}, {0.62f, 0.64f}}).rounded(u.s * 0.02f), grey,
+       rim);
   p.fill(u.poly({{0.78f, 0.5f}, {0.92f, 0.52f}, {0.8f, 0.58f}}).rounded(u.s * 0.01f), kInk);
   p.fill(u.circle(0.7f, 0.55f, 0.015f), white);
   // Round white head, yellow hooked beak with its red spot.
   part(p, u.circle(0.3f, 0.36f, 0.13f), white, rim);
-  part(p, u.poly({{0.16f, 0.37f}, {0.0f + 0.04f, 0.4f}, {0.17f, 0.43f}}).rounded(u.s * 0.008f), yellow, rim * 0.6f);
+  part(p, u.poly({{0.16f, 0.37f}, {0.0f + 0.04f, 0.4f}, {0.17f, 0.43f}}).rounded(u.s * 0.008f), yellow,
+       rim * 0.6f);
   p.fill(u.circle(0.11f, 0.42f, 0.012f), pal::red);
   eye(p, u, 0.27f, 0.33f, 0.03f, hex(0xFFE066));
 }
@@ -116,7 +121,8 @@ void drawVulture(Picture& pic) {
   // A hunched, pear-shaped body on a branch, with the long wings folded down its sides.
   p.fill(Shape::segment(u.at(0.1f, 0.88f), u.at(0.92f, 0.84f), u.s * 0.05f).rounded(rim), kInk);
   p.fill(Shape::segment(u.at(0.1f, 0.88f), u.at(0.92f, 0.84f), u.s * 0.05f), hex(0x8A6A45));
-  part(p, u.poly({{0.44f, 0.8f}, {0.56f, 0.8f}, {0.6f, 0.93f}, {0.4f, 0.93f}}).rounded(u.s * 0.01f), tip, rim);
+  part(p, u.poly({{0.44f, 0.8f}, {0.56f, 0.8f}, {0.6f, 0.93f}, {0.4f, 0.93f}}).rounded(u.s * 0.01f), tip,
+       rim);
   part(p, u.ellipse(0.5f, 0.6f, 0.24f, 0.25f), brown, rim);
   const Shape leftWing = u.poly({{0.3f, 0.44f}, {0.42f, 0.42f}, {0.44f, 0.8f}, {0.3f, 0.9f}, {0.22f, 0.66f}})
                              .rounded(u.s * 0.04f);
@@ -164,8 +170,9 @@ void drawCoyote(Picture& pic) {
   p.fill(intersect(tail, u.circle(0.9f, 0.84f, 0.07f)), kInk);
   // Haunch and body leaning up to the raised head.
   part(p, u.ellipse(0.56f, 0.74f, 0.17f, 0.15f), tan, rim);
-  const Shape chest = u.poly({{0.33f, 0.9f}, {0.5f, 0.9f}, {0.56f, 0.62f}, {0.44f, 0.4f}, {0.33f, 0.46f}, {0.3f, 0.7f}})
-                          .rounded(u.s * 0.04f);
+  const Shape chest =
+      u.poly({{0.33f, 0.9f}, {0.5f, 0.9f}, {0.56f, 0.62f}, {0.44f, 0.4f}, {0.33f, 0.46f}, {0.3f, 0.7f}})
+          .rounded(u.s * 0.04f);
   part(p, chest, tan, rim);
   part(p, u.ellipse(0.36f, 0.62f, 0.05f, 0.14f), cream, rim * 0.4f);
   // Front legs, and the back paw under the haunch.
@@ -174,8 +181,10 @@ void drawCoyote(Picture& pic) {
   // The head tipped back, snout pointing up at the moon, mouth open.
   const Vec2 head = u.at(0.42f, 0.34f);
   part(p, Shape::circle(head, u.s * 0.1f), tan, rim);
-  const Shape upperJaw = u.poly({{0.38f, 0.28f}, {0.53f, 0.1f}, {0.58f, 0.12f}, {0.5f, 0.3f}}).rounded(u.s * 0.02f);
-  const Shape lowerJaw = u.poly({{0.45f, 0.36f}, {0.6f, 0.2f}, {0.61f, 0.23f}, {0.52f, 0.38f}}).rounded(u.s * 0.015f);
+  const Shape upperJaw =
+      u.poly({{0.38f, 0.28f}, {0.53f, 0.1f}, {0.58f, 0.12f}, {0.5f, 0.3f}}).rounded(u.s * 0.02f);
+  const Shape lowerJaw =
+      u.poly({{0.45f, 0.36f}, {0.6f, 0.2f}, {0.61f, 0.23f}, {0.52f, 0.38f}}).rounded(u.s * 0.015f);
   part(p, lowerJaw, cream, rim);
   part(p, upperJaw, tan, rim);
   p.fill(u.circle(0.555f, 0.105f, 0.02f), kInk);
@@ -193,16 +202,19 @@ void drawPuma(Picture& pic) {
   const Color tawny = hex(0xC9965A), shade = hex(0x8E5E30), white = hex(0xF6EEE2);
   // Rounded-triangle ears, tawny with dark edges, set wide on the head.
   for (float side : {-1.f, 1.f}) {
-    const Shape ear = u.poly({{0.5f + side * 0.16f, 0.3f}, {0.5f + side * 0.31f, 0.12f}, {0.5f + side * 0.34f, 0.36f}})
-                          .rounded(u.s * 0.03f);
+    const Shape ear =
+        u.poly({{0.5f + side * 0.16f, 0.3f}, {0.5f + side * 0.31f, 0.12f}, {0.5f + side * 0.34f, 0.36f}})
+            .rounded(u.s * 0.03f);
     part(p, ear, shade, rim);
-    p.fill(u.poly({{0.5f + side * 0.2f, 0.3f}, {0.5f + side * 0.3f, 0.18f}, {0.5f + side * 0.31f, 0.33f}}), hex(0xE8C9A0));
+    p.fill(u.poly({{0.5f + side * 0.2f, 0.3f}, {0.5f + side * 0.3f, 0.18f}, {0.5f + side * 0.31f, 0.33f}}),
+           hex(0xE8C9A0));
   }
   // A long, plain head narrowing to the chin: no stripes, no spots, no mane.
   const Shape head = unite(u.ellipse(0.5f, 0.46f, 0.32f, 0.26f), u.ellipse(0.5f, 0.64f, 0.22f, 0.2f));
   part(p, head, tawny, rim);
   // The white muzzle and chin with the dark lip corners pumas have.
-  part(p, unite(u.ellipse(0.43f, 0.68f, 0.1f, 0.09f), u.ellipse(0.57f, 0.68f, 0.1f, 0.09f)), white, rim * 0.4f);
+  part(p, unite(u.ellipse(0.43f, 0.68f, 0.1f, 0.09f), u.ellipse(0.57f, 0.68f, 0.1f, 0.09f)), white,
+       rim * 0.4f);
   part(p, u.ellipse(0.5f, 0.8f, 0.08f, 0.05f), white, rim * 0.4f);
   p.fill(u.circle(0.36f, 0.7f, 0.03f), kInk);
   p.fill(u.circle(0.64f, 0.7f, 0.03f), kInk);
@@ -231,9 +243,9 @@ void drawToad(Picture& pic) {
   part(p, u.ellipse(0.5f, 0.62f, 0.38f, 0.26f), olive, rim);
   part(p, u.ellipse(0.5f, 0.76f, 0.22f, 0.11f), belly, rim * 0.4f);
   // Warts.
-  const float warts[][3] = {{0.28f, 0.55f, 0.03f}, {0.36f, 0.66f, 0.025f}, {0.7f, 0.56f, 0.03f}, {0.64f, 0.68f, 0.025f},
-                            {0.22f, 0.64f, 0.022f}, {0.8f, 0.64f, 0.022f}, {0.5f, 0.5f, 0.02f}, {0.43f, 0.58f, 0.018f},
-                            {0.58f, 0.58f, 0.018f}};
+  const float warts[][3] = {{0.28f, 0.55f, 0.03f},  {0.36f, 0.66f, 0.025f}, {0.7f, 0.56f, 0.03f},
+                            {0.64f, 0.68f, 0.025f}, {0.22f, 0.64f, 0.022f}, {0.8f, 0.64f, 0.022f},
+                            {0.5f, 0.5f, 0.02f},    {0.43f, 0.58f, 0.018f}, {0.58f, 0.58f, 0.018f}};
   for (const auto& w : warts) {
     p.fill(u.circle(w[0], w[1], w[2]), wart);
     p.fill(u.circle(w[0] - w[2] * 0.3f, w[1] - w[2] * 0.3f, w[2] * 0.35f), lighter(olive, 0.3f));

@@ -11,7 +11,7 @@ namespace wumbly {
 class Picture;
 
 struct AnimalEntry {
-  const char* id;     // "zebra": picture "animals/zebra", clips "animals/<language>/zebra", "animals/call/zebra"
+  const char* id;  // "zebra": picture "animals/zebra", clips "animals/<language>/zebra", "animals/call/zebra"
   const char* emoji;  // UTF-8; empty where `draw` draws the animal
   void (*draw)(Picture&) = nullptr;
   bool hasCall = true;

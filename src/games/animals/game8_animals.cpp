@@ -21,16 +21,18 @@ namespace {
 
 // The names as the game shows them, the same in every language's row.
 const char* const kNames[Game8_Animals::kAnimals] = {
-    "斑马", "乌龟", "猩猩", "刺猬", "猴子", "狐猴", "大象", "鸭",   "熊猫", "马",     "猫",   "狮子", "鱼",
-    "海鸥", "老虎", "兔子", "蝴蝶", "猪",   "雄孔雀", "蜜蜂", "猫头鹰", "秃鹫", "金丝雀", "蚊子", "犀牛", "蛇",
-    "鲸鱼", "驴",   "山羊", "丛林狼", "密封", "公鸡", "豹",   "狼",   "蝙蝠", "熊",     "羊",   "狗",   "美洲狮",
-    "青蛙", "蟾蜍", "母牛", "公牛", "松鼠", "长颈鹿", "海豚", "骆驼", "鳄鱼", "企鹅",   "蟹",   "章鱼"};
+    "斑马",   "乌龟", "猩猩", "刺猬", "猴子", "狐猴",   "大象", "鸭",     "熊猫", "马",     "猫",
+    "狮子",   "鱼",   "海鸥", "老虎", "兔子", "蝴蝶",   "猪",   "雄孔雀", "蜜蜂", "猫头鹰", "秃鹫",
+    "金丝雀", "蚊子", "犀牛", "蛇",   "鲸鱼", "驴",     "山羊", "丛林狼", "密封", "公鸡",   "豹",
+    "狼",     "蝙蝠", "熊",   "羊",   "狗",   "美洲狮", "青蛙", "蟾蜍",   "母牛", "公牛",   "松鼠",
+    "长颈鹿", "海豚", "骆驼", "鳄鱼", "企鹅", "蟹",     "章鱼"};
 
 // Which animals have a call; the others are announced by their name.
 constexpr bool kWithSound[Game8_Animals::kAnimals] = {
-    true, true, true, false, true, false, true, true, true, true, true, true,  false, true,  true,  true, false,
-    true, true, true, true,  true, true,  true, true, true, true, true, true,  true,  true,  true,  true, true,
-    true, true, true, true,  true, true,  true, true, true, true, false, true, true,  true,  true,  false, false};
+    true, true, true, false, true, false, true, true, true, true, true,  true, false,
+    true, true, true, false, true, true,  true, true, true, true, true,  true, true,
+    true, true, true, true,  true, true,  true, true, true, true, true,  true, true,
+    true, true, true, true,  true, false, true, true, true, true, false, false};
 
 std::string upperCase(std::string s) {
   // Only ASCII letters change; the names' characters have no case.
@@ -45,7 +47,9 @@ SoundClip clipAt(const std::vector<SoundClip>& clips, int i) {
 
 }  // namespace
 
-float Game8_Animals::boardScaleFor(float aspect) { return std::min(aspect / 1.33f, 1.2f); }
+float Game8_Animals::boardScaleFor(float aspect) {
+  return std::min(aspect / 1.33f, 1.2f);
+}
 
 const std::string& Game8_Animals::animalName(int language, int animal) {
   static const std::vector<std::vector<std::string>> table = [] {
@@ -58,15 +62,20 @@ const std::string& Game8_Animals::animalName(int language, int animal) {
   return table[size_t(questionLanguage(language) - 1)][size_t(animal)];
 }
 
-bool Game8_Animals::animalHasSound(int animal) { return animal >= 0 && animal < kAnimals && kWithSound[animal]; }
+bool Game8_Animals::animalHasSound(int animal) {
+  return animal >= 0 && animal < kAnimals && kWithSound[animal];
+}
 
-int Game8_Animals::questionLanguage(int idioma) { return idioma >= 1 && idioma <= 3 ? idioma : 1; }
+int Game8_Animals::questionLanguage(int idioma) {
+  return idioma >= 1 && idioma <= 3 ? idioma : 1;
+}
 
 void Game8_Animals::start() {
   audioSrc = object().get<SoundPlayer>();
   if (board) {
     const Camera* cam = Camera::main(engine());
-    const float aspect = cam ? cam->aspect() : float(screen().width()) / float(std::max(1, screen().height()));
+    const float aspect =
+        cam ? cam->aspect() : float(screen().width()) / float(std::max(1, screen().height()));
     board->setLocalScale({boardScaleFor(aspect), 1, 1});
   }
   std::iota(array_random.begin(), array_random.end(), 0);

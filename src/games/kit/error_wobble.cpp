@@ -17,7 +17,9 @@ float eulerZ(const SceneObject& o) {
 
 }  // namespace
 
-std::string ErrorWobble::tweenKey(const SceneObject& gobj) { return "RotateError" + gobj.name(); }
+std::string ErrorWobble::tweenKey(const SceneObject& gobj) {
+  return "RotateError" + gobj.name();
+}
 
 void ErrorWobble::animationError(Tweens& tweens, SceneObject& gobj, bool firstTime, int angle, int count) {
   const float z = eulerZ(gobj);

@@ -9,12 +9,14 @@ namespace wumbly {
 
 namespace {
 
-Vec3 lerp3(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
+Vec3 lerp3(Vec3 a, Vec3 b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
 
 }  // namespace
 
-Routine ScaleOverTime(const Clock& clock, Weak<SceneObject> obj, float time, Vec3 destinationScale, bool active,
-                      ScaleOverTimeStyle style) {
+Routine ScaleOverTime(const Clock& clock, Weak<SceneObject> obj, float time, Vec3 destinationScale,
+                      bool active, ScaleOverTimeStyle style) {
   // Two passes at most: the growth (when `active`), then the shrink that ends
   // in switching the object off. One routine, so a pass never starts another
   // routine under the same name from inside itself.

@@ -24,7 +24,7 @@ struct ScaleOverTimeStyle {
 // `active` true: grow to `destinationScale` in `time`, then hold and shrink
 // (with `active` false); false: scale in `time`, then switch the object off.
 // The routine reads the frame step from `clock`, which outlives it.
-Routine ScaleOverTime(const Clock& clock, Weak<SceneObject> obj, float time, Vec3 destinationScale, bool active,
-                      ScaleOverTimeStyle style = {});
+Routine ScaleOverTime(const Clock& clock, Weak<SceneObject> obj, float time, Vec3 destinationScale,
+                      bool active, ScaleOverTimeStyle style = {});
 
 }  // namespace wumbly

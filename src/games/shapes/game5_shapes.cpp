@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
@@ -21,13 +22,15 @@ constexpr const char* kPromptFill = "promptFill";
 constexpr float kFillStep = 0.02f;
 constexpr double kFillWait = 0.01;
 
-Image* imageOf(SceneObject* o) { return o ? o->get<Image>() : nullptr; }
-
-PictureRef pictureAt(const std::vector<PictureRef>& pictures, int index) {
-  return index >= 0 && index < int(pictures.size()) ? pictures[size_t(index)] : nullptr;
+Image* imageOf(SceneObject* o) {
+  return o ? o->get<Image>() : nullptr;
 }
 
 }  // namespace
+
+PictureRef Game5_Shapes::sprite(const std::vector<std::string>& names, int shape) {
+  return shape >= 0 && shape < int(names.size()) ? resources().picture(names[size_t(shape)]) : nullptr;
+}
 
 void Game5_Shapes::start() {
   audioSrc = object().get<SoundPlayer>();
@@ -36,7 +39,8 @@ void Game5_Shapes::start() {
   GameHelper::RandomizeArray(array_random, random());
   GameHelper::RandomizeArray(array_random12, random());
   for (int i = 0; i < _GAME_ELEMENTS && touch_list && i < touch_list->childCount(); ++i)
-    if (Image* img = imageOf(touch_list->child(i))) img->sprite = pictureAt(_elements_texture, array_random[size_t(i)]);
+    if (Image* img = imageOf(touch_list->child(i)))
+      img->sprite = sprite(_elements_texture, array_random[size_t(i)]);
   startRoutine("nextElement", nextElement(0));
 }
 
@@ -51,8 +55,8 @@ Routine Game5_Shapes::nextElement(float time) {
   startPromptFill(startAnimation(0));
   _CURRENT_ELEMENT = array_random12[size_t(_COUNT)];
   const int shape = array_random[size_t(_CURRENT_ELEMENT)];
-  if (Image* front = imageOf(selectedElement)) front->sprite = pictureAt(_elements_sprite, shape);
-  if (Image* back = imageOf(selectedElementBack)) back->sprite = pictureAt(_elements_texture, shape);
+  if (Image* front = imageOf(selectedElement)) front->sprite = sprite(_elements_sprite, shape);
+  if (Image* back = imageOf(selectedElementBack)) back->sprite = sprite(_elements_texture, shape);
   ++_COUNT;
 }
 

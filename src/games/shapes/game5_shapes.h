@@ -3,6 +3,7 @@
 // as a drawing that fills in, and the child presses the matching toy. A right
 // press grows and hides the toy while the prompt turns into it; a wrong one
 // wobbles the pressed toy. The ninth right press opens the win layer.
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -22,9 +23,11 @@ class Game5_Shapes : public ComponentOf<Game5_Shapes> {
   static constexpr float kNextPromptDelay = 3.0f;
   static constexpr float kWinDelay = 2.5f;
 
-  // Set by the scene.
-  std::vector<PictureRef> _elements_texture;  // the toys: touch targets and the prompt's back
-  std::vector<PictureRef> _elements_sprite;   // the same shapes as drawings: the prompt's front
+  // Set by the scene. The sprites are given by picture name and drawn the
+  // first time one is shown: drawing all 88 at once would hold the scene's
+  // opening up for more than a second.
+  std::vector<std::string> _elements_texture;  // the toys: touch targets and the prompt's back
+  std::vector<std::string> _elements_sprite;   // the same shapes as drawings: the prompt's front
   SceneObject* WinLayer = nullptr;
   SceneObject* touch_list = nullptr;           // the nine targets "1".."9"
   SceneObject* selectedElement = nullptr;      // the prompt's front, a filled image
@@ -56,6 +59,7 @@ class Game5_Shapes : public ComponentOf<Game5_Shapes> {
   // The fill of the prompt has one owner at a time: starting the fill or the
   // drain stops the other, so a late drain never empties the next prompt.
   void startPromptFill(Routine r);
+  PictureRef sprite(const std::vector<std::string>& names, int shape);
 
   bool STOP_GAME = false;
   SoundPlayer* audioSrc = nullptr;

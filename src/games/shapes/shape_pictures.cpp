@@ -14,13 +14,25 @@ namespace pal = kit::palette;
 
 constexpr int kPixels = 320;
 
-enum class Outline { Circle, Square, Triangle, Star, Heart, Hexagon, Diamond, Moon, Cross, Arrow, HalfCircle };
+enum class Outline {
+  Circle,
+  Square,
+  Triangle,
+  Star,
+  Heart,
+  Hexagon,
+  Diamond,
+  Moon,
+  Cross,
+  Arrow,
+  HalfCircle
+};
 enum class Pattern { Plain, Dots, Stripes, Checks };
 
-const Outline kOutlines[] = {Outline::Circle, Outline::Square,  Outline::Triangle, Outline::Star,
-                             Outline::Heart,  Outline::Hexagon, Outline::Diamond,  Outline::Moon,
+const Outline kOutlines[] = {Outline::Circle, Outline::Square,  Outline::Triangle,  Outline::Star,
+                             Outline::Heart,  Outline::Hexagon, Outline::Diamond,   Outline::Moon,
                              Outline::Cross,  Outline::Arrow,   Outline::HalfCircle};
-const char* const kOutlineIds[] = {"circle",  "square", "triangle", "star",  "heart", "hexagon",
+const char* const kOutlineIds[] = {"circle",  "square", "triangle", "star",  "heart",     "hexagon",
                                    "diamond", "moon",   "cross",    "arrow", "halfcircle"};
 
 struct NamedColour {
@@ -28,9 +40,9 @@ struct NamedColour {
   std::uint32_t rgb;
 };
 // Eight colours a child names: one outline's four looks take four different ones.
-const NamedColour kColours[] = {{"red", 0xF2545B},   {"blue", 0x3A86FF},  {"green", 0x3DBE5E},
+const NamedColour kColours[] = {{"red", 0xF2545B},    {"blue", 0x3A86FF},   {"green", 0x3DBE5E},
                                 {"yellow", 0xFFCE2E}, {"purple", 0x9B5DE5}, {"orange", 0xFF8C1A},
-                                {"pink", 0xF15BB5},  {"teal", 0x1FB5A8}};
+                                {"pink", 0xF15BB5},   {"teal", 0x1FB5A8}};
 const char* const kPatternIds[] = {"plain", "dots", "stripes", "checks"};
 
 struct ShapeLook {
@@ -64,8 +76,8 @@ Shape outlineShape(Outline o, float s) {
     case Outline::Hexagon:
       return Shape::regularPolygon(c, r * 1.02f, 6, 0);
     case Outline::Diamond:
-      return Shape::polygon({{c.x, c.y - r * 1.12f}, {c.x + r * 0.78f, c.y}, {c.x, c.y + r * 1.12f},
-                             {c.x - r * 0.78f, c.y}});
+      return Shape::polygon(
+          {{c.x, c.y - r * 1.12f}, {c.x + r * 0.78f, c.y}, {c.x, c.y + r * 1.12f}, {c.x - r * 0.78f, c.y}});
     case Outline::Moon:
       return subtract(Shape::circle(c, r), Shape::circle({c.x + r * 0.55f, c.y - r * 0.25f}, r * 0.85f));
     case Outline::Cross: {
@@ -74,9 +86,13 @@ Shape outlineShape(Outline o, float s) {
                    Shape::roundedRect(c.x - r, c.y - a, 2 * r, 2 * a, a * 0.3f));
     }
     case Outline::Arrow:
-      return Shape::polygon({{c.x - r, c.y - r * 0.32f}, {c.x + r * 0.1f, c.y - r * 0.32f},
-                             {c.x + r * 0.1f, c.y - r * 0.8f}, {c.x + r * 1.02f, c.y}, {c.x + r * 0.1f, c.y + r * 0.8f},
-                             {c.x + r * 0.1f, c.y + r * 0.32f}, {c.x - r, c.y + r * 0.32f}});
+      return Shape::polygon({{c.x - r, c.y - r * 0.32f},
+                             {c.x + r * 0.1f, c.y - r * 0.32f},
+                             {c.x + r * 0.1f, c.y - r * 0.8f},
+                             {c.x + r * 1.02f, c.y},
+                             {c.x + r * 0.1f, c.y + r * 0.8f},
+                             {c.x + r * 0.1f, c.y + r * 0.32f},
+                             {c.x - r, c.y + r * 0.32f}});
     case Outline::HalfCircle:
       return intersect(Shape::circle({c.x, c.y + r * 0.45f}, r * 1.05f),
                        Shape::roundedRect(0, 0, s, c.y + r * 0.45f, 0));
@@ -135,9 +151,9 @@ void drawToy(Picture& pic, const ShapeLook& look) {
     p.fill(intersect(body.rounded(-s * 0.035f), patternShape(look.pattern, s)), lighter(base, 0.62f));
   // The gloss again over the pattern, so the toy keeps its shine.
   const Box b = body.bounds();
-  const Shape shine = intersect(body.rounded(-s * 0.03f),
-                                Shape::ellipse({(b.x0 + b.x1) / 2, b.y0 + b.height() * 0.2f}, b.width() * 0.38f,
-                                               b.height() * 0.16f));
+  const Shape shine = intersect(
+      body.rounded(-s * 0.03f),
+      Shape::ellipse({(b.x0 + b.x1) / 2, b.y0 + b.height() * 0.2f}, b.width() * 0.38f, b.height() * 0.16f));
   p.fill(shine, Paint::vertical(b.y0, {1, 1, 1, 0.45f}, b.y0 + b.height() * 0.38f, {1, 1, 1, 0.02f}), 1.5f);
 }
 
@@ -191,7 +207,8 @@ void addShapePictures(AssetRegistry& assets) {
   assets.addPicture(drawnRecipe("shapes/prompt_card", 384, 384, drawPromptCard));
   for (int i = 0; i < kShapeCount; ++i) {
     const ShapeLook look = lookOf(i);
-    assets.addPicture(drawnRecipe(shapeToyPicture(i), kPixels, kPixels, [look](Picture& p) { drawToy(p, look); }));
+    assets.addPicture(
+        drawnRecipe(shapeToyPicture(i), kPixels, kPixels, [look](Picture& p) { drawToy(p, look); }));
     assets.addPicture(
         drawnRecipe(shapeDrawingPicture(i), kPixels, kPixels, [look](Picture& p) { drawDrawing(p, look); }));
   }

@@ -91,8 +91,8 @@ void buildShapesScene(Engine& e) {
   game.add<SoundPlayer>();
   auto& shapes = game.add<Game5_Shapes>();
   for (int i = 0; i < kShapeCount; ++i) {
-    shapes._elements_texture.push_back(e.resources().picture(shapeToyPicture(i)));
-    shapes._elements_sprite.push_back(e.resources().picture(shapeDrawingPicture(i)));
+    shapes._elements_texture.push_back(shapeToyPicture(i));
+    shapes._elements_sprite.push_back(shapeDrawingPicture(i));
   }
   shapes.WinLayer = &winLayer;
   shapes.touch_list = &list;
@@ -102,7 +102,8 @@ void buildShapesScene(Engine& e) {
   shapes.soundFallo = e.resources().clip("sfx/wrong");
   shapes.soundComplete = e.resources().clip("sfx/complete");
   shapes.soundSalir = e.resources().clip("sfx/touch");
-  for (int i = 0; i < int(buttons.size()); ++i) buttons[size_t(i)]->addClick([&shapes, i] { shapes.onClickElement(i); });
+  for (int i = 0; i < int(buttons.size()); ++i)
+    buttons[size_t(i)]->addClick([&shapes, i] { shapes.onClickElement(i); });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The animals game's own pictures and clips: one picture per animal, none a
 // recolouring of another; a spoken name in each language; a call exactly for
 // the animals that have one, each short, loud enough and without a click.
+#include "games/animals/animal_assets.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "assets/asset_registry.h"
 #include "assets/synth.h"
-#include "games/animals/animal_assets.h"
 #include "games/animals/animal_table.h"
 #include "games/animals/game8_animals.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
@@ -79,7 +80,8 @@ TEST(AnimalClipsTest, EveryNameAndCallIsCleanAndEveryCallDiffers) {
   addAnimalAssets(registry);
   std::set<std::vector<float>> calls;
   for (int i = 0; i < kAnimalCount; ++i) {
-    for (int l = 1; l <= 3; ++l) expectClean(registry.clip(animalClipName(l, i)), animalClipName(l, i), 0.1, 3.0);
+    for (int l = 1; l <= 3; ++l)
+      expectClean(registry.clip(animalClipName(l, i)), animalClipName(l, i), 0.1, 3.0);
     const std::string call = animalCallName(i);
     if (call.empty()) continue;
     const SoundClip c = registry.clip(call);
@@ -92,7 +94,9 @@ TEST(AnimalClipsTest, EveryNameAndCallIsCleanAndEveryCallDiffers) {
   EXPECT_EQ(synthesizedAnimalCall("animals/call/dog"), nullptr) << "the dog's call is baked";
 }
 
-bool samePixels(const Picture& a, const Picture& b) { return a.rgba == b.rgba; }
+bool samePixels(const Picture& a, const Picture& b) {
+  return a.rgba == b.rgba;
+}
 
 // Two pictures whose opaque parts cover the same pixels are one picture recoloured.
 bool sameOutline(const Picture& a, const Picture& b) {
@@ -104,7 +108,8 @@ bool sameOutline(const Picture& a, const Picture& b) {
 
 TEST(AnimalPicturesTest, EveryAnimalHasAPictureOfItsOwn) {
   TtfTextRasterizer text;
-  AssetRegistry registry(std::filesystem::temp_directory_path(), text.hasEmojiFont() ? &text : nullptr, nullptr);
+  AssetRegistry registry(std::filesystem::temp_directory_path(), text.hasEmojiFont() ? &text : nullptr,
+                         nullptr);
   addAnimalAssets(registry);
   std::vector<PictureRef> pictures;
   for (int i = 0; i < kAnimalCount; ++i) {

@@ -203,7 +203,8 @@ TEST(AnimalsBoardTest, TheBoardStretchesWithTheScreenShape) {
     f.addGame(animalsGame());
     f.start("Game8_Animals");
     const nlohmann::json d = f.dump();
-    EXPECT_NEAR(GameSceneFixture::object(d, "Canvas/board")->at("scale")[0].get<float>(), c.scale, 1e-3) << c.w;
+    EXPECT_NEAR(GameSceneFixture::object(d, "Canvas/board")->at("scale")[0].get<float>(), c.scale, 1e-3)
+        << c.w;
     // Stretched or not, the board still frames the ten pictures, each whole on screen.
     const auto& board = GameSceneFixture::object(d, "Canvas/board")->at("rect");
     for (const nlohmann::json& o : GameSceneFixture::activeUnder(d, "Canvas/touch_list/")) {

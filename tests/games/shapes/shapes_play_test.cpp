@@ -19,7 +19,9 @@ namespace {
 using testing::GameSceneFixture;
 
 // "shapes/drawing/heart-red-stripes" and "shapes/toy/heart-red-stripes" name one shape.
-std::string shapeOf(const std::string& picture) { return picture.substr(picture.rfind('/') + 1); }
+std::string shapeOf(const std::string& picture) {
+  return picture.substr(picture.rfind('/') + 1);
+}
 
 struct ShapesGame : ::testing::Test {
   GameSceneFixture f;

@@ -30,7 +30,9 @@ class Borrowed : public Resources {
  public:
   PictureRef picture(const std::string& p) override { return sharedAssets().picture(p); }
   SoundClip clip(const std::string& p) override { return sharedAssets().clip(p); }
-  SceneObject* loadTemplate(Engine& e, const std::string& p) override { return sharedAssets().loadTemplate(e, p); }
+  SceneObject* loadTemplate(Engine& e, const std::string& p) override {
+    return sharedAssets().loadTemplate(e, p);
+  }
 };
 
 // Every active button of the scene but the way out, in hierarchy order.

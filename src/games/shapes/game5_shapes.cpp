@@ -18,7 +18,8 @@ namespace wumbly {
 
 namespace {
 
-constexpr const char* kPromptFill = "promptFill";
+constexpr const char* kPromptFill = "startAnimation";
+constexpr const char* kPromptDrain = "endAnimation";
 constexpr float kFillStep = 0.02f;
 constexpr double kFillWait = 0.01;
 
@@ -44,15 +45,10 @@ void Game5_Shapes::start() {
   startRoutine("nextElement", nextElement(0));
 }
 
-void Game5_Shapes::startPromptFill(Routine r) {
-  stopRoutine(kPromptFill);
-  startRoutine(kPromptFill, std::move(r));
-}
-
 Routine Game5_Shapes::nextElement(float time) {
   co_await wait(time);
   STOP_GAME = false;
-  startPromptFill(startAnimation(0));
+  startRoutine(kPromptFill, startAnimation(0));
   _CURRENT_ELEMENT = array_random12[size_t(_COUNT)];
   const int shape = array_random[size_t(_CURRENT_ELEMENT)];
   if (Image* front = imageOf(selectedElement)) front->sprite = sprite(_elements_sprite, shape);
@@ -61,6 +57,10 @@ Routine Game5_Shapes::nextElement(float time) {
 }
 
 Routine Game5_Shapes::startAnimation(float time) {
+  // The fill of the prompt has one owner at a time: a drain still running
+  // from the last prompt (at a low frame rate its fifty steps outlast the
+  // three seconds) stops here, so it never empties this one.
+  stopRoutine(kPromptDrain);
   Image* front = imageOf(selectedElement);
   Image* back = imageOf(selectedElementBack);
   if (back) back->setFillAmount(0);
@@ -76,6 +76,9 @@ Routine Game5_Shapes::startAnimation(float time) {
 
 Routine Game5_Shapes::endAnimation(float time) {
   co_await wait(time);
+  // And a fill still running (the child answered before it was full) stops
+  // once the drain begins.
+  stopRoutine(kPromptFill);
   Image* front = imageOf(selectedElement);
   Image* back = imageOf(selectedElementBack);
   while (front && front->fillAmount() > 0) {
@@ -103,7 +106,7 @@ void Game5_Shapes::onClickElement(int numElement) {
     target->setSiblingIndex(-1);
     startRoutine("ScaleOverTime", ScaleOverTime(time(), target->weak(), 0.5f, {1.5f, 1.5f, 1}, true));
   }
-  startPromptFill(endAnimation(1.0f));
+  startRoutine(kPromptDrain, endAnimation(1.0f));
   if (_COUNT == _GAME_ELEMENTS) {
     log().write("YOU WIN");
     if (audioSrc) audioSrc->playOneShot(soundComplete, 1.0f);

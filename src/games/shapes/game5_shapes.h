@@ -56,9 +56,6 @@ class Game5_Shapes : public ComponentOf<Game5_Shapes> {
   void start() override;
 
  private:
-  // The fill of the prompt has one owner at a time: starting the fill or the
-  // drain stops the other, so a late drain never empties the next prompt.
-  void startPromptFill(Routine r);
   PictureRef sprite(const std::vector<std::string>& names, int shape);
 
   bool STOP_GAME = false;

@@ -24,7 +24,8 @@ TEST(AnimalsBinaryTest, OpensFromItsSlotAndGoesBack) {
   std::vector<std::string> scenes;
   for (const nlohmann::json& ev : testing::readJsonLines(trace))
     if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Game8_Animals", "MainMenu", "Game8_Animals", "MainMenu"}));
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"MainMenu", "Game8_Animals", "MainMenu", "Game8_Animals", "MainMenu"}));
 }
 
 }  // namespace

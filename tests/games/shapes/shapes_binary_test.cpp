@@ -24,7 +24,8 @@ TEST(ShapesBinaryTest, OpensFromItsSlotAndGoesBack) {
   std::vector<std::string> scenes;
   for (const nlohmann::json& ev : testing::readJsonLines(trace))
     if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Game5_Shapes", "MainMenu", "Game5_Shapes", "MainMenu"}));
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"MainMenu", "Game5_Shapes", "MainMenu", "Game5_Shapes", "MainMenu"}));
 }
 
 }  // namespace

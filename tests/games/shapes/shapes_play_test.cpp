@@ -228,6 +228,22 @@ TEST_F(ShapesAtTenFrames, EachPromptStartsEmptyAndFillsOnce) {
   }
 }
 
+TEST_F(ShapesGame, ARightPressWhileThePromptFillsIsTakenAndTheFillGoesOn) {
+  Image* front = find("Canvas/prompt/selectedElement").get<Image>();
+  Image* back = find("Canvas/prompt/selectedElementBack").get<Image>();
+  ASSERT_LT(front->fillAmount(), 0.5f);
+  ASSERT_TRUE(f.rt.tap(rightTarget()));
+  EXPECT_EQ(f.heard("sfx/right"), 1);
+  const double pressed = heardAt("sfx/right");
+  // The drawing finishes filling before the reveal drains it, 1.0 s after the press.
+  while (now() - pressed < 0.98) f.rt.step();
+  EXPECT_EQ(front->fillAmount(), 1);
+  EXPECT_EQ(back->fillAmount(), 0);
+  while (now() - pressed < 2.0) f.rt.step();
+  EXPECT_EQ(front->fillAmount(), 0) << "drained, step for step with the back filling in";
+  EXPECT_EQ(back->fillAmount(), 1);
+}
+
 TEST(ShapesBoardTest, NineDifferentShapesAndEachTargetAskedOnce) {
   for (std::uint64_t seed : {1u, 2u, 3u, 99u}) {
     GameSceneFixture f({1920, 1080, seed});

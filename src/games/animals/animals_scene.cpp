@@ -113,7 +113,7 @@ void buildAnimalsScene(Engine& e) {
   game.add<SoundPlayer>();
   auto& animals = game.add<Game8_Animals>();
   for (int i = 0; i < kAnimalCount; ++i) {
-    animals._animals_texture.push_back(res.picture(animalPictureName(i)));
+    animals._animals_texture.push_back(animalPictureName(i));
     animals._animals_sound_en.push_back(res.clip(animalClipName(1, i)));
     animals._animals_sound_es.push_back(res.clip(animalClipName(2, i)));
     animals._animals_sound_pt.push_back(res.clip(animalClipName(3, i)));

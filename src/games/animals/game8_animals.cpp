@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render_components.h"
+#include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "platform/sound_player.h"
@@ -86,7 +87,7 @@ void Game8_Animals::start() {
     if (SceneObject* picture = touch_list->child(i)->find("animal"))
       if (auto* raw = picture->get<RawImage>())
         raw->texture = array_random[size_t(i)] < int(_animals_texture.size())
-                           ? _animals_texture[size_t(array_random[size_t(i)])]
+                           ? resources().picture(_animals_texture[size_t(array_random[size_t(i)])])
                            : nullptr;
   startRoutine("nextElement", nextElement(0));
 }

@@ -24,8 +24,9 @@ class Game8_Animals : public ComponentOf<Game8_Animals> {
   static constexpr float kNextQuestionDelay = 2.0f;
   static constexpr float kWinDelay = 2.5f;
 
-  // Set by the scene, by animal index.
-  std::vector<PictureRef> _animals_texture;
+  // Set by the scene, by animal index. The pictures are given by name and
+  // drawn when they are placed: ten of the 51 are on a board.
+  std::vector<std::string> _animals_texture;
   std::vector<SoundClip> _animals_sound_en;
   std::vector<SoundClip> _animals_sound_es;
   std::vector<SoundClip> _animals_sound_pt;

@@ -159,9 +159,12 @@ TEST_F(AnimalsGame, QuestionsAreAnnouncedByCallOrName) {
     EXPECT_EQ(lastSound(), expected) << round;
     SceneObject& button = *findByUniquePath(f.engine(), "Canvas/question/element_sound");
     EXPECT_EQ(button.activeSelf(), Game8_Animals::animalHasSound(animal));
-    // The name button speaks the name again, whatever the animal.
+    // The name button speaks the name again, whatever the animal; asked for
+    // the call of an animal without one, the game says its name too.
     ASSERT_EQ(f.play("0 tap @Canvas/question/btnName", 0.05), "");
     EXPECT_EQ(lastSound(), animalClipName(1, animal));
+    f.engine().findFirstActive<Game8_Animals>()->onClickPlaySound();
+    EXPECT_EQ(lastSound(), expected);
     const std::string picture = pictureNamed(askedName());
     ASSERT_EQ(f.play(tap(targets().at(picture)), 2.1), "");
   }

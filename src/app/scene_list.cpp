@@ -2,9 +2,11 @@
 
 #include "shell/shell_scenes.h"
 
+#include "games/animals/animals_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/mole/mole_scene.h"
 #include "games/cup/cup_scene.h"
+#include "games/shapes/shapes_scene.h"
 
 namespace wumbly {
 
@@ -14,6 +16,8 @@ const std::vector<GameModule>& gameModules() {
       memoryGame(),
       moleGame(),
       cupGame(),
+      shapesGame(),
+      animalsGame(),
   };
   return games;
 }

@@ -26,6 +26,11 @@ class Device {
   // True when running on a developer's desktop rather than a device.
   virtual bool isDevelopmentEnvironment() const = 0;
   virtual std::filesystem::path dataDirectory() const = 0;
+  // Where pictures the child saves go to be seen in the device's gallery: the
+  // user's pictures folder ("Wumbly" inside it) on a desktop, the camera
+  // folder on a phone. Devices that must not reach the user's own folders
+  // keep it under the data directory.
+  virtual std::filesystem::path picturesDirectory() const { return dataDirectory() / "gallery"; }
 
   // Files, relative paths resolve against the data directory.
   bool exists(const std::filesystem::path& p) const;

@@ -14,6 +14,12 @@ class Host {
   virtual std::string staticField(const std::string& field) = 0;
   // Sends text through the system's share dialog (title, text, subject travel separately).
   virtual void shareText(const std::string& title, const std::string& text, const std::string& subject) = 0;
+  // Tells the gallery about a new picture file: on Android the activity's
+  // "sendBroadcast" of a MEDIA_SCANNER_SCAN_FILE intent for "file://" + path.
+  // Hosts without a media scanner record the call and do nothing more.
+  virtual void scanMediaFile(const std::string& path) {
+    callActivity("sendBroadcast", {"android.intent.action.MEDIA_SCANNER_SCAN_FILE", "file://" + path});
+  }
 };
 
 }  // namespace wumbly

@@ -3,6 +3,7 @@
 #include "shell/shell_scenes.h"
 
 #include "games/memory/memory_scene.h"
+#include "games/paint/paint_scene.h"
 
 namespace wumbly {
 
@@ -10,6 +11,7 @@ namespace wumbly {
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
+      paintGame(),
   };
   return games;
 }

@@ -259,6 +259,8 @@ void buildPaintScene(Engine& e) {
   loading.setActive(false);
 
   finishGameScene(e, scene);
+  // Above the back button too: nothing is pressed while a picture is saved.
+  loading.setSiblingIndex(-1);
 
   SceneObject& listenerObject = e.create("PaintAreaEventListener");
   listenerObject.add<SoundPlayer>().clip = e.resources().clip("sfx/complete");

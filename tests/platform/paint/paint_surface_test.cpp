@@ -24,7 +24,9 @@ PictureRef ringOutline(int w, int h, Vec2 c, float radius, float width) {
   return pic;
 }
 
-float distance(int x, int y, Vec2 c) { return std::hypot(x + 0.5f - c.x, y + 0.5f - c.y); }
+float distance(int x, int y, Vec2 c) {
+  return std::hypot(x + 0.5f - c.x, y + 0.5f - c.y);
+}
 
 TEST(PaintSurface, FillReachesTheOutlineWithoutAFringeAndCountsTheRegion) {
   PaintSurface s(200, 160);
@@ -125,7 +127,8 @@ TEST(PaintSurface, UndoTakesBackStepsInOrderAndKeepsTheCountsRight) {
 
 TEST(PaintSurface, UndoKeepsTheNewestStepsOnly) {
   PaintSurface s(100, 100);
-  for (int i = 0; i < PaintSurface::kUndoSteps + 5; ++i) s.strokeSegment({float(i * 3 + 5), 5}, {float(i * 3 + 5), 90}, 1, kRed);
+  for (int i = 0; i < PaintSurface::kUndoSteps + 5; ++i)
+    s.strokeSegment({float(i * 3 + 5), 5}, {float(i * 3 + 5), 90}, 1, kRed);
   int undone = 0;
   while (s.undo()) ++undone;
   EXPECT_EQ(undone, PaintSurface::kUndoSteps);

@@ -107,7 +107,7 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
   outlineAlpha_.assign(n, 0);
   strokeStamp_.assign(n, 0);
   strokeCover_.assign(n, 0);
-  fillStamp_.assign(n, 0);
+  fillMark_.assign(n, 0);
   tileSaved_.assign(std::size_t(tilesX_) * tilesY_, 0);
   tileCopy_.assign(tileSaved_.size(), -1);
   picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
@@ -143,6 +143,8 @@ void PaintSurface::setOutline(PictureRef outline) {
 void PaintSurface::relabel() {
   area_ = labelComponents(width_, height_, label_,
                           [&](std::size_t i) { return outlineAlpha_[i] < kOutlineAlpha; });
+  lineMask_.resize(label_.size());
+  for (std::size_t i = 0; i < label_.size(); ++i) lineMask_[i] = label_[i] == 0;
   paintedCount_.assign(area_.size(), 0);
   regionTouched_.assign(area_.size(), 0);
   recount(0, 0, width_ - 1, height_ - 1);
@@ -174,7 +176,12 @@ void PaintSurface::beginStep() {
     stepId_ = 1;
   }
   steps_.push_back({});
-  while (int(steps_.size()) > kUndoSteps) steps_.pop_front();
+  while (int(steps_.size()) > kUndoSteps) {
+    // The forgotten step's buffers serve the new one: no fresh pages to fault in.
+    for (TileCopy& t : steps_.front().tiles)
+      if (spareTiles_.size() < std::size_t(tilesX_) * tilesY_) spareTiles_.push_back(std::move(t.pixels));
+    steps_.pop_front();
+  }
 }
 
 void PaintSurface::endStep() {
@@ -190,8 +197,15 @@ void PaintSurface::save(int x, int y) {
   tileSaved_[t] = stepId_;
   const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
   const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
-  TileCopy copy{t, std::vector<std::uint32_t>(std::size_t(tw) * th)};
-  for (int r = 0; r < th; ++r) std::copy_n(&paint_[index(tx, ty + r)], tw, &copy.pixels[std::size_t(r) * tw]);
+  TileCopy copy{t, {}};
+  if (!spareTiles_.empty()) {
+    copy.pixels = std::move(spareTiles_.back());
+    spareTiles_.pop_back();
+    copy.pixels.clear();
+  }
+  copy.pixels.reserve(std::size_t(tw) * th);
+  for (int r = 0; r < th; ++r)
+    copy.pixels.insert(copy.pixels.end(), &paint_[index(tx, ty + r)], &paint_[index(tx, ty + r)] + tw);
   tileCopy_[t] = int(steps_.back().tiles.size());
   steps_.back().tiles.push_back(std::move(copy));
 }
@@ -298,31 +312,35 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
   const bool own = !inStep_;
   if (own) beginStep();
 
-  // Stamps only grow, so "visited by this fill" is a comparison and the
-  // buffer never needs clearing.
-  if (fillGen_ >= std::numeric_limits<std::uint32_t>::max() - 2) {
-    std::fill(fillStamp_.begin(), fillStamp_.end(), 0);
-    fillGen_ = 0;
-  }
-  const std::uint32_t filled = ++fillGen_;
-  const std::uint32_t edge = ++fillGen_;
+  // One byte a pixel, starting as the outline's mask: the fill reads one
+  // byte and the paint, so it runs at the speed of memory. Regions are the
+  // pieces the outline cuts, so stopping at the line keeps it in its region.
+  enum : std::uint8_t { kOpen = 0, kLine = 1, kFilled = 2, kRim = 3 };
+  std::copy(lineMask_.begin(), lineMask_.end(), fillMark_.begin());
   const std::uint32_t fromPacked = pack(from);
   auto open = [&](std::size_t i) {
-    if (fillStamp_[i] >= filled || label_[i] != region) return false;
+    if (fillMark_[i] != kOpen) return false;
     const std::uint32_t v = paint_[i];
     return v == fromPacked || difference(unpack(v), from) <= kFillTolerance;
   };
   std::vector<std::size_t> edges;
   auto rim = [&](std::size_t i) {
-    if (fillStamp_[i] >= filled) return;
-    fillStamp_[i] = edge;
+    if (fillMark_[i] >= kFilled) return;
+    fillMark_[i] = kRim;
     edges.push_back(i);
   };
+  const bool toPainted = paintedColour(colour);
+  const std::uint32_t packed = pack(colour);
 
   int minX = sx, maxX = sx, minY = sy, maxY = sy;
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  // A seed remembers the span of the row it came from: that row is filled
+  // there already, so scanning it again is skipped.
+  struct Seed {
+    int x, y, parentY, parentL, parentR;
+  };
+  std::vector<Seed> stack{{sx, sy, -2, 0, -1}};
   while (!stack.empty()) {
-    auto [x, y] = stack.back();
+    const auto [x, y, parentY, parentL, parentR] = stack.back();
     stack.pop_back();
     const std::size_t row = index(0, y);
     if (!open(row + x)) continue;
@@ -332,10 +350,14 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
     if (xl > 0) rim(row + xl - 1);
     if (xr < width_ - 1) rim(row + xr + 1);
     saveSpan(xl, xr, y);
-    for (int i = xl; i <= xr; ++i) {
-      fillStamp_[row + i] = filled;
-      write(row + i, colour);
-    }
+    // The whole span takes one colour: write it in runs, and move the
+    // region's painted count once for the pixels that change state.
+    std::fill(&fillMark_[row + xl], &fillMark_[row + xr] + 1, std::uint8_t(kFilled));
+    std::fill(&paint_[row + xl], &paint_[row + xr] + 1, packed);
+    const int changed = (xr - xl + 1) - int(std::count(&painted_[row + xl], &painted_[row + xr] + 1,
+                                                       std::uint8_t(toPainted)));
+    std::fill(&painted_[row + xl], &painted_[row + xr] + 1, std::uint8_t(toPainted));
+    paintedCount_[region] += toPainted ? changed : -changed;
     result.pixels += xr - xl + 1;
     minX = std::min(minX, xl);
     maxX = std::max(maxX, xr);
@@ -346,9 +368,24 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
       const std::size_t nrow = index(0, ny);
       bool run = false;
       for (int i = xl; i <= xr; ++i) {
-        const bool o = open(nrow + i);
-        if (o && !run) stack.push_back({i, ny});
-        if (!o) rim(nrow + i);
+        if (ny == parentY && i >= parentL && i <= parentR) {
+          i = parentR;
+          run = false;
+          continue;
+        }
+        const std::size_t j = nrow + i;
+        const std::uint8_t m = fillMark_[j];
+        if (m >= kFilled) {  // filled already, or a rim pixel seen before
+          run = false;
+          continue;
+        }
+        const std::uint32_t v = paint_[j];
+        const bool o = m == kOpen && (v == fromPacked || difference(unpack(v), from) <= kFillTolerance);
+        if (o && !run) stack.push_back({i, ny, y, xl, xr});
+        if (!o) {
+          fillMark_[j] = kRim;
+          edges.push_back(j);
+        }
         run = o;
       }
     }
@@ -357,7 +394,7 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
   // The rim: pixels next to the fill that it did not take.
   const Color target = colour.color();
   for (std::size_t i : edges) {
-    if (fillStamp_[i] != edge) continue;  // taken by the fill after all
+    if (fillMark_[i] != kRim) continue;
     const int x = int(i % width_), y = int(i / width_);
     save(x, y);
     if (label_[i] == 0) {
@@ -376,7 +413,7 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
           const int nx = x + dx, ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
           const Rgba8 n = unpack(paint_[index(nx, ny)]);
-          if (fillStamp_[index(nx, ny)] == filled) continue;
+          if (fillMark_[index(nx, ny)] == kFilled) continue;
           const int d = difference(n, from);
           if (d > farDiff) {
             farDiff = d;

@@ -138,8 +138,9 @@ class PaintSurface {
   std::vector<std::uint32_t> strokeStamp_;
   std::vector<std::uint8_t> strokeCover_;
 
-  std::uint32_t fillGen_ = 0;
-  std::vector<std::uint32_t> fillStamp_;
+  std::vector<std::uint8_t> lineMask_;  // 1 under the outline
+  std::vector<std::uint8_t> fillMark_;
+  std::vector<std::vector<std::uint32_t>> spareTiles_;
 
   std::shared_ptr<Picture> picture_;
   int dirtyX0_ = 1, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty while x0 > x1

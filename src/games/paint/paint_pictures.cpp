@@ -110,10 +110,35 @@ bool trim(Picture& pic, int half, int excess, int offset) {
 Picture fitShape(const ShapeMaker& m) {
   const Box b = m.make({0, 0}, m.hi).bounds();
   const int half = int(std::ceil(std::max({-b.x0, -b.y0, b.x1, b.y1}) + kLine + 4));
+  // The inside's side length, the square root of its area, grows about
+  // linearly with the size, so a false-position search (Illinois) finds the
+  // size in a handful of drawings; it keeps the area at `hi` at or above the
+  // wanted one.
+  const double want = std::sqrt(double(m.page.area));
+  auto root = [&](float size, int& area) {
+    area = insideArea(drawAlone(m, size, half), half);
+    return std::sqrt(double(area)) - want;
+  };
+  int area = 0;
   float lo = m.lo, hi = m.hi;
-  for (int i = 0; i < 24; ++i) {
-    const float mid = (lo + hi) / 2;
-    (insideArea(drawAlone(m, mid, half), half) >= m.page.area ? hi : lo) = mid;
+  double glo = root(lo, area), ghi = root(hi, area);
+  int side = 0;
+  for (int i = 0; i < 40 && area - m.page.area > 24; ++i) {
+    float mid = float(hi - ghi * (hi - lo) / (ghi - glo));
+    if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
+    const double g = root(mid, area);
+    if (area >= m.page.area) {
+      hi = mid;
+      ghi = g;
+      if (side == 1) glo /= 2;
+      side = 1;
+    } else {
+      lo = mid;
+      glo = g;
+      if (side == -1) ghi /= 2;
+      side = -1;
+      area = m.page.area + 25;  // the area at `hi` is still too large
+    }
   }
   // Step sizes leave the smallest size that reaches the area a few pixels
   // over; trim those, trying other rim pixels if a trim cut the inside apart.

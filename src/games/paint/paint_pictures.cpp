@@ -294,7 +294,7 @@ void drawSwatchRim(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
   p.stroke(Shape::circle({s / 2, s / 2}, s * 0.42f), s * 0.04f, hex(0x000000, 0.35f));
-  p.fill(Shape::circle({s * 0.38f, s * 0.34f}, s * 0.09f), hex(0xFFFFFF, 0.55f));
+  p.fill(Shape::circle({s * 0.38f, s * 0.34f}, s * 0.08f), hex(0xFFFFFF, 0.85f));
 }
 
 void drawSelection(Picture& pic) {

@@ -28,7 +28,7 @@ namespace {
 constexpr float kPagePixelsPerUnit = 10;
 // Room the toolbars take, in layout units: tools on the left, page and size
 // buttons on the right, the palette along the bottom.
-constexpr float kColumn = 190, kPaletteRow = 130, kTopGap = 10;
+constexpr float kColumn = 190, kPaletteRow = 130, kTopGap = 10, kPortraitColumns = 900;
 constexpr float kButton = 140, kSwatch = 100;
 
 Vec2 pageToWorld(float x, float y) {
@@ -275,10 +275,15 @@ void buildPaintScene(Engine& e) {
   game.soundSave = e.resources().clip("paint/shutter");
   game.zoom = &zoom;
   game.ui = &ui;
-  game.marginLeft = kColumn;
-  game.marginRight = kColumn;
   game.marginBottom = kPaletteRow;
-  game.marginTop = kTopGap;
+  if (e.screen().height() > e.screen().width()) {
+    // Upright: the tool columns stand above the page, which takes the full width below them.
+    game.marginLeft = game.marginRight = kTopGap;
+    game.marginTop = kPortraitColumns;
+  } else {
+    game.marginLeft = game.marginRight = kColumn;
+    game.marginTop = kTopGap;
+  }
 }
 
 }  // namespace

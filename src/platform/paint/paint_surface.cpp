@@ -179,7 +179,8 @@ void PaintSurface::beginStep() {
   while (int(steps_.size()) > kUndoSteps) {
     // The forgotten step's buffers serve the new one: no fresh pages to fault in.
     for (TileCopy& t : steps_.front().tiles)
-      if (spareTiles_.size() < std::size_t(tilesX_) * tilesY_) spareTiles_.push_back(std::move(t.pixels));
+      if (t.pixels.size() > 1 && spareTiles_.size() < std::size_t(tilesX_) * tilesY_)
+        spareTiles_.push_back(std::move(t.pixels));
     steps_.pop_front();
   }
 }
@@ -198,14 +199,25 @@ void PaintSurface::save(int x, int y) {
   const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
   const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
   TileCopy copy{t, {}};
-  if (!spareTiles_.empty()) {
-    copy.pixels = std::move(spareTiles_.back());
-    spareTiles_.pop_back();
-    copy.pixels.clear();
+  // Paper, or a fill's one colour, is most tiles: such a tile keeps one pixel.
+  const std::uint32_t first = paint_[index(tx, ty)];
+  bool uniform = true;
+  for (int r = 0; r < th && uniform; ++r) {
+    const std::uint32_t* line = &paint_[index(tx, ty + r)];
+    uniform = std::all_of(line, line + tw, [first](std::uint32_t v) { return v == first; });
   }
-  copy.pixels.reserve(std::size_t(tw) * th);
-  for (int r = 0; r < th; ++r)
-    copy.pixels.insert(copy.pixels.end(), &paint_[index(tx, ty + r)], &paint_[index(tx, ty + r)] + tw);
+  if (uniform) {
+    copy.pixels.assign(1, first);
+  } else {
+    if (!spareTiles_.empty()) {
+      copy.pixels = std::move(spareTiles_.back());
+      spareTiles_.pop_back();
+      copy.pixels.clear();
+    }
+    copy.pixels.reserve(std::size_t(tw) * th);
+    for (int r = 0; r < th; ++r)
+      copy.pixels.insert(copy.pixels.end(), &paint_[index(tx, ty + r)], &paint_[index(tx, ty + r)] + tw);
+  }
   tileCopy_[t] = int(steps_.back().tiles.size());
   steps_.back().tiles.push_back(std::move(copy));
 }
@@ -221,7 +233,7 @@ Rgba8 PaintSurface::original(std::size_t i) const {
   const TileCopy& copy = steps_.back().tiles[tileCopy_[t]];
   const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
   const int tw = std::min(kTile, width_ - tx);
-  return unpack(copy.pixels[std::size_t(y - ty) * tw + (x - tx)]);
+  return unpack(copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(y - ty) * tw + (x - tx)]);
 }
 
 void PaintSurface::write(std::size_t i, Rgba8 c) {
@@ -335,16 +347,19 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
   int minX = sx, maxX = sx, minY = sy, maxY = sy;
   // A seed remembers the span of the row it came from: that row is filled
   // there already, so scanning it again is skipped.
+  // It also knows how far its run was seen open: spans are whole runs, so if
+  // the run's first pixel is still open, nothing has filled any of it, and
+  // only its ends need looking at again.
   struct Seed {
-    int x, y, parentY, parentL, parentR;
+    int x, known, y, parentY, parentL, parentR;
   };
-  std::vector<Seed> stack{{sx, sy, -2, 0, -1}};
+  std::vector<Seed> stack{{sx, sx, sy, -2, 0, -1}};
   while (!stack.empty()) {
-    const auto [x, y, parentY, parentL, parentR] = stack.back();
+    const auto [x, known, y, parentY, parentL, parentR] = stack.back();
     stack.pop_back();
     const std::size_t row = index(0, y);
     if (!open(row + x)) continue;
-    int xl = x, xr = x;
+    int xl = x, xr = known;
     while (xl > 0 && open(row + xl - 1)) --xl;
     while (xr < width_ - 1 && open(row + xr + 1)) ++xr;
     if (xl > 0) rim(row + xl - 1);
@@ -381,7 +396,8 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
         }
         const std::uint32_t v = paint_[j];
         const bool o = m == kOpen && (v == fromPacked || difference(unpack(v), from) <= kFillTolerance);
-        if (o && !run) stack.push_back({i, ny, y, xl, xr});
+        if (o && !run) stack.push_back({i, i, ny, y, xl, xr});
+        if (o && run) stack.back().known = i;
         if (!o) {
           fillMark_[j] = kRim;
           edges.push_back(j);
@@ -473,9 +489,11 @@ bool PaintSurface::undo() {
     for (int r = 0; r < th; ++r) {
       for (int c = 0; c < tw; ++c) {
         const std::size_t i = index(tx + c, ty + r);
-        if (paint_[i] == copy.pixels[std::size_t(r) * tw + c]) continue;
+        const std::uint32_t was =
+            copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
+        if (paint_[i] == was) continue;
         touch(label_[i]);
-        write(i, unpack(copy.pixels[std::size_t(r) * tw + c]));
+        write(i, unpack(was));
       }
     }
     dirty(tx, ty, tx + tw - 1, ty + th - 1);

@@ -77,9 +77,7 @@ Picture drawAlone(const ShapeMaker& m, float size, int half) {
 }
 
 int insideArea(const Picture& pic, int half) {
-  const RegionMap r = measureRegions(pic);
-  const int id = r.at(half, half);
-  return id ? r.area[id] : 0;
+  return measureRegionAt(pic, half, half);
 }
 
 // Takes `excess` pixels off the inside along its rim, spread evenly, by

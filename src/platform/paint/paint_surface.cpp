@@ -95,6 +95,37 @@ RegionMap measureRegions(const Picture& outline) {
   return m;
 }
 
+int measureRegionAt(const Picture& outline, int sx, int sy) {
+  const int w = outline.width, h = outline.height;
+  if (sx < 0 || sy < 0 || sx >= w || sy >= h) return 0;
+  std::vector<std::uint8_t> seen(std::size_t(w) * h, 0);
+  auto free = [&](std::size_t i) { return !seen[i] && outline.rgba[i * 4 + 3] < kOutlineAlpha; };
+  int count = 0;
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    const std::size_t row = std::size_t(y) * w;
+    if (!free(row + x)) continue;
+    int xl = x, xr = x;
+    while (xl > 0 && free(row + xl - 1)) --xl;
+    while (xr < w - 1 && free(row + xr + 1)) ++xr;
+    std::fill(&seen[row + xl], &seen[row + xr] + 1, std::uint8_t(1));
+    count += xr - xl + 1;
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const std::size_t nrow = std::size_t(ny) * w;
+      bool run = false;
+      for (int i = xl; i <= xr; ++i) {
+        const bool f = free(nrow + i);
+        if (f && !run) stack.push_back({i, ny});
+        run = f;
+      }
+    }
+  }
+  return count;
+}
+
 PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),

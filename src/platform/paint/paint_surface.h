@@ -40,6 +40,8 @@ struct RegionMap {
 // An outline pixel counts as line from this alpha up.
 constexpr std::uint8_t kOutlineAlpha = 128;
 RegionMap measureRegions(const Picture& outline);
+// The area of the one region at pixel (x, y); 0 on the line or off the picture.
+int measureRegionAt(const Picture& outline, int x, int y);
 
 class PaintSurface {
  public:

@@ -399,6 +399,14 @@ void drawTileBar(Picture& pic) {
   p.fill(Shape::roundedRect(0, h * 0.32f, w, h * 0.2f, h * 0.1f), lighter(pal::yellow, 0.3f));
 }
 
+void drawPageShadow(Picture& pic) {
+  // Drawn small and shown large behind the page: a soft shade lifts the paper off the table.
+  CanvasPainter p(pic);
+  const float w = float(pic.width), h = float(pic.height);
+  p.fill(Shape::roundedRect(w * 0.04f, h * 0.05f, w * 0.92f, h * 0.92f, w * 0.02f), hex(0x8A5A2B, 0.45f),
+         w * 0.03f);
+}
+
 void drawSparkle(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
@@ -478,6 +486,7 @@ void addPaintAssets(AssetRegistry& assets) {
   assets.addPicture(drawnRecipe("paint/tile_center", 128, 128, drawTileCenter));
   assets.addPicture(drawnRecipe("paint/tile_bar", 128, 48, drawTileBar));
   assets.addPicture(drawnRecipe("paint/sparkle", 64, 64, drawSparkle));
+  assets.addPicture(drawnRecipe("paint/page_shadow", 240, 140, drawPageShadow));
   assets.addClip("paint/shutter", shutterClip);
 }
 

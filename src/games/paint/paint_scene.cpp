@@ -111,7 +111,13 @@ void buildPaintScene(Engine& e) {
   zoom.panEnabled = false;
   zoom.pinchPans = true;
 
-  // The page, in the world, so the camera zooms and pans it.
+  // The page, in the world, so the camera zooms and pans it, on its shadow.
+  SceneObject& shadow = e.create("PageShadow");
+  shadow.setLocalPosition({0.6f, -1.2f, 0});
+  auto& shade = shadow.add<SpriteRenderer>();
+  shade.sprite = e.resources().picture("paint/page_shadow");
+  shade.pixelsPerUnit = 240.f / 204.f;
+  shade.sortingOrder = -1;
   SceneObject& page = e.create("PaintCanvas");
   auto& shown = page.add<SpriteRenderer>();
   shown.pixelsPerUnit = kPagePixelsPerUnit;

@@ -78,6 +78,11 @@ TEST_F(Game4PaintSaveTest, SavesInTheSameSecondEachKeepTheirOwnFile) {
   EXPECT_NE(std::filesystem::file_size(gallery / "picture_2024-05-01_12-00-00.png"),
             std::filesystem::file_size(gallery / "picture_2024-05-01_12-00-00_2.png"));
   EXPECT_EQ(scans(), 3);
+  // Both folders are made by the first save and reused after.
+  int made = 0;
+  for (auto& h : scene.fx.happened)
+    made += h.kind == "log" && (h.text == "Create" || h.text == "Create path_final");
+  EXPECT_EQ(made, 2);
   // The trace names every file written, the gallery copies included.
   int files = 0;
   for (auto& h : scene.fx.happened) files += h.kind == "file";

@@ -38,9 +38,9 @@ TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {
                                 << "0.4 tap " << x << " " << y << "\n"
                                 << "0.6 tap @Canvas/PaintToolbar/btnSave\n";
   ASSERT_EQ(testing::runApp(d, "--size 1280x720 --scene Game4_Paint --script '" + (d / "play.txt").string() +
-                                   "' --screenshot 0.1:'" + (d / "before.png").string() + "' --screenshot 0.55:'" +
-                                   (d / "after.png").string() + "' --trace '" + (d / "trace.jsonl").string() +
-                                   "' --seconds 1"),
+                                   "' --screenshot 0.1:'" + (d / "before.png").string() +
+                                   "' --screenshot 0.55:'" + (d / "after.png").string() + "' --trace '" +
+                                   (d / "trace.jsonl").string() + "' --seconds 1"),
             0);
   const Picture before = readPng(d / "before.png"), after = readPng(d / "after.png");
   ASSERT_EQ(after.width, 1280);

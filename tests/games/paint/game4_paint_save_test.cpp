@@ -137,6 +137,17 @@ TEST_F(Game4PaintSaveTest, AGalleryThatCannotBeWrittenEndsTheSaveWithAShortError
       std::filesystem::exists(scene.device->picturesDirectory() / "picture_2024-05-01_12-00-00_3.png"));
 }
 
+TEST_F(Game4PaintSaveTest, AWorkingCopyThatCannotBeWrittenIsNeitherScannedNorOk) {
+  // A data directory where nothing can be made, even by root.
+  scene.engine().setDevice(std::make_unique<HeadlessDevice>("/proc/wumbly-data", &scene.engine().trace()));
+  save();
+  EXPECT_FALSE(scene.game().IS_SAVING_PHOTO);
+  EXPECT_EQ(label(), "Not saved");
+  EXPECT_EQ(scans(), 0);
+  rt.advance(1.6);
+  EXPECT_FALSE(overlayUp());
+}
+
 TEST_F(Game4PaintSaveTest, ASaveWithNoCanvasSaysSoAndEnds) {
   scene.game().canvas = nullptr;
   save();

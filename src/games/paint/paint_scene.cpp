@@ -118,6 +118,7 @@ void buildPaintScene(Engine& e) {
   shade.sprite = e.resources().picture("paint/page_shadow");
   shade.pixelsPerUnit = 240.f / 204.f;
   shade.sortingOrder = -1;
+  shade.color = Color{1, 1, 1, 0.45f};
   SceneObject& page = e.create("PaintCanvas");
   auto& shown = page.add<SpriteRenderer>();
   shown.pixelsPerUnit = kPagePixelsPerUnit;

@@ -403,8 +403,7 @@ void drawPageShadow(Picture& pic) {
   // Drawn small and shown large behind the page: a soft shade lifts the paper off the table.
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height);
-  p.fill(Shape::roundedRect(w * 0.04f, h * 0.05f, w * 0.92f, h * 0.92f, w * 0.02f), hex(0x8A5A2B, 0.45f),
-         w * 0.03f);
+  p.fill(Shape::roundedRect(w * 0.04f, h * 0.05f, w * 0.92f, h * 0.92f, w * 0.02f), hex(0x8A5A2B), w * 0.03f);
 }
 
 void drawSparkle(Picture& pic) {

@@ -7,6 +7,7 @@
 #include "games/mole/mole_scene.h"
 #include "games/cup/cup_scene.h"
 #include "games/shapes/shapes_scene.h"
+#include "games/paint/paint_scene.h"
 
 namespace wumbly {
 
@@ -18,6 +19,7 @@ const std::vector<GameModule>& gameModules() {
       cupGame(),
       shapesGame(),
       animalsGame(),
+      paintGame(),
   };
   return games;
 }

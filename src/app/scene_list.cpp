@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "games/dots/dots_scene.h"
+#include "games/matching/matching_scene.h"
 #include "games/memory/memory_scene.h"
 #include "shell/shell_scenes.h"
 
@@ -11,6 +12,7 @@ const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
       dotsGame(),
+      matchingGame(),
   };
   return games;
 }

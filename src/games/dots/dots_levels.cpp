@@ -60,13 +60,24 @@ std::vector<Vec2> starDots() {
 }
 
 std::vector<Vec2> heartDots() {
-  std::vector<Vec2> d;
-  constexpr int n = 14;
-  for (int i = 0; i < n; ++i) {
-    const float t = 2 * 3.14159265f * i / n;
+  // The classic heart curve, sampled finely, then dots at equal steps along
+  // it from the dip at the top, so they never bunch up at the tip or the dip.
+  constexpr int fine = 720, n = 14;
+  std::vector<Vec2> curve;
+  std::vector<float> along{0};
+  for (int i = 0; i <= fine; ++i) {
+    const float t = 2 * 3.14159265f * i / fine;
     const float x = 16 * std::pow(std::sin(t), 3.f);
     const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-    d.push_back({0.5f + x / 16 * 0.42f, 0.5f + (y + 2.55f) / 14.45f * 0.42f});
+    curve.push_back({0.5f + x / 16 * 0.42f, 0.5f + (y + 2.55f) / 14.45f * 0.42f});
+    if (i > 0) along.push_back(along.back() + (curve[i] - curve[i - 1]).length());
+  }
+  std::vector<Vec2> d;
+  std::size_t j = 0;
+  for (int k = 0; k < n; ++k) {
+    const float want = along.back() * float(k) / n;
+    while (j + 1 < along.size() && along[j + 1] < want) ++j;
+    d.push_back(curve[j]);
   }
   return d;
 }
@@ -140,8 +151,8 @@ std::vector<DotsLevel> makeLevels() {
 
   // A sailing boat on the waves.
   {
-    std::vector<Vec2> dots{{0.08f, 0.32f}, {0.22f, 0.10f}, {0.78f, 0.10f}, {0.92f, 0.32f}, {0.56f, 0.32f},
-                           {0.56f, 0.92f}, {0.16f, 0.42f}, {0.50f, 0.42f}, {0.50f, 0.32f}};
+    std::vector<Vec2> dots{{0.08f, 0.32f}, {0.22f, 0.10f}, {0.78f, 0.10f}, {0.92f, 0.32f},
+                           {0.76f, 0.32f}, {0.50f, 0.92f}, {0.24f, 0.32f}};
     levels.push_back(
         {"boat", dots, [dots](CanvasPainter& p, float s) {
            const Frame f{s};
@@ -152,9 +163,9 @@ std::vector<DotsLevel> makeLevels() {
            frameAround(p, f, outline);
            p.fill(f.poly({{0.08f, 0.32f}, {0.22f, 0.10f}, {0.78f, 0.10f}, {0.92f, 0.32f}}), pal::red);
            p.fill(f.rect(0.13f, 0.2f, 0.87f, 0.235f), pal::white);
-           p.fill(f.rect(0.50f, 0.32f, 0.56f, 0.92f), pal::brown);
-           p.fill(f.poly({{0.50f, 0.86f}, {0.18f, 0.425f}, {0.50f, 0.425f}}), pal::white);
-           p.fill(f.poly({{0.50f, 0.70f}, {0.38f, 0.54f}, {0.50f, 0.54f}}), hex(0x8FD3FF));
+           p.fill(f.poly({{0.76f, 0.32f}, {0.50f, 0.92f}, {0.24f, 0.32f}}), pal::white);
+           p.fill(f.poly({{0.76f, 0.32f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.24f, 0.32f}}), hex(0x8FD3FF));
+           p.fill(f.rect(0.485f, 0.32f, 0.515f, 0.9f), pal::brown);
            inkOutline(p, f, outline);
          }});
   }
@@ -162,27 +173,16 @@ std::vector<DotsLevel> makeLevels() {
   // A fir tree with baubles.
   {
     std::vector<Vec2> dots{{0.44f, 0.06f}, {0.56f, 0.06f}, {0.56f, 0.20f}, {0.86f, 0.20f}, {0.65f, 0.42f},
-                           {0.79f, 0.42f}, {0.61f, 0.64f}, {0.71f, 0.64f}, {0.50f, 0.93f}, {0.29f, 0.64f},
-                           {0.39f, 0.64f}, {0.21f, 0.42f}, {0.35f, 0.42f}, {0.14f, 0.20f}, {0.44f, 0.20f}};
+                           {0.79f, 0.42f}, {0.59f, 0.64f}, {0.73f, 0.64f}, {0.50f, 0.93f}, {0.27f, 0.64f},
+                           {0.41f, 0.64f}, {0.21f, 0.42f}, {0.35f, 0.42f}, {0.14f, 0.20f}, {0.44f, 0.20f}};
     levels.push_back(
         {"tree", dots, [dots](CanvasPainter& p, float s) {
            const Frame f{s};
            const Shape outline = f.poly(dots);
            frameAround(p, f, outline);
            p.fill(f.rect(0.44f, 0.06f, 0.56f, 0.22f), pal::brown);
-           p.fill(f.poly({{0.56f, 0.20f},
-                          {0.86f, 0.20f},
-                          {0.65f, 0.42f},
-                          {0.79f, 0.42f},
-                          {0.61f, 0.64f},
-                          {0.71f, 0.64f},
-                          {0.50f, 0.93f},
-                          {0.29f, 0.64f},
-                          {0.39f, 0.64f},
-                          {0.21f, 0.42f},
-                          {0.35f, 0.42f},
-                          {0.14f, 0.20f},
-                          {0.44f, 0.20f}}),
+           // The crown is the outline without the trunk's foot.
+           p.fill(f.poly(std::vector<Vec2>(dots.begin() + 2, dots.end())),
                   Paint::vertical(f.at(0, 0.9f).y, hex(0x6BD982), f.at(0, 0.2f).y, hex(0x2D9A4B)));
            const struct {
              float x, y;

@@ -6,6 +6,7 @@
 
 #include "games/dots/dots_scene.h"
 #include "games/dots/game12_dots.h"
+#include "games/kit/finger_drag.h"
 #include "games/kit/game_scene_fixture.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
@@ -50,27 +51,7 @@ class DotsTestScene : public GameSceneFixture {
     return at;
   }
 
-  // One finger down on the first point, moving in small steps through the
-  // others, one frame a step; lifted at the end when `lift`.
-  void drag(const std::vector<Vec2>& points, bool lift = true, float stepPixels = 20) {
-    if (points.empty()) return;
-    rt.down(0, points[0]);
-    rt.step();
-    Vec2 at = points[0];
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      const Vec2 to = points[i];
-      const int steps = std::max(1, int((to - at).length() / stepPixels));
-      for (int k = 1; k <= steps; ++k) {
-        rt.move(0, at + (to - at) * (float(k) / float(steps)));
-        rt.step();
-      }
-      at = to;
-    }
-    if (lift) {
-      rt.up(0, at);
-      rt.step();
-    }
-  }
+  void drag(const std::vector<Vec2>& points, bool lift = true) { dragFinger(rt, points, lift); }
 };
 
 }  // namespace wumbly::testing

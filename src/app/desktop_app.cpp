@@ -11,6 +11,8 @@
 #include "app/automation_script.h"
 #include "app/key_input.h"
 #include "app/scene_dump.h"
+#include "app/desktop_reward_video.h"
+#include "app/resource_dir.h"
 #include "app/scene_list.h"
 #include "app/script_player.h"
 #include "app/title_scene.h"
@@ -122,7 +124,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   // Fonts and pictures first: a contact sheet needs nothing else.
   text = std::make_unique<TtfTextRasterizer>(&engine.log());
   for (const std::string& p : text->problems()) std::cerr << "wumbly: " << p << "\n";
-  auto registry = std::make_unique<AssetRegistry>(exeDir / "resources", text.get(), &engine.log());
+  auto registry = std::make_unique<AssetRegistry>(resourceDirFor(exeDir), text.get(), &engine.log());
   AssetRegistry& assets = *registry;
   registerGameAssets(assets);
   engine.setResources(std::move(registry));
@@ -154,6 +156,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
   auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
   if (!o.platform.empty()) host->staticFields["platformName"] = o.platform;
+  DesktopRewardVideo::install(engine, *host);
   engine.setHost(std::move(host));
   std::string audioWhy;
   engine.setAudio(backend->openAudio(&audioWhy));

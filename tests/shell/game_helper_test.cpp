@@ -147,13 +147,20 @@ TEST_F(FreshInstallTest, InterstitialRequestIsNonPersonalisedOnlyAfterARefusal) 
     if (c.stored >= 0) stored("GDPR_ACCEPTED", c.stored);
     auto app = launch();
     GameHelper::RequestInterstitial(app->engine());
-    const InterstitialRequest* req = GameHelper::interstitialForTests();
-    ASSERT_NE(req, nullptr);
+    const InterstitialAd* ad = GameHelper::interstitial();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(ad->loaded().has_value()) << "the request was loaded";
+    const AdRequest& req = *ad->loaded();
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(GameHelper::GDPR_ACCEPTED, c.accepted);
-    const bool npa = std::find(req->extras.begin(), req->extras.end(),
-                               std::pair<std::string, std::string>{"npa", "1"}) != req->extras.end();
+    EXPECT_EQ(ad->adUnitId(), GameHelper::AD_UNIT_ID);
+    EXPECT_EQ(req.testDevices, (std::vector<std::string>{"SIMULATOR", GameHelper::AD_TEST_DEVICE_1, GameHelper::AD_TEST_DEVICE_2}))
+        << "test devices whatever the consent";
+    const bool npa = std::find(req.extras.begin(), req.extras.end(),
+                               std::pair<std::string, std::string>{"npa", "1"}) != req.extras.end();
     EXPECT_EQ(npa, c.npa);
+    const auto lines = app->logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "----> .AddExtra(npa, 1)"), c.npa ? 1 : 0);
   }
 }
 

@@ -27,10 +27,10 @@ PictureRef mutedCopy(const PictureRef& full, const std::string& name) {
       std::uint8_t* d = out->pixel(x, y);
       const float grey = 0.3f * s[0] + 0.59f * s[1] + 0.11f * s[2];
       for (int c = 0; c < 3; ++c) {
-        const float keep = 0.3f * s[c] + 0.7f * grey;                   // mostly grey
-        d[c] = std::uint8_t(std::lround(keep + (255 - keep) * 0.55f));  // and pale
+        const float keep = 0.3f * s[c] + 0.7f * grey;                  // mostly grey
+        d[c] = std::uint8_t(std::lround(keep + (255 - keep) * 0.6f));  // and pale
       }
-      d[3] = std::uint8_t(std::lround(s[3] * 0.6f));
+      d[3] = std::uint8_t(std::lround(s[3] * 0.85f));
     }
   return out;
 }

@@ -20,6 +20,15 @@ float meanAlpha(const Picture& p) {
   return float(sum / (p.rgba.size() / 4) / 255);
 }
 
+// The darkest pixel that shows (0..255): the ink outline in a full picture.
+int darkest(const Picture& p) {
+  int least = 255;
+  for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    if (p.rgba[i + 3] > 100)
+      least = std::min(least, int(0.3 * p.rgba[i] + 0.59 * p.rgba[i + 1] + 0.11 * p.rgba[i + 2]));
+  return least;
+}
+
 TEST(DotsAssetsTest, EveryLevelHasItsDotsTemplateAndPictures) {
   AssetRegistry& assets = testing::SharedAssets::registry();
   const auto& levels = dotsLevels();
@@ -53,7 +62,9 @@ TEST(DotsAssetsTest, EveryLevelHasItsDotsTemplateAndPictures) {
     ASSERT_TRUE(full && muted);
     EXPECT_EQ(full->width, muted->width);
     EXPECT_GT(meanAlpha(*full), 0.2f) << "the picture fills much of its square";
-    EXPECT_LT(meanAlpha(*muted), meanAlpha(*full) * 0.7f);
+    EXPECT_LT(darkest(*full), 80) << "drawn in ink";
+    EXPECT_GT(darkest(*muted), 140) << "the hint is pale";
+    EXPECT_NEAR(meanAlpha(*muted), meanAlpha(*full) * 0.85f, 0.02f) << "the same shape";
   }
   EXPECT_EQ(assets.loadTemplate(scene.engine(), "Level" + std::to_string(levels.size() + 1)), nullptr);
   for (int language = 1; language <= 3; ++language)

@@ -1,6 +1,8 @@
 #include "games/dots/dots_levels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "assets/canvas_painter.h"
 #include "assets/drawing_kit.h"
@@ -14,6 +16,36 @@ namespace pal = kit::palette;
 
 const Color kInk = hex(0x2B2D42);
 
+// A polygon for crisp fills, told apart from the exact one only in speed:
+// the exact distance costs one step per edge for every pixel of the box, so
+// a coarse grid first marks the cells lying wholly inside or outside, and
+// only pixels in cells the edge passes near are measured exactly.
+// `reach` is how far from the edge a fill still shades (its softness).
+Shape quickPolygon(std::vector<Vec2> points, float reach = 1) {
+  const Shape exact = Shape::polygon(std::move(points));
+  const Box b = exact.bounds();
+  constexpr float kCell = 12;
+  const int cols = std::max(1, int(std::ceil(b.width() / kCell)) + 1);
+  const int rows = std::max(1, int(std::ceil(b.height() / kCell)) + 1);
+  auto grid = std::make_shared<std::vector<float>>(std::size_t(cols) * rows);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      (*grid)[std::size_t(r) * cols + c] =
+          exact.distance({b.x0 + (c + 0.5f) * kCell, b.y0 + (r + 0.5f) * kCell});
+  // Farther than this from a cell's centre, nothing in the cell is near an edge.
+  const float margin = kCell * 0.7072f + reach + 1;
+  return Shape(
+      [exact, grid, b, cols, rows, margin](Vec2 p) {
+        const int c = int((p.x - b.x0) / kCell), r = int((p.y - b.y0) / kCell);
+        if (c >= 0 && r >= 0 && c < cols && r < rows) {
+          const float d = (*grid)[std::size_t(r) * cols + c];
+          if (std::fabs(d) > margin) return d;
+        }
+        return exact.distance(p);
+      },
+      b);
+}
+
 // Fractions (x right, y up) to picture pixels (y down).
 struct Frame {
   float s;
@@ -23,12 +55,12 @@ struct Frame {
   Shape poly(std::initializer_list<Vec2> fs) const {
     std::vector<Vec2> pts;
     for (Vec2 f : fs) pts.push_back(at(f));
-    return Shape::polygon(std::move(pts));
+    return quickPolygon(std::move(pts));
   }
   Shape poly(const std::vector<Vec2>& fs) const {
     std::vector<Vec2> pts;
     for (Vec2 f : fs) pts.push_back(at(f));
-    return Shape::polygon(std::move(pts));
+    return quickPolygon(std::move(pts));
   }
   Shape circle(float x, float y, float r) const { return Shape::circle(at(x, y), len(r)); }
   Shape rect(float x0, float y0, float x1, float y1, float r = 0) const {
@@ -37,11 +69,17 @@ struct Frame {
 };
 
 // Every picture: a soft shadow, the body, its details, then the outline in ink.
-void frameAround(CanvasPainter& p, const Frame& f, const Shape& outline) {
-  p.shadow(outline, {f.len(0.012f), f.len(0.02f)}, f.len(0.03f), hex(0x000000, 0.25f));
+void frameAround(CanvasPainter& p, const Frame& f, const std::vector<Vec2>& dots) {
+  const float blur = f.len(0.03f);
+  std::vector<Vec2> pts;
+  for (Vec2 d : dots) pts.push_back(f.at(d) + Vec2{f.len(0.012f), f.len(0.02f)});
+  p.fill(quickPolygon(std::move(pts), blur), hex(0x000000, 0.25f), blur);
 }
-void inkOutline(CanvasPainter& p, const Frame& f, const Shape& outline) {
-  p.stroke(outline, f.len(0.022f), kInk);
+// Edge by edge, each over its own small box: stroking the whole polygon
+// would measure every pixel of the picture against every edge.
+void inkOutline(CanvasPainter& p, const Frame& f, const std::vector<Vec2>& dots) {
+  for (std::size_t i = 0; i < dots.size(); ++i)
+    p.fill(Shape::segment(f.at(dots[i]), f.at(dots[(i + 1) % dots.size()]), f.len(0.022f)), kInk);
 }
 void eye(CanvasPainter& p, const Frame& f, float x, float y, float r) {
   p.fill(f.circle(x, y, r), pal::white);
@@ -94,7 +132,7 @@ std::vector<DotsLevel> makeLevels() {
         {"house", dots, [dots](CanvasPainter& p, float s) {
            const Frame f{s};
            const Shape outline = f.poly(dots);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(f.rect(0.20f, 0.08f, 0.80f, 0.52f), hex(0xFFE08A));
            p.fill(f.poly({{0.66f, 0.76f}, {0.80f, 0.63f}, {0.80f, 0.90f}, {0.66f, 0.90f}}), pal::brown);
            p.fill(f.poly({{0.04f, 0.50f}, {0.96f, 0.50f}, {0.50f, 0.91f}}), pal::red);
@@ -106,7 +144,7 @@ std::vector<DotsLevel> makeLevels() {
              p.fill(f.rect(x, 0.305f, x + 0.12f, 0.315f), pal::white);
            }
            p.fill(f.circle(0.5f, 0.65f, 0.05f), hex(0xFFF2C4));
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -119,7 +157,7 @@ std::vector<DotsLevel> makeLevels() {
         {"fish", dots, [dots](CanvasPainter& p, float s) {
            const Frame f{s};
            const Shape outline = f.poly(dots);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(outline, Paint::vertical(f.at(0, 0.75f).y, hex(0xFFB347), f.at(0, 0.25f).y, pal::orange));
            p.fill(f.poly({{0.30f, 0.57f}, {0.10f, 0.78f}, {0.17f, 0.50f}, {0.10f, 0.22f}, {0.30f, 0.43f}}),
                   hex(0xE8590C));
@@ -127,7 +165,7 @@ std::vector<DotsLevel> makeLevels() {
              p.fill(Shape::arc(f.at(x + 0.16f, 0.5f), f.len(0.16f), 150, 210, f.len(0.03f)), hex(0xE8590C));
            eye(p, f, 0.76f, 0.54f, 0.05f);
            p.fill(Shape::segment(f.at(0.86f, 0.45f), f.at(0.9f, 0.47f), f.len(0.015f)), kInk);
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -137,7 +175,7 @@ std::vector<DotsLevel> makeLevels() {
     levels.push_back({"star", dots, [dots](CanvasPainter& p, float s) {
                         const Frame f{s};
                         const Shape outline = f.poly(dots);
-                        frameAround(p, f, outline);
+                        frameAround(p, f, dots);
                         p.fill(outline,
                                Paint::radial(f.at(0.45f, 0.6f), f.len(0.5f), hex(0xFFF06A), hex(0xFFB703)));
                         eye(p, f, 0.43f, 0.52f, 0.04f);
@@ -145,7 +183,7 @@ std::vector<DotsLevel> makeLevels() {
                         p.fill(Shape::arc(f.at(0.5f, 0.46f), f.len(0.07f), 20, 160, f.len(0.018f)), kInk);
                         p.fill(f.circle(0.37f, 0.43f, 0.03f), hex(0xFF8FA3, 0.7f));
                         p.fill(f.circle(0.63f, 0.43f, 0.03f), hex(0xFF8FA3, 0.7f));
-                        inkOutline(p, f, outline);
+                        inkOutline(p, f, dots);
                       }});
   }
 
@@ -160,13 +198,13 @@ std::vector<DotsLevel> makeLevels() {
            for (int i = 0; i < 4; ++i)
              p.fill(Shape::arc(f.at(0.12f + 0.25f * i, 0.05f), f.len(0.08f), 200, 340, f.len(0.02f)),
                     pal::blue);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(f.poly({{0.08f, 0.32f}, {0.22f, 0.10f}, {0.78f, 0.10f}, {0.92f, 0.32f}}), pal::red);
            p.fill(f.rect(0.13f, 0.2f, 0.87f, 0.235f), pal::white);
            p.fill(f.poly({{0.76f, 0.32f}, {0.50f, 0.92f}, {0.24f, 0.32f}}), pal::white);
            p.fill(f.poly({{0.76f, 0.32f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.24f, 0.32f}}), hex(0x8FD3FF));
            p.fill(f.rect(0.485f, 0.32f, 0.515f, 0.9f), pal::brown);
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -179,7 +217,7 @@ std::vector<DotsLevel> makeLevels() {
         {"tree", dots, [dots](CanvasPainter& p, float s) {
            const Frame f{s};
            const Shape outline = f.poly(dots);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(f.rect(0.44f, 0.06f, 0.56f, 0.22f), pal::brown);
            // The crown is the outline without the trunk's foot.
            p.fill(f.poly(std::vector<Vec2>(dots.begin() + 2, dots.end())),
@@ -191,7 +229,7 @@ std::vector<DotsLevel> makeLevels() {
                         {0.40f, 0.55f, pal::pink}, {0.56f, 0.72f, pal::red},    {0.30f, 0.26f, pal::purple},
                         {0.72f, 0.24f, pal::blue}};
            for (auto& b : balls) p.fill(f.circle(b.x, b.y, 0.03f), b.c);
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -201,13 +239,13 @@ std::vector<DotsLevel> makeLevels() {
     levels.push_back({"heart", dots, [dots](CanvasPainter& p, float s) {
                         const Frame f{s};
                         const Shape outline = f.poly(dots);
-                        frameAround(p, f, outline);
+                        frameAround(p, f, dots);
                         p.fill(outline,
                                Paint::radial(f.at(0.38f, 0.66f), f.len(0.55f), hex(0xFF7A8A), hex(0xD62839)));
                         p.fill(Shape::ellipse(f.at(0.33f, 0.66f), f.len(0.07f), f.len(0.045f))
                                    .rotated(f.at(0.33f, 0.66f), -35),
                                hex(0xFFFFFF, 0.55f));
-                        inkOutline(p, f, outline);
+                        inkOutline(p, f, dots);
                       }});
   }
 
@@ -222,7 +260,7 @@ std::vector<DotsLevel> makeLevels() {
            const Shape outline = f.poly(dots);
            p.fill(f.poly({{0.42f, 0.18f}, {0.58f, 0.18f}, {0.50f, 0.02f}}), pal::orange, 3);
            p.fill(f.poly({{0.46f, 0.18f}, {0.54f, 0.18f}, {0.50f, 0.07f}}), pal::yellow);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(outline, Paint::linear(f.at(0.38f, 0), hex(0xFFFFFF), f.at(0.62f, 0), hex(0xC9D3E0)));
            p.fill(f.poly({{0.50f, 0.95f}, {0.60f, 0.80f}, {0.40f, 0.80f}}), pal::red);
            p.fill(f.poly({{0.62f, 0.36f}, {0.77f, 0.20f}, {0.77f, 0.08f}, {0.60f, 0.18f}, {0.62f, 0.30f}}),
@@ -232,7 +270,7 @@ std::vector<DotsLevel> makeLevels() {
            p.fill(f.circle(0.5f, 0.6f, 0.075f), kInk);
            p.fill(f.circle(0.5f, 0.6f, 0.058f), hex(0x8FD3FF));
            p.fill(f.circle(0.48f, 0.62f, 0.018f), pal::white);
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -245,7 +283,7 @@ std::vector<DotsLevel> makeLevels() {
         {"cat", dots, [dots](CanvasPainter& p, float s) {
            const Frame f{s};
            const Shape outline = f.poly(dots);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(outline, Paint::vertical(f.at(0, 0.9f).y, hex(0xFFC078), f.at(0, 0.1f).y, hex(0xF08C00)));
            p.fill(f.poly({{0.20f, 0.80f}, {0.22f, 0.62f}, {0.33f, 0.69f}}), hex(0xFFA8B8));
            p.fill(f.poly({{0.80f, 0.80f}, {0.78f, 0.62f}, {0.67f, 0.69f}}), hex(0xFFA8B8));
@@ -261,7 +299,7 @@ std::vector<DotsLevel> makeLevels() {
              p.fill(Shape::segment(f.at(0.67f, 0.34f + dy * 0.5f), f.at(0.84f, 0.36f + dy), f.len(0.008f)),
                     kInk);
            }
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -279,7 +317,7 @@ std::vector<DotsLevel> makeLevels() {
                   kInk);
            p.fill(Shape::polyline({f.at(0.51f, 0.7f), f.at(0.56f, 0.84f), f.at(0.60f, 0.92f)}, f.len(0.012f)),
                   kInk);
-           frameAround(p, f, outline);
+           frameAround(p, f, dots);
            p.fill(outline, Paint::radial(f.at(0.5f, 0.5f), f.len(0.5f), hex(0xFF9DE2), pal::purple));
            for (float x : {0.26f, 0.74f}) {
              p.fill(f.circle(x, 0.72f, 0.07f), pal::yellow);
@@ -287,7 +325,7 @@ std::vector<DotsLevel> makeLevels() {
              p.fill(f.circle(x + (x < 0.5f ? 0.04f : -0.04f), 0.28f, 0.045f), hex(0x8FD3FF));
            }
            p.fill(Shape::ellipse(f.at(0.5f, 0.5f), f.len(0.035f), f.len(0.22f)), kInk);
-           inkOutline(p, f, outline);
+           inkOutline(p, f, dots);
          }});
   }
 
@@ -298,7 +336,7 @@ std::vector<DotsLevel> makeLevels() {
     levels.push_back({"icecream", dots, [dots](CanvasPainter& p, float s) {
                         const Frame f{s};
                         const Shape outline = f.poly(dots);
-                        frameAround(p, f, outline);
+                        frameAround(p, f, dots);
                         const Shape cone = f.poly({{0.50f, 0.05f}, {0.70f, 0.50f}, {0.30f, 0.50f}});
                         p.fill(cone, hex(0xE0A458));
                         for (int i = 1; i < 5; ++i) {
@@ -325,7 +363,7 @@ std::vector<DotsLevel> makeLevels() {
                                                     f.len(0.04f), f.len(0.012f), f.len(0.006f))
                                      .rotated(f.at(c), c.x * 300),
                                  c.x < 0.5f ? pal::blue : pal::yellow);
-                        inkOutline(p, f, outline);
+                        inkOutline(p, f, dots);
                       }});
   }
 

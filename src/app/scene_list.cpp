@@ -1,9 +1,12 @@
 #include "app/scene_list.h"
 
+#include "shell/shell_scenes.h"
+
+#include "games/memory/memory_scene.h"
+#include "games/mole/mole_scene.h"
+#include "games/cup/cup_scene.h"
 #include "games/dots/dots_scene.h"
 #include "games/matching/matching_scene.h"
-#include "games/memory/memory_scene.h"
-#include "shell/shell_scenes.h"
 
 namespace wumbly {
 
@@ -11,6 +14,8 @@ namespace wumbly {
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
+      moleGame(),
+      cupGame(),
       dotsGame(),
       matchingGame(),
   };

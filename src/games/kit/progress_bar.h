@@ -1,9 +1,7 @@
 #pragma once
-// The bar at the top of a game screen that fills as the child completes
-// pictures or boards: a rounded trough and a fill image whose fill amount
-// (0..1, from the left) the game sets.
-#include <string>
-
+// The score bar the games fill as a child plays: a capsule across the top of
+// the screen whose coloured filling ("progress_bar", an image filled from the
+// left) is the score, with a star at its end showing where it is going.
 namespace wumbly {
 
 class AssetRegistry;
@@ -11,12 +9,12 @@ class Engine;
 class Image;
 class SceneObject;
 
-// Builds "progress" (the trough, with the fill as its child "Fill") under the
-// canvas, centred at the top; returns the fill image, at 0.
-Image& addProgressBar(Engine& e, SceneObject& canvas, float width = 700, float height = 64);
+// Builds "ProgressBar" with its filling "progress_bar" under `canvas`, along
+// the top edge and clear of the back button. The filling starts empty.
+Image& addProgressBar(Engine& engine, SceneObject& canvas);
 
-// "ui/progress_back" and "ui/progress_fill"; every game with a bar adds them
-// (the same recipes, so adding them twice changes nothing).
+// The bar's pictures ("ui/progress_track", "ui/progress_fill"); every game
+// that shows the bar adds them (adding them twice is harmless).
 void addProgressBarPictures(AssetRegistry& assets);
 
 }  // namespace wumbly

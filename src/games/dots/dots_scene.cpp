@@ -20,7 +20,7 @@ namespace wumbly {
 namespace {
 
 // Room on both sides for the back and help buttons, and above for the bar.
-constexpr float kSideRoom = 250, kTopRoom = 190, kBottomRoom = 40;
+constexpr float kSideRoom = 250, kTopRoom = 220, kBottomRoom = 40;
 constexpr float kHelpSize = 150;
 
 // A square in the middle of the room left on the canvas (layout units).

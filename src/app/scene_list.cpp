@@ -8,6 +8,8 @@
 #include "games/cup/cup_scene.h"
 #include "games/shapes/shapes_scene.h"
 #include "games/paint/paint_scene.h"
+#include "games/dots/dots_scene.h"
+#include "games/matching/matching_scene.h"
 
 namespace wumbly {
 
@@ -20,6 +22,8 @@ const std::vector<GameModule>& gameModules() {
       shapesGame(),
       animalsGame(),
       paintGame(),
+      dotsGame(),
+      matchingGame(),
   };
   return games;
 }

@@ -1,14 +1,15 @@
 #include "app/scene_list.h"
 
-#include "shell/shell_scenes.h"
-
 #include "games/memory/memory_scene.h"
+#include "games/piano/piano_scene.h"
+#include "shell/shell_scenes.h"
 
 namespace wumbly {
 
 // One line per game.
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
+      pianoGame(),
       memoryGame(),
   };
   return games;

@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "games/cloud/cloud_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/piano/piano_scene.h"
 #include "shell/shell_scenes.h"
@@ -11,6 +12,7 @@ const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       pianoGame(),
       memoryGame(),
+      cloudGame(),
   };
   return games;
 }

@@ -19,7 +19,7 @@ constexpr float kLayoutW = 1920, kLayoutH = 1080;
 // The clouds' own frame is a little larger than the layout, so that a cloud
 // leaving at the left edge of its path is wholly off screen, and one coming
 // back at the right edge is still wholly off screen.
-constexpr float kCloudFrameScale = 1.12f, kCloudFrameLeft = 9;
+constexpr float kCloudFrameScale = 1.12f, kCloudFrameLeft = 8;
 constexpr Vec2 kCloudSize{210, 150};
 constexpr float kCloudRowY[2] = {800 / kCloudFrameScale, 560 / kCloudFrameScale};
 constexpr float kCloudSpacing = 322;  // six to a row fill the path from leaving to coming back

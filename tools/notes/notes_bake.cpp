@@ -4,10 +4,11 @@
 // <out>/<path>.wav: trimmed of the silence the instrument leaves behind,
 // faded at both ends and peak-normalized like the other clips.
 //
-// A line of the list:  path <TAB> instrument <TAB> notes
+// A line of the list:  path <TAB> instrument <TAB> notes [<TAB> peak]
 //   instrument  a General MIDI program 0..127, or "drums" for the percussion kit
 //   notes       "start:key:length[:velocity]" items, times in seconds, key a
 //               MIDI note number (for drums, the percussion sound), velocity 1..127
+//   peak        the clip's peak in dBFS, -20..-1; -3 when left out
 //
 // Usage: wumbly_notes_bake NOTES.tsv OUT_DIR SOUNDFONT
 #include <fluidsynth.h>
@@ -41,6 +42,7 @@ struct Note {
 
 struct Line {
   std::string path;
+  double peakDbfs = kPeakDbfs;
   bool drums = false;
   int program = 0;
   std::vector<Note> notes;
@@ -120,7 +122,19 @@ bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) 
         return false;
       }
     }
-    std::stringstream items(raw.substr(t2 + 1));
+    const auto t3 = raw.find('\t', t2 + 1);
+    if (t3 != std::string::npos) {
+      const std::string peak = raw.substr(t3 + 1);
+      try {
+        std::size_t used = 0;
+        l.peakDbfs = std::stod(peak, &used);
+        if (used != peak.size() || l.peakDbfs < -20 || l.peakDbfs > -1) throw std::out_of_range("peak");
+      } catch (const std::exception&) {
+        error = where + "peak must be -20..-1 dBFS";
+        return false;
+      }
+    }
+    std::stringstream items(raw.substr(t2 + 1, t3 == std::string::npos ? std::string::npos : t3 - t2 - 1));
     for (std::string item; items >> item;) {
       Note n;
       if (!parseNote(item, n)) {
@@ -208,13 +222,13 @@ class Player {
 
 // Normalizes, cuts the tail where the sound has died away, and fades both
 // ends so nothing clicks; false when the instrument made no sound at all.
-bool finish(std::vector<float>& s) {
+bool finish(std::vector<float>& s, double peakDbfs) {
   float peak = 0;
   for (float v : s) peak = std::max(peak, std::abs(v));
   if (peak <= 0) return false;
-  const float gain = float(std::pow(10.0, kPeakDbfs / 20)) / peak;
+  const float gain = float(std::pow(10.0, peakDbfs / 20)) / peak;
   for (float& v : s) v *= gain;
-  const float quiet = float(std::pow(10.0, (kPeakDbfs + kSilenceDb) / 20));
+  const float quiet = float(std::pow(10.0, (peakDbfs + kSilenceDb) / 20));
   std::size_t first = 0, last = s.size();
   while (first < s.size() && std::abs(s[first]) < quiet) ++first;
   while (last > first && std::abs(s[last - 1]) < quiet) --last;
@@ -306,7 +320,7 @@ int main(int argc, char** argv) {
     }
     std::vector<float> s = player.render(l);
     std::string why;
-    if (!finish(s))
+    if (!finish(s, l.peakDbfs))
       why = "the soundfont made no sound";
     else if (writeWav(outDir / (l.path + ".wav"), s, why))
       continue;

@@ -183,8 +183,11 @@ SoundClip pianoSynthClip(const std::string& name) {
   const std::string notePrefix = "piano/note/";
   if (name.rfind(notePrefix, 0) == 0) {
     for (int midi = 60; midi <= 84; ++midi)
-      if (name == notePrefix + kNoteNames[midi % 12] + std::to_string(midi / 12 - 1))
-        return pianoNote(note(midi), name);
+      if (name == notePrefix + kNoteNames[midi % 12] + std::to_string(midi / 12 - 1)) {
+        auto key = std::make_shared<ClipData>(*pianoNote(note(midi), name));
+        finishSamples(key->samples, key->sampleRate, 0, 0, kPianoKeyPeakDbfs);
+        return key;
+      }
     return nullptr;
   }
   for (int mode = 1; mode <= 2; ++mode)

@@ -62,6 +62,22 @@ TEST(PianoClipsTest, EveryClipThePianoPlaysIsThereAndClean) {
     expectPitch(*assets.clip(std::string("piano/note/") + pianoKeys()[k].note), pianoKeys()[k].midi);
 }
 
+// Three fingers landing in one frame start three notes on the same sample;
+// their sum must stay below full scale, or the mixer clips the chord.
+TEST(PianoClipsTest, AChordOfThreeKeysStruckTogetherDoesNotClip) {
+  for (bool baked : {true, false}) {
+    std::vector<float> sum;
+    for (const char* n : {"C4", "E4", "G4"}) {
+      const std::string name = std::string("piano/note/") + n;
+      const SoundClip c = baked ? testing::SharedAssets::registry().clip(name) : pianoSynthClip(name);
+      ASSERT_NE(c, nullptr) << name;
+      sum.resize(std::max(sum.size(), c->samples.size()));
+      for (std::size_t i = 0; i < c->samples.size(); ++i) sum[i] += c->samples[i];
+    }
+    EXPECT_LT(peakDbfs(sum), -0.1) << (baked ? "as played" : "synthesized");
+  }
+}
+
 TEST(PianoClipsTest, TheSynthesizedStandInsCoverEveryClipCleanly) {
   for (const std::string& name : pianoClipNames()) expectClean(pianoSynthClip(name), name);
   for (const PianoKey& k : pianoKeys())

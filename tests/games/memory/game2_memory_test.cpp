@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "games/memory/memory_card.h"
 #include "games/memory/memory_pictures.h"
+#include "games/memory/memory_card.h"
 #include "games/memory/memory_test_scene.h"
 #include "platform/render_components.h"
 #include "platform/sound_player.h"

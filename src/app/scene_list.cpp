@@ -1,9 +1,10 @@
 #include "app/scene_list.h"
 
+#include "shell/shell_scenes.h"
+
 #include "games/cloud/cloud_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/piano/piano_scene.h"
-#include "shell/shell_scenes.h"
 
 namespace wumbly {
 

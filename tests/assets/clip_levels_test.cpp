@@ -36,6 +36,12 @@ TEST(ClipLevelsTest, EveryClipOfTheRegistryIsWithinLengthAndPeak) {
   EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
+TEST(ClipLevelsTest, MidiNotesAreEqualTemperedFromA440) {
+  EXPECT_DOUBLE_EQ(midiFrequency(69), 440.0);
+  EXPECT_DOUBLE_EQ(midiFrequency(81), 880.0);
+  EXPECT_NEAR(midiFrequency(60), 261.626, 0.001);
+}
+
 TEST(WavReaderTest, RefusesWhatItCannotPlay) {
   const auto wav = [](std::uint16_t format, std::uint16_t channels, std::uint16_t bits, std::uint32_t dataSize,
                       size_t dataBytes) {

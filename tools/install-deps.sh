@@ -8,7 +8,8 @@ PACKAGES="cmake g++ make ninja-build pkg-config git
   libbox2d-dev zlib1g-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
-  desktop-file-utils appstream help2man default-jdk-headless"
+  desktop-file-utils appstream help2man default-jdk-headless
+  libfluidsynth-dev timgm6mb-soundfont"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

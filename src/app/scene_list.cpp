@@ -1,8 +1,8 @@
 #include "app/scene_list.h"
 
-#include "shell/shell_scenes.h"
-
+#include "games/maze/maze_scene.h"
 #include "games/memory/memory_scene.h"
+#include "shell/shell_scenes.h"
 
 namespace wumbly {
 
@@ -10,6 +10,7 @@ namespace wumbly {
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
+      mazeGame(),
   };
   return games;
 }

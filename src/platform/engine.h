@@ -38,6 +38,7 @@
 namespace wumbly {
 
 class EventSystem;
+class PhysicsWorld;
 
 class Engine {
  public:
@@ -103,6 +104,10 @@ class Engine {
   void runFrame(double realDelta);
   // A hook the physics adapter uses for the world step after fixed updates.
   void setPhysicsStep(std::function<void(double)> step) { physicsStep_ = std::move(step); }
+  // The loaded scene's 2D physics world, made when a collider or body first
+  // needs it; each scene load starts a fresh one.
+  PhysicsWorld& physics();
+  PhysicsWorld* physicsIfAny() const { return physics_.get(); }
 
  private:
   friend class SceneObject;
@@ -142,6 +147,8 @@ class Engine {
   std::vector<Component*> startQueue_;
   bool destroyPending_ = false;
   bool inFrame_ = false;
+  // Last: it goes first, after every object (and so every body) has gone.
+  std::unique_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace wumbly

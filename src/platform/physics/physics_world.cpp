@@ -298,6 +298,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         // Anchored at the body's centre, so the pull does not spin it.
         def.target = body->GetPosition();
         def.maxForce = tj.maxForce;
+        // The ground holds every static collider: joined to it, the body
+        // must still collide with them.
+        def.collideConnected = true;
         j.mouse = static_cast<b2MouseJoint*>(world.CreateJoint(&def));
         j.body = body;
         if (!tj.hasTarget_) tj.setTarget(toPixels(body->GetPosition()));

@@ -68,7 +68,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
   };
   struct ColliderEntry {
     Collider* collider;
-    Weak<Component> alive;
+    const BoxCollider* box;  // exactly one of these two, found once
+    const CircleCollider* circle;
     Rigidbody2D* owner = nullptr;
     bool ownerKnown = false;
     b2Fixture* fixture = nullptr;
@@ -203,8 +204,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
     s.toBody = frame.inverse() * worldMatrixOf(col.object());
     s.offset = col.offset;
     s.trigger = col.isTrigger;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&col)) s.size = box->size;
-    if (auto* circle = dynamic_cast<const CircleCollider*>(&col)) s.radius = circle->radius;
+    if (c.box) s.size = c.box->size;
+    if (c.circle) s.radius = c.circle->radius;
     return s;
   }
 
@@ -220,7 +221,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     def.userData.pointer = reinterpret_cast<uintptr_t>(c.collider);
     b2PolygonShape polygon;
     b2CircleShape circle;
-    if (dynamic_cast<const BoxCollider*>(c.collider)) {
+    if (c.box) {
       const Vec2 h = s.size * 0.5f;
       const Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
       b2Vec2 corners[4];
@@ -232,13 +233,15 @@ struct PhysicsWorld::Impl : b2ContactListener {
       if (w < 4 * b2_linearSlop || hgt < 4 * b2_linearSlop) return;
       polygon.Set(corners, 4);
       def.shape = &polygon;
-    } else {
+    } else if (c.circle) {
       const float scale = std::max(std::hypot(s.toBody.a, s.toBody.b), std::hypot(s.toBody.c, s.toBody.d));
       const float r = s.radius * scale / kPpm;
       if (r < 2 * b2_linearSlop) return;
       circle.m_p = toMetres(s.toBody.apply(s.offset));
       circle.m_radius = r;
       def.shape = &circle;
+    } else {
+      return;  // a shape this world does not know
     }
     c.fixture = on->CreateFixture(&def);
     c.fixtureBody = on;
@@ -352,7 +355,8 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::add(Collider& c) {
   if (impl_->colliderIndex.count(&c)) return;
   impl_->colliderIndex[&c] = impl_->colliders.size();
-  impl_->colliders.push_back({&c, c.weak()});
+  impl_->colliders.push_back(
+      {&c, dynamic_cast<const BoxCollider*>(&c), dynamic_cast<const CircleCollider*>(&c)});
 }
 
 void PhysicsWorld::remove(Collider& c) {

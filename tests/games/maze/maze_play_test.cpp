@@ -67,10 +67,11 @@ TEST(MazeTouchPlay, DraggingAlongTheWayOutOpensTheWinLayer) {
     // A wrong move first: pulling the ball out through the board's left rim.
     const Vec2 start = ballNow(s);
     ASSERT_EQ(*m.cellAt(start), m.entrance);
-    ASSERT_EQ(s.play(at(0, "down 0 " + point(start)) + at(0.1, "move 0 " + point(start - Vec2{m.cell * 1.5f, 0})) +
-                         at(0.8, "up 0 " + point(start - Vec2{m.cell * 1.5f, 0})),
-                     0.2),
-              "");
+    ASSERT_EQ(
+        s.play(at(0, "down 0 " + point(start)) + at(0.1, "move 0 " + point(start - Vec2{m.cell * 1.5f, 0})) +
+                   at(0.8, "up 0 " + point(start - Vec2{m.cell * 1.5f, 0})),
+               0.2),
+        "");
     EXPECT_EQ(*m.cellAt(ballNow(s)), m.entrance);
     EXPECT_EQ(s.heard("sfx/complete"), 0);
 
@@ -116,7 +117,8 @@ TEST(MazeTiltPlay, TouchesNeverMoveTheBallAndTheJointIsOff) {
   auto* joint = findByUniquePath(s.engine(), "Canvas/MazeArea/ball")->get<TargetJoint2D>();
   EXPECT_FALSE(joint->enabled());
   const Vec2 ball = ballNow(s);
-  ASSERT_EQ(s.play(at(0, "down 0 " + point(ball)) + at(0.1, "move 0 " + point(ball + Vec2{300, 0})), 1.0), "");
+  ASSERT_EQ(s.play(at(0, "down 0 " + point(ball)) + at(0.1, "move 0 " + point(ball + Vec2{300, 0})), 1.0),
+            "");
   EXPECT_EQ(s.game().steeringFinger(), -1);
   EXPECT_LT((ballNow(s) - ball).length(), 1.f);
 }
@@ -195,8 +197,8 @@ TEST(MazeTiltPlay, HardTiltsNeverTakeTheBallThroughAWall) {
   for (int chunk = 0; chunk < 120; ++chunk) {
     // Every so often a violent shake, well past anything a child's hands do.
     const float boost = chunk % 10 == 9 ? 8.f : 1.f;
-    ASSERT_EQ(s.play(at(0, "tilt " + std::to_string(hard(rng) * boost) + " " + std::to_string(hard(rng) * boost) +
-                               " -0.5"),
+    ASSERT_EQ(s.play(at(0, "tilt " + std::to_string(hard(rng) * boost) + " " +
+                               std::to_string(hard(rng) * boost) + " -0.5"),
                      0.001),
               "");
     for (int f = 0; f < 15; ++f) {

@@ -36,8 +36,8 @@ struct Cell {
 
 struct DumpedMaze {
   int rows = 0, cols = 0;
-  float cell = 0;        // screen pixels
-  Vec2 topLeft;          // of field 0,0, screen pixels
+  float cell = 0;                             // screen pixels
+  Vec2 topLeft;                               // of field 0,0, screen pixels
   std::map<Cell, std::map<char, bool>> open;  // side letter -> open
   Cell entrance, exit;
 
@@ -45,7 +45,8 @@ struct DumpedMaze {
     return {topLeft.x + (float(c.col) + 0.5f) * cell, topLeft.y + (float(c.row) + 0.5f) * cell};
   }
   std::optional<Cell> cellAt(Vec2 p) const {
-    const int col = int(std::floor((p.x - topLeft.x) / cell)), row = int(std::floor((p.y - topLeft.y) / cell));
+    const int col = int(std::floor((p.x - topLeft.x) / cell)),
+              row = int(std::floor((p.y - topLeft.y) / cell));
     if (row < 0 || col < 0 || row >= rows || col >= cols) return std::nullopt;
     return Cell{row, col};
   }

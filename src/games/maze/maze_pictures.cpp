@@ -18,9 +18,8 @@ namespace pal = kit::palette;
 void drawFloor(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
-  p.fill(Shape::roundedRect(0, 0, s, s, 0), hex(0xF3E3C3));
-  p.fill(Shape::roundedRect(s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f, s * 0.16f),
-         Paint::radial({s * 0.4f, s * 0.35f}, s * 0.75f, hex(0xFFF6E2), hex(0xF7E9CC)));
+  p.fill(Shape::roundedRect(s * 0.03f, s * 0.03f, s * 0.94f, s * 0.94f, s * 0.16f),
+         Paint::radial({s * 0.4f, s * 0.35f}, s * 0.75f, hex(0xFFF8E8), hex(0xF8EBD0)));
 }
 
 // A brick wall seen from above: a warm rounded bar with a dark rim, a light

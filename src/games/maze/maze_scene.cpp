@@ -50,10 +50,17 @@ void addSide(Engine& e, SceneObject& field, const char* name, Vec2 anchorMin, Ve
 SceneObject& addField(Engine& e, SceneObject& parent) {
   SceneObject& field = e.create("field2d", &parent);
   field.rect().sizeDelta = {100, 100};
-  Image& floor = field.add<Image>();
+  const float f = kWallHalf;
+  // The floor keeps clear of the wall lines, so a field drawn later never
+  // covers the end of a neighbour's wall.
+  SceneObject& floorTile = e.create("Floor", &field);
+  floorTile.rect().anchorMin = {f, f};
+  floorTile.rect().anchorMax = {1 - f, 1 - f};
+  floorTile.rect().sizeDelta = {0, 0};
+  floorTile.rect().anchoredPosition = {0, 0};
+  Image& floor = floorTile.add<Image>();
   floor.sprite = e.resources().picture("maze/floor");
   floor.raycastTarget = false;
-  const float f = kWallHalf;
   // With the first column on the left, "E" is the left side and "W" the
   // right one: they show the maze's west and east edges.
   addSide(e, field, "N", {-f, 1 - f}, {1 + f, 1 + f}, "maze/wall_h");
@@ -112,6 +119,10 @@ void buildMazeScene(Engine& e, int gameControl) {
   SceneObject& board = e.create("board", &area);
   board.rect().sizeDelta = {570, 570};
   board.add<GridLayout>();
+  // The joints between the floor tiles: one plain colour under them all.
+  Image& grout = board.add<Image>();
+  grout.color = Color::rgb255(0xEE, 0xDB, 0xB6);
+  grout.raycastTarget = false;
   SceneObject& field = addField(e, area);
   SceneObject& in = marker(e, area, "IN", "maze/entrance");
   SceneObject& out = marker(e, area, "OUT", "maze/exit");

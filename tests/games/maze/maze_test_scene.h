@@ -106,9 +106,9 @@ inline DumpedMaze readMaze(const nlohmann::json& dump) {
       first = false;
       m.rows = std::max(m.rows, c.row + 1);
       m.cols = std::max(m.cols, c.col + 1);
-    } else {
-      const char side = rest[slash + 1];
-      m.open[c][side] = o.at("rawImage").value("enabled", true) == false;
+    } else if (const std::string side = rest.substr(slash + 1);
+               side == "N" || side == "S" || side == "E" || side == "W") {
+      m.open[c][side[0]] = o.at("rawImage").value("enabled", true) == false;
     }
   }
   m.entrance = *m.cellAt(GameSceneFixture::centre(*GameSceneFixture::object(dump, "Canvas/MazeArea/IN")));

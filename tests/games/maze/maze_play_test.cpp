@@ -30,7 +30,7 @@ std::string point(Vec2 p) {
 }
 
 Vec2 ballNow(MazeTestScene& s) {
-  return screenRect(s.engine(), *findByUniquePath(s.engine(), "Canvas/MazeArea/ball")).centre();
+  return screenRect(s.engine(), s.ball()).centre();
 }
 
 double firstHeard(const MazeTestScene& s, const std::string& clip) {

@@ -26,6 +26,14 @@ class MazeTestScene : public GameSceneFixture {
   }
   ~MazeTestScene() { TouchScript::resetForTests(); }
   Game_Maze& game() { return *engine().findFirstActive<Game_Maze>(); }
+  // The ball as the dump names it, looked up once per scene.
+  SceneObject& ball() {
+    if (!ball_ || ball_->destroyed()) ball_ = findByUniquePath(engine(), "Canvas/MazeArea/ball");
+    return *ball_;
+  }
+
+ private:
+  SceneObject* ball_ = nullptr;
 };
 
 struct Cell {

@@ -42,6 +42,24 @@ void BM_BuildBoard23x11(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBoard23x11)->Unit(benchmark::kMillisecond);
 
+// Leaving the game: the frame that unloads the board and its 1012 wall sides.
+void BM_LeaveBoard23x11(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    TouchScript::resetForTests();
+    auto rt = mazeRuntime("Game7_MazeAccel");
+    rt->engine().scenes().add("MainMenu", [](Engine& e) { e.create("Menu"); });
+    rt->advance(0.1);
+    rt->engine().scenes().load("MainMenu");
+    state.ResumeTiming();
+    rt->step();
+    state.PauseTiming();
+    rt.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LeaveBoard23x11)->Unit(benchmark::kMillisecond);
+
 // A frame of play: the tilted ball rolling and bumping through 1012 wall sides.
 void BM_PlayingFrame23x11(benchmark::State& state) {
   TouchScript::resetForTests();

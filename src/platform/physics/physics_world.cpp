@@ -365,11 +365,14 @@ void PhysicsWorld::remove(Collider& c) {
   const std::size_t i = it->second;
   impl_->destroyFixture(impl_->colliders[i]);
   impl_->colliderIndex.erase(it);
-  // Keep the order of the others: fixtures are built in joining order, which
-  // keeps runs repeatable.
-  impl_->colliders.erase(impl_->colliders.begin() + std::ptrdiff_t(i));
-  for (std::size_t k = i; k < impl_->colliders.size(); ++k)
-    impl_->colliderIndex[impl_->colliders[k].collider] = k;
+  // The last one takes its place: a scene of a thousand walls unloads in
+  // linear time, and the order stays the same from run to run.
+  auto& all = impl_->colliders;
+  if (i + 1 != all.size()) {
+    all[i] = all.back();
+    impl_->colliderIndex[all[i].collider] = i;
+  }
+  all.pop_back();
 }
 
 void PhysicsWorld::add(Rigidbody2D& b) {

@@ -5,7 +5,8 @@
 //   1. input        touches for this frame, then UI presses (event system)
 //   2. starts       start() of components that became active since last frame
 //   3. fixed steps  fixedUpdate() every 0.02 s of scaled time (none at time scale 0),
-//                   then the physics world (when a scene has one)
+//                   then the physics world's step and its trigger callbacks
+//                   (when the scene has a world)
 //   4. updates      update() of every active component, in creation order
 //   5. routines     timed sequences and delayed calls whose waits ended
 //   6. tweens       value and rectangle tweens

@@ -1,8 +1,11 @@
 #include "app/scene_list.h"
 
-#include "games/maze/maze_scene.h"
-#include "games/memory/memory_scene.h"
 #include "shell/shell_scenes.h"
+
+#include "games/memory/memory_scene.h"
+#include "games/maze/maze_scene.h"
+#include "games/mole/mole_scene.h"
+#include "games/cup/cup_scene.h"
 
 namespace wumbly {
 
@@ -11,6 +14,8 @@ const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
       mazeGame(),
+      moleGame(),
+      cupGame(),
   };
   return games;
 }

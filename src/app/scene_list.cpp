@@ -2,10 +2,15 @@
 
 #include "shell/shell_scenes.h"
 
+#include "games/animals/animals_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/maze/maze_scene.h"
 #include "games/mole/mole_scene.h"
 #include "games/cup/cup_scene.h"
+#include "games/shapes/shapes_scene.h"
+#include "games/paint/paint_scene.h"
+#include "games/dots/dots_scene.h"
+#include "games/matching/matching_scene.h"
 
 namespace wumbly {
 
@@ -16,6 +21,11 @@ const std::vector<GameModule>& gameModules() {
       mazeGame(),
       moleGame(),
       cupGame(),
+      shapesGame(),
+      animalsGame(),
+      paintGame(),
+      dotsGame(),
+      matchingGame(),
   };
   return games;
 }

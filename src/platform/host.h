@@ -30,6 +30,12 @@ class Host {
   // The messages that arrived for `object` since the last call, oldest first.
   // The host may send them at any time; the app takes them between frames.
   virtual std::vector<HostMessage> takeMessages(const std::string& object) = 0;
+  // Tells the gallery about a new picture file: on Android the activity's
+  // "sendBroadcast" of a MEDIA_SCANNER_SCAN_FILE intent for "file://" + path.
+  // Hosts without a media scanner record the call and do nothing more.
+  virtual void scanMediaFile(const std::string& path) {
+    callActivity("sendBroadcast", {"android.intent.action.MEDIA_SCANNER_SCAN_FILE", "file://" + path});
+  }
 };
 
 }  // namespace wumbly

@@ -59,6 +59,7 @@ class Animator : public ComponentOf<Animator> {
   const std::string& state() const { return state_; }
   bool playing() const { return playing_; }
   float stateTime() const { return t_; }
+  bool animating() const override { return playing_; }
 
  protected:
   void update() override;
@@ -103,6 +104,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   void stop(bool withChildren = true);
   bool isPlaying() const { return playing_; }
   const std::vector<Particle>& particles() const { return particles_; }
+  bool animating() const override { return playing_ || !particles_.empty(); }
 
  protected:
   void update() override;

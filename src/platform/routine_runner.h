@@ -25,6 +25,10 @@ class RoutineRunner {
   void stopAll(const Component* owner);
   bool running(const Component* owner, const std::string& name) const;
   std::size_t count() const;
+  // Real seconds until the next routine is due: 0 for one waiting for the
+  // next frame or its end, infinity when none waits (or only scaled waits
+  // while the time scale is 0).
+  double secondsUntilDue() const;
 
   // Frame phases.
   void resumeDue();         // scaled, real-time and next-frame waits that have ended

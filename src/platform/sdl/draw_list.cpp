@@ -104,6 +104,9 @@ void TextCache::endFrame() {
 }
 
 void DrawList::build(const Engine& engine) {
+  previous_.swap(commands_);
+  previousBackground_ = background_;
+  ++built_;
   commands_.clear();
   Engine& e = const_cast<Engine&>(engine);
   screenH_ = engine.screen().height();

@@ -27,6 +27,7 @@ struct MeshVertex {
   Vec2 position;  // canvas pixels, top-left origin
   Vec2 uv;        // 0..1 of the picture, top-left origin
   Color color;
+  friend bool operator==(const MeshVertex&, const MeshVertex&) = default;
 };
 
 struct DrawCommand {
@@ -43,6 +44,9 @@ struct DrawCommand {
   bool flip = false;
   // Triangles: every three vertices one triangle.
   std::vector<MeshVertex> vertices;
+  // Pictures never change once made, so the same picture object drawn the
+  // same way paints the same pixels.
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // Rendered text lines, kept while they are drawn and rebuilt only when their
@@ -77,6 +81,12 @@ class DrawList {
   // Rebuilds the list for the engine's current scene.
   void build(const Engine& engine);
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // True when this list paints exactly what the one built before it did:
+  // the same pictures, colours, places and background. Whatever changed in
+  // the scene (a tween, an animator, a game's own update, a new text), only
+  // what is drawn decides, so a still screen is found without any help
+  // from the code that moves things.
+  bool sameAsPrevious() const { return built_ > 1 && background_ == previousBackground_ && commands_ == previous_; }
   // The colour the canvas is cleared with: the main camera's background.
   Color background() const { return background_; }
   TextCache& textCache() { return text_; }
@@ -104,7 +114,9 @@ class DrawList {
 
   TextCache text_;
   std::vector<DrawCommand> commands_;
-  Color background_;
+  std::vector<DrawCommand> previous_;  // holds its pictures, so their addresses stay theirs
+  Color background_, previousBackground_;
+  long built_ = 0;
   int screenH_ = 0;
 };
 

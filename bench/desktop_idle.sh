@@ -2,7 +2,8 @@
 # What a still main menu costs in a real window, next to a bare SDL2 window
 # (the floor) and, when given, any other program, all on one Xvfb display:
 # the time to the first window, the CPU seconds in the first 10 s, the CPU
-# seconds over a quiet stretch once each has settled, and the peak RSS.
+# seconds over a quiet stretch once each has settled, and the peak RSS; then
+# where Wumbly's own memory goes on that menu (bench/desktop/memory_breakdown).
 #
 #   bench/desktop_idle.sh [--build DIR] [--size WxH] [--runs N] [--quiet S] [-- OTHER PROGRAM ARGS...]
 #
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 command -v Xvfb >/dev/null || { echo "desktop_idle: Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
-for t in wumbly bare_window window_watch; do
+for t in wumbly bare_window window_watch memory_breakdown; do
   [ -x "$BUILD/$t" ] || cmake --build "$BUILD" --target "$t" >/dev/null
 done
 
@@ -61,8 +62,13 @@ measure() {  # NAME PROGRAM ARGS...
 
 echo "Xvfb $SIZE on $DISPLAY; $RUNS run(s) each; quiet stretch ${QUIET} s from 5 s after start"
 measure "wumbly (start screen, main menu)" "$BUILD/wumbly" --data-dir "$WORK/data" --script "$WORK/play.txt"
-measure "bare SDL2 window" "$BUILD/bare_window"
-measure "bare SDL2 window, software" "$BUILD/bare_window" --software
+measure "bare SDL2 window (OpenGL)" "$BUILD/bare_window"
+measure "bare SDL2 window, software via GL" "$BUILD/bare_window" --software
+# SDL's software renderer writing straight into the window, as Wumbly draws
+# on a machine without a GPU.
+measure "bare SDL2 window, software" env SDL_FRAMEBUFFER_ACCELERATION=0 "$BUILD/bare_window" --software
 if [ $# -gt 0 ]; then
   measure "$1" "$@"
 fi
+echo
+"$BUILD/memory_breakdown" --size 1280x720

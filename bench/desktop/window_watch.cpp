@@ -55,8 +55,8 @@ double statusMegabytes(pid_t pid, const char* key) {
 }
 
 void sleepUntil(Clock::time_point start, double seconds) {
-  std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(seconds)));
+  std::this_thread::sleep_until(
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 }  // namespace

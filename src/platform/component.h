@@ -103,7 +103,9 @@ class Component {
 template <class T>
 class ComponentOf : public Component {
  public:
-  std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
 };
 
 }  // namespace wumbly

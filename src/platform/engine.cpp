@@ -45,7 +45,8 @@ SceneObject& Engine::create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Engine::cloneTree(const SceneObject& src, SceneObject* parent, bool root) {
-  objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, root ? src.name_ + "(Clone)" : src.name_)));
+  objects_.push_back(
+      std::unique_ptr<SceneObject>(new SceneObject(*this, root ? src.name_ + "(Clone)" : src.name_)));
   SceneObject& o = *objects_.back();
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
@@ -97,7 +98,9 @@ SceneObject* Engine::find(const std::string& path) const {
   return nullptr;
 }
 
-void Engine::registerComponent(Component* c) { components_.push_back(c); }
+void Engine::registerComponent(Component* c) {
+  components_.push_back(c);
+}
 
 void Engine::queueStart(Component* c) {
   c->startQueued_ = true;

@@ -41,8 +41,8 @@ class RoutineRunner {
     Routine::Handle handle;
     WaitKind kind = WaitKind::None;
     double deadline = 0;
-    long frame = 0;        // frame in which it suspended
-    long endSerial = 0;    // end-of-frame phases begun before it suspended
+    long frame = 0;      // frame in which it suspended
+    long endSerial = 0;  // end-of-frame phases begun before it suspended
     bool stopped = false;
     bool resuming = false;
   };

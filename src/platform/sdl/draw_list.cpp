@@ -97,6 +97,13 @@ PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, 
   return it->second.picture;
 }
 
+std::size_t TextCache::bytes() const {
+  std::size_t n = 0;
+  for (const auto& [key, e] : lines_)
+    if (e.picture) n += e.picture->rgba.size();
+  return n;
+}
+
 void TextCache::endFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;

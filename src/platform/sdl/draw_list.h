@@ -63,6 +63,7 @@ class TextCache {
   void endFrame();
   std::size_t size() const { return lines_.size(); }
   std::size_t rasterized() const { return rasterized_; }
+  std::size_t bytes() const;
 
  private:
   struct Entry {
@@ -86,10 +87,13 @@ class DrawList {
   // the scene (a tween, an animator, a game's own update, a new text), only
   // what is drawn decides, so a still screen is found without any help
   // from the code that moves things.
-  bool sameAsPrevious() const { return built_ > 1 && background_ == previousBackground_ && commands_ == previous_; }
+  bool sameAsPrevious() const {
+    return built_ > 1 && background_ == previousBackground_ && commands_ == previous_;
+  }
   // The colour the canvas is cleared with: the main camera's background.
   Color background() const { return background_; }
   TextCache& textCache() { return text_; }
+  const TextCache& textCache() const { return text_; }
 
  private:
   struct Space;  // how world units map to canvas pixels

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "platform/engine.h"
@@ -44,6 +45,19 @@ const char* keyName(SDL_Keycode k) {
 
 constexpr float kStandardGravity = 9.80665f;
 
+// Whether the machine has a graphics device OpenGL could draw with. Linux
+// desktops show each as a render node; elsewhere (Android too) we trust OpenGL.
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -61,7 +75,8 @@ struct SdlBackend::Impl {
   bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
   bool closed = false;
-  bool repaint = true;  // the window's contents are lost or out of date
+  bool repaint = true;     // the window's contents are lost or out of date
+  bool shownLast = false;  // the last drawIfChanged showed a frame
   bool vsync = false;
   double presentInterval = 1.0 / 60;
   bool fullScreen = false;
@@ -262,8 +277,18 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
-    impl->renderer =
-        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!hasGraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+      // Without a GPU, OpenGL is a software rasteriser of its own (Mesa's
+      // llvmpipe): tens of megabytes of compiler and a thread per core to
+      // draw what SDL's software renderer, with our baked quads, draws on one
+      // thread; and that renderer must write straight into the window rather
+      // than through an OpenGL texture.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer)
+      impl->renderer =
+          SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
       error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -432,8 +457,15 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
 bool SdlBackend::drawIfChanged(const Engine& engine) {
   Impl& d = *impl_;
   d.list.build(engine);
-  if (!d.repaint && d.list.sameAsPrevious()) return false;
+  if (!d.repaint && d.list.sameAsPrevious()) {
+    // Gone still: what earlier frames baked and this one does not show
+    // (the screen before, the passing frames of an animation) can go.
+    if (d.shownLast) d.textures->dropUnused();
+    d.shownLast = false;
+    return false;
+  }
   d.render(engine, nullptr);
+  d.shownLast = true;
   return true;
 }
 
@@ -490,6 +522,14 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture) {
 
 const DrawList& SdlBackend::drawList() const {
   return impl_->list;
+}
+
+std::size_t SdlBackend::textureBytes() const {
+  return impl_->textures ? impl_->textures->textureBytes() : 0;
+}
+
+std::size_t SdlBackend::bakedBytes() const {
+  return impl_->textures ? impl_->textures->bakedBytes() : 0;
 }
 
 std::size_t SdlBackend::bakedCount() const {

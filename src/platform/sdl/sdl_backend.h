@@ -65,6 +65,9 @@ class SdlBackend {
   const DrawList& drawList() const;
   // Pictures the software path keeps ready to copy (scaled, turned, tinted).
   std::size_t bakedCount() const;
+  // Bytes the renderer holds: textures of pictures, and baked quads.
+  std::size_t textureBytes() const;
+  std::size_t bakedBytes() const;
 
   // SDL2_mixer output; silence when headless or when no device opens
   // (`why` then says what happened).

@@ -45,6 +45,8 @@ class TtfTextRasterizer : public TextRasterizer {
   const std::string& emojiFontFile() const { return emojiFile_; }
   // Why a font is unavailable, one sentence per font; empty when both work.
   const std::vector<std::string>& problems() const { return problems_; }
+  // Sizes of the text font open now (each a face of its own).
+  std::size_t textSizesOpen() const { return textFonts_.size(); }
 
   // The file fontconfig picks for `family`, or empty when the best match is
   // another family (fontconfig always offers some font).

@@ -212,8 +212,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   const bool mayIdle = !o.headless && !fixedStep;
   bool still = false;
   while (true) {
-    if (mayIdle && still && script.finished()) {
-      double idle = std::min(engine.secondsUntilBusy(), kIdleWakeSeconds);
+    if (mayIdle && still) {
+      double idle = std::min({engine.secondsUntilBusy(), kIdleWakeSeconds, script.nextTime() - rt.time()});
       if (shots.next < shots.items.size()) idle = std::min(idle, shots.items[shots.next].time - rt.time());
       if (dumps.next < dumps.items.size()) idle = std::min(idle, dumps.items[dumps.next].time - rt.time());
       backend->waitForEvent(idle);

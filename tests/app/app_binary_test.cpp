@@ -104,5 +104,25 @@ TEST(AppBinaryTest, WindowAndHeadlessDrawTheSamePicture) {
   EXPECT_TRUE(h == w) << "the PNG of a headless run is what the window shows";
 }
 
+TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
+  // The start screen is still; a window run in real time (no --seconds)
+  // sleeps through it and wakes for the script's key, on time.
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ofstream(d / "esc.txt") << "2 key Escape\n";
+  const AppRun r = runApp(d, "--data-dir '" + d.string() + "' --script '" + (d / "esc.txt").string() +
+                                 "' --trace '" + (d / "t.jsonl").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string trace = readAll(d / "t.jsonl");
+  const auto at = trace.find("\"event\": \"quit\"");
+  ASSERT_NE(at, std::string::npos) << trace;
+  const std::string quit = trace.substr(trace.rfind('{', at));
+  const double t = std::stod(quit.substr(quit.find("\"t\": ") + 5));
+  const long frame = std::stol(quit.substr(quit.find("\"frame\": ") + 9));
+  EXPECT_GE(t, 2.0) << quit;
+  // At 60 frames a second two seconds are 120 frames; asleep, a few a second.
+  EXPECT_LT(frame, 40) << quit;
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -220,7 +220,7 @@ TEST_F(HeadlessDrawingTest, StillPicturesAreBakedOnceAndMovingOnesDoNotPileUp) {
     rt_->step();
     backend_->draw(rt_->engine());
   }
-  EXPECT_LT(backend_->bakedCount(), 100u) << "old angles are let go";
+  EXPECT_LE(backend_->bakedCount(), still + 2) << "an angle drawn once is let go by the next frame";
 }
 
 class CountingRasterizer : public TextRasterizer {
@@ -259,6 +259,66 @@ TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
   label->text = "changed";
   list.build(rt.engine());
   EXPECT_EQ(raster.calls, 3);
+}
+
+TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {
+  HeadlessRuntime rt({1920, 1080, 1});
+  Image* box = nullptr;
+  Text* label = nullptr;
+  ParticleSystem* sparks = nullptr;
+  rt.engine().scenes().add("S", [&](Engine& e) {
+    SceneObject& canvas = e.create("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& b = e.create("box", &canvas);
+    b.rect().sizeDelta = {100, 100};
+    box = &b.add<Image>();
+    SceneObject& t = e.create("txt", &canvas);
+    t.rect().sizeDelta = {1000, 400};
+    label = &t.add<Text>();
+    label->text = "still";
+    sparks = &t.add<ParticleSystem>();
+  });
+  rt.start("S");
+  rt.step();
+  CountingRasterizer raster;
+  DrawList list(&raster);
+  list.build(rt.engine());
+  EXPECT_FALSE(list.sameAsPrevious()) << "the first list has nothing to match";
+  rt.step();
+  list.build(rt.engine());
+  EXPECT_TRUE(list.sameAsPrevious()) << "a frame in which nothing changed";
+
+  // Whatever changes it, by whatever code: a colour, a text, an activity, a
+  // place, a tween, particles.
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"colour",
+       [&] {
+         box->color = Color{1, 0, 0, 1};
+       }},
+      {"text", [&] { label->text = "changed"; }},
+      {"activity", [&] { box->object().setActive(false); }},
+      {"activity back", [&] { box->object().setActive(true); }},
+      {"place",
+       [&] {
+         box->object().rect().anchoredPosition = {5, 0};
+       }},
+      {"tween", [&] { rt.engine().tweens().anchoredX(box->object(), 300, Duration::scaled(1)); }},
+      {"particles", [&] { sparks->emit(4); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    rt.step();
+    list.build(rt.engine());
+    EXPECT_FALSE(list.sameAsPrevious()) << what;
+  }
+  rt.step();
+  list.build(rt.engine());
+  EXPECT_FALSE(list.sameAsPrevious()) << "the tween and the particles go on moving";
+  rt.advance(3);
+  list.build(rt.engine());
+  rt.step();
+  list.build(rt.engine());
+  EXPECT_TRUE(list.sameAsPrevious()) << "still again once they are over";
 }
 
 // Commands drawn for one label of `size` (reference pixels) at 40 px.

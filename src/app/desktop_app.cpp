@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -43,6 +44,14 @@ constexpr double kIdleWakeSeconds = 0.25;
 // the last digits (3.5333333333333257), which no reader wants.
 double microseconds(double t) {
   return std::round(t * 1e6) / 1e6;
+}
+
+// From the system's random source, mixed with the clock in case that source
+// is a fixed sequence (some platforms' std::random_device is).
+std::uint64_t freshSeed() {
+  std::random_device source;
+  const auto ticks = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (std::uint64_t(source()) << 32 ^ source()) ^ (ticks * 0x9e3779b97f4a7c15ull);
 }
 
 int fail(const std::string& message, int code) {
@@ -94,7 +103,12 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   Engine::Config config;
   config.width = o.width.value_or(kDefaultWidth);
   config.height = o.height.value_or(kDefaultHeight);
-  if (o.seed) config.seed = *o.seed;
+  // A child gets a new memory board every launch; headless runs keep the
+  // fixed default so that they repeat exactly.
+  if (o.seed)
+    config.seed = *o.seed;
+  else if (!o.headless)
+    config.seed = freshSeed();
   HeadlessRuntime rt(config);
   Engine& engine = rt.engine();
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/dialog.h"
 #include "platform/engine.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
@@ -133,6 +134,10 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
                          [&menu] { menu.closeDifficultyScreen(); });
   menu.btnExitGame = &close.object();
   menu.diffultyScreen = panel.parent();
+  // Back closes the choice only where its close button offers that too.
+  menu.diffultyScreen->get<Dialog>()->onBack = [&menu] {
+    if (menu.btnExitGame && menu.btnExitGame->activeSelf()) menu.closeDifficultyScreen();
+  };
   menu.diffultyScreen->setActive(false);
 }
 
@@ -148,6 +153,7 @@ void buildRateDialog(Engine& engine, SceneObject& canvas, MainMenu& menu) {
                       [&menu] { menu.closeRateDialog(); });
   menu.txtRateNo = &caption(engine, no.object(), "txtRateNo", "No", {0, 0}, {380, 130}, 64);
   menu.rateDialog = panel.parent();
+  menu.rateDialog->get<Dialog>()->onBack = [&menu] { menu.closeRateDialog(); };
   menu.rateDialog->setActive(false);
 }
 

@@ -124,5 +124,29 @@ TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
   EXPECT_LT(frame, 40) << quit;
 }
 
+TEST(AppBinaryTest, AWindowDealsANewBoardEachLaunchAndHeadlessRunsRepeat) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  // The memory cards' faces, in board order.
+  auto board = [&](const std::string& mode, const std::string& name) {
+    const auto dump = d / (name + ".json");
+    const AppRun r = runApp(d, mode + " --scene Game2_Memory --seconds 0.2 --data-dir '" + d.string() +
+                                   "' --dump 0.2:'" + dump.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string text = readAll(dump);
+    std::string faces;
+    for (auto at = text.find("\"texture\": \"memory/"); at != std::string::npos;
+         at = text.find("\"texture\": \"memory/", at + 1))
+      faces += text.substr(at + 12, text.find('"', at + 13) - at - 12) + " ";
+    return faces;
+  };
+  const std::string h1 = board("--headless", "h1"), h2 = board("--headless", "h2");
+  EXPECT_FALSE(h1.empty());
+  EXPECT_EQ(h1, h2) << "headless runs keep the fixed default seed";
+  const std::string w1 = board("", "w1"), w2 = board("", "w2");
+  EXPECT_FALSE(w1.empty());
+  EXPECT_NE(w1, w2) << "a window without --seed seeds itself afresh";
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -53,7 +53,9 @@ void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   menu.parentalImage = &fillImage;
   gate.onPointerDown.push_back([&menu] { menu.OnPointerDownParental(); });
   gate.onPointerUp.push_back([&menu] { menu.OnPointerUpParental(); });
-  follows(caption(engine, canvas, "txtParents", "Parents: hold", {-790, 282}, {360, 60}, 42),
+  // Right of the gate's centre, so that even the longest wording starts
+  // inside the screen's left edge.
+  follows(caption(engine, canvas, "txtParents", "Parents: hold", {-775, 282}, {330, 60}, 42),
           {"Parents: hold", "Padres: mantener", "Pais: segurar"});
 
   caption(engine, canvas, "txtTitle", "Wumbly", {-90, 410}, {700, 170}, 130);

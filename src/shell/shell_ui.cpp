@@ -40,6 +40,7 @@ SceneObject& fill(Engine& engine, SceneObject& parent, const std::string& name) 
 Image& background(Engine& engine, SceneObject& canvas, const std::string& picture) {
   Image& img = fill(engine, canvas, "Background").add<Image>();
   img.sprite = engine.resources().picture(picture);
+  img.coverAndCrop = true;
   return img;
 }
 

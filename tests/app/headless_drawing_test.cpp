@@ -92,6 +92,23 @@ TEST_F(HeadlessDrawingTest, GroupAlphaAndInactiveObjectsCount) {
   EXPECT_EQ(at(144, 54), (Rgba{0, 0, 0, 255}));
 }
 
+TEST_F(HeadlessDrawingTest, CoverAndCropKeepsThePicturesShapeAndCutsItsSides) {
+  // Four columns: red, green, green, blue. Stretched into a square, red and
+  // blue would show at its sides; covered, only the middle shows.
+  auto pic = std::make_shared<Picture>("strip", 4, 1);
+  const std::uint8_t columns[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+  for (int x = 0; x < 4; ++x) std::copy_n(columns[x], 4, pic->pixel(x, 0));
+  start([pic](Engine& e, SceneObject& canvas) {
+    Image& stretched = *box(e, canvas, {-480, 0}, {400, 400}, Color::white()).get<Image>();
+    stretched.sprite = pic;
+    Image& covered = *box(e, canvas, {480, 0}, {400, 400}, Color::white()).get<Image>();
+    covered.sprite = pic;
+    covered.coverAndCrop = true;
+  });
+  EXPECT_EQ(at(30, 54), (Rgba{255, 0, 0, 255})) << "stretched: the red column at the left";
+  for (int x : {126, 144, 161}) EXPECT_EQ(at(x, 54), (Rgba{0, 255, 0, 255})) << "covered, at x " << x;
+}
+
 TEST_F(HeadlessDrawingTest, FillMethodsShowTheirPart) {
   start([](Engine& e, SceneObject& canvas) {
     auto filled = [&](Vec2 pos, FillMethod m, float f) {
@@ -227,6 +244,11 @@ class CountingRasterizer : public TextRasterizer {
  public:
   int calls = 0;
   PictureRef renderEmoji(const std::string&, int, const std::string&) override { return nullptr; }
+  int boldCalls = 0;
+  PictureRef renderBoldText(const std::string& s, int px, Color c, const std::string& name) override {
+    ++boldCalls;
+    return renderText(s, px, c, name);
+  }
   PictureRef renderText(const std::string& s, int px, Color, const std::string& name) override {
     ++calls;
     auto p = std::make_shared<Picture>(name, int(s.size()) * px / 2, px);
@@ -259,6 +281,10 @@ TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
   label->text = "changed";
   list.build(rt.engine());
   EXPECT_EQ(raster.calls, 3);
+  label->bold = true;
+  list.build(rt.engine());
+  list.build(rt.engine());
+  EXPECT_EQ(raster.boldCalls, 1) << "bold text is set in bold, once, and kept apart from the regular line";
 }
 
 TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {

@@ -55,10 +55,11 @@ class TextCache {
  public:
   explicit TextCache(TextRasterizer* rasterizer) : rasterizer_(rasterizer) {}
   // One line of white text about `pixels` high; null without a rasterizer.
-  PictureRef line(const std::string& text, int pixels);
+  PictureRef line(const std::string& text, int pixels, bool bold = false);
   // The same line in `fill`, ringed `ring` pixels wide in `outline`: one
   // picture, so an outlined label costs one copy to draw, not nine.
-  PictureRef outlined(const std::string& text, int pixels, Color fill, Color outline, int ring);
+  PictureRef outlined(const std::string& text, int pixels, Color fill, Color outline, int ring,
+                      bool bold = false);
   // Forgets lines not drawn for a while; call once a frame.
   void endFrame();
   std::size_t size() const { return lines_.size(); }
@@ -101,16 +102,16 @@ class DrawList {
   void drawComponents(const SceneObject& obj, float alpha, const Space& space);
   void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
   void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
-                int fillMethod, float fill, const Space& space);
+                int fillMethod, float fill, const Space& space, bool cover = false);
   struct TextLines {
     std::vector<std::string> parts;
     std::vector<PictureRef> pictures;
     float widest = 0, total = 0;
   };
   // Splits at line breaks and, given a width in picture pixels, wraps at spaces.
-  TextLines layOut(const std::string& text, int pixels, float maxWidth);
+  TextLines layOut(const std::string& text, int pixels, float maxWidth, bool bold);
   void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
-               Color outline, float alpha, const Space& space);
+               Color outline, float alpha, const Space& space, bool bold);
   void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
                const Space& space, float srcX, float srcY, float srcW, float srcH);
   void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,

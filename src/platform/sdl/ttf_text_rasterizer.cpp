@@ -146,18 +146,29 @@ void TtfTextRasterizer::problem(const std::string& text) {
   if (log_) log_->write("fonts: " + text);
 }
 
-TTF_Font* TtfTextRasterizer::textFont(int pixels) {
+TTF_Font* TtfTextRasterizer::textFont(int pixels, bool bold) {
   if (textFile_.empty()) return nullptr;
   pixels = std::clamp(pixels, 4, 512);
-  if (auto it = textFonts_.find(pixels); it != textFonts_.end()) return it->second;
+  if (auto it = textFonts_.find({pixels, bold}); it != textFonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(textFile_.c_str(), pixels);
-  if (f) textFonts_[pixels] = f;
+  if (!f) return nullptr;
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  textFonts_[{pixels, bold}] = f;
   return f;
 }
 
 PictureRef TtfTextRasterizer::renderText(const std::string& utf8, int pixels, Color color,
                                          const std::string& name) {
-  TTF_Font* font = textFont(pixels);
+  return render(textFont(pixels), utf8, color, name);
+}
+
+PictureRef TtfTextRasterizer::renderBoldText(const std::string& utf8, int pixels, Color color,
+                                             const std::string& name) {
+  return render(textFont(pixels, true), utf8, color, name);
+}
+
+PictureRef TtfTextRasterizer::render(TTF_Font* font, const std::string& utf8, Color color,
+                                     const std::string& name) {
   if (!font || utf8.empty()) return nullptr;
   const auto byte = [](float v) { return Uint8(std::clamp(std::lround(v * 255), 0L, 255L)); };
   const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

@@ -38,6 +38,9 @@ class TtfTextRasterizer : public TextRasterizer {
 
   PictureRef renderEmoji(const std::string& utf8, int pixels, const std::string& name) override;
   PictureRef renderText(const std::string& utf8, int pixels, Color color, const std::string& name) override;
+  // The text font has no bold face of its own; its outlines are emboldened.
+  PictureRef renderBoldText(const std::string& utf8, int pixels, Color color,
+                            const std::string& name) override;
 
   bool hasTextFont() const { return !textFile_.empty(); }
   bool hasEmojiFont() const { return emoji_ != nullptr; }
@@ -53,13 +56,14 @@ class TtfTextRasterizer : public TextRasterizer {
   static std::string findFontFile(const std::string& family);
 
  private:
-  TTF_Font* textFont(int pixels);
+  TTF_Font* textFont(int pixels, bool bold = false);
+  PictureRef render(TTF_Font* font, const std::string& utf8, Color color, const std::string& name);
   void problem(const std::string& text);
 
   Log* log_;
   bool ttfReady_ = false;
   std::string textFile_, emojiFile_;
-  std::map<int, TTF_Font*> textFonts_;
+  std::map<std::pair<int, bool>, TTF_Font*> textFonts_;  // by size and boldness
   TTF_Font* emoji_ = nullptr;
   std::vector<std::string> problems_;
 };

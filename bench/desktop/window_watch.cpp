@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,19 +118,20 @@ int main(int argc, char** argv) {
     }
   }
 
-  double firstTen = -1;
-  if (settle >= 10) {
-    sleepUntil(start, 10);
-    firstTen = cpuSeconds(pid);
+  // CPU time at the end of the settling, of the quiet stretch and of the
+  // first 10 s, read in the order they come.
+  struct Sample {
+    double at;
+    double cpu = -1;
+  };
+  Sample samples[3] = {{settle}, {settle + quiet}, {10}};
+  Sample* order[3] = {&samples[0], &samples[1], &samples[2]};
+  std::sort(order, order + 3, [](const Sample* a, const Sample* b) { return a->at < b->at; });
+  for (Sample* s : order) {
+    sleepUntil(start, s->at);
+    s->cpu = cpuSeconds(pid);
   }
-  sleepUntil(start, settle);
-  const double before = cpuSeconds(pid);
-  if (settle < 10) {
-    sleepUntil(start, 10);
-    firstTen = cpuSeconds(pid);
-  }
-  sleepUntil(start, settle + quiet);
-  const double after = cpuSeconds(pid);
+  const double before = samples[0].cpu, after = samples[1].cpu, firstTen = samples[2].cpu;
   const double peak = statusMegabytes(pid, "VmHWM:");
   kill(pid, SIGTERM);
   for (int k = 0; k < 200 && waitpid(pid, nullptr, WNOHANG) == 0; ++k)

@@ -2,7 +2,11 @@
 
 #include "shell/shell_scenes.h"
 
+#include "games/animals/animals_scene.h"
 #include "games/memory/memory_scene.h"
+#include "games/mole/mole_scene.h"
+#include "games/cup/cup_scene.h"
+#include "games/shapes/shapes_scene.h"
 
 namespace wumbly {
 
@@ -10,6 +14,10 @@ namespace wumbly {
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
+      moleGame(),
+      cupGame(),
+      shapesGame(),
+      animalsGame(),
   };
   return games;
 }

@@ -116,6 +116,28 @@ TEST_F(SceneDumpTest, ComponentFieldsOnlyWhereTheComponentIs) {
   EXPECT_EQ(objectLine(d, "Canvas").find("\"image\""), std::string::npos);
 }
 
+TEST_F(SceneDumpTest, RotationAndLocalScaleOfEveryObject) {
+  SceneObject* board = findByUniquePath(rt_.engine(), "Canvas/Board");
+  ASSERT_NE(board, nullptr);
+  EXPECT_NE(
+      objectLine(dumpScene(rt_.engine(), 0), "Canvas/Board").find("\"rotation\": 0, \"scale\": [1, 1, 1]"),
+      std::string::npos);
+  // A tilt either way reads as a small signed angle, however it was reached.
+  const struct {
+    float set;
+    const char* shown;
+  } cases[] = {{-7, "-7"}, {353, "-7"}, {367, "7"}, {180, "180"}, {-180, "180"}, {12.345f, "12.35"}};
+  for (const auto& c : cases) {
+    board->setLocalRotation(c.set);
+    const std::string line = objectLine(dumpScene(rt_.engine(), 0), "Canvas/Board");
+    EXPECT_NE(line.find(std::string("\"rotation\": ") + c.shown + ","), std::string::npos)
+        << c.set << ": " << line;
+  }
+  board->setLocalScale({1.5f, 0.25f, 3});
+  EXPECT_NE(objectLine(dumpScene(rt_.engine(), 0), "Canvas/Board").find("\"scale\": [1.5, 0.25, 3]"),
+            std::string::npos);
+}
+
 TEST(TraceLineTest, WritesEveryKindOfField) {
   TraceEvent e{"host",
                {{"method", std::string("ADShowChaPing")}, {"args", std::vector<std::string>{"a", "b\"c"}}}};

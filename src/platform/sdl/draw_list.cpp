@@ -44,7 +44,8 @@ struct DrawList::Space {
 
 PictureRef TextCache::line(const std::string& text, int pixels, bool bold) {
   if (!rasterizer_ || text.empty()) return nullptr;
-  std::string key = (bold ? "b" : "") + std::to_string(pixels);
+  std::string key = bold ? "b" : "";
+  key.append(std::to_string(pixels));
   key += '\x1f';
   key += text;
   auto it = lines_.find(key);
@@ -64,7 +65,8 @@ PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, 
   PictureRef plain = line(text, pixels, bold);
   if (!plain) return nullptr;
   auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  std::string key = (bold ? "ob" : "o") + std::to_string(pixels) + ":" + std::to_string(ring);
+  std::string key = bold ? "ob" : "o";
+  key.append(std::to_string(pixels)).append(":").append(std::to_string(ring));
   for (Color c : {fill, outline})
     for (float v : {c.r, c.g, c.b, c.a}) key += char(byte(v));
   key += '\x1f';

@@ -65,6 +65,10 @@ class Component {
 
   // Deep copy for templates; see ComponentOf.
   virtual std::unique_ptr<Component> clone() const = 0;
+  // True while it changes what is drawn by itself, frame after frame, with
+  // no input and no timed wait behind it (a playing animation, live
+  // particles): the frame loop must not sleep meanwhile.
+  virtual bool animating() const { return false; }
 
  protected:
   Component() = default;

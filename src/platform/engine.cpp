@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/empty_resources.h"
 #include "platform/event_system.h"
@@ -175,6 +176,17 @@ void Engine::runFrame(double realDelta) {
   cleanup();
   applyLoad();
   inFrame_ = false;
+}
+
+double Engine::secondsUntilBusy() const {
+  if (!startQueue_.empty() || destroyPending_ || scenes_.pending_ || tweens_.count() > 0) return 0;
+  // A finger down or a touch still to be reported as ended, or an axis held.
+  if (tracker_.anyDown() || input_.touchCount() > 0) return 0;
+  for (const char* axis : {"Horizontal", "Vertical"})
+    if (input_.axis(axis) != 0) return 0;
+  for (const Component* c : components_)
+    if (!c->destroyed_ && c->started_ && c->animating() && c->isActiveAndEnabled()) return 0;
+  return routines_.secondsUntilDue();
 }
 
 void Engine::destroyNow(SceneObject& obj) {

@@ -13,7 +13,9 @@
 //   7. end of frame routines waiting for the end of the frame
 //   8. cleanup      deferred destruction, then a requested scene load
 //
-// Drawing happens after the frame, in the backend.
+// Drawing happens after the frame, in the backend. Between frames a window
+// loop may sleep for as long as secondsUntilBusy() says nothing happens by
+// itself, waking early for input.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,6 +105,14 @@ class Engine {
   // Frame loop.
   void loadFirstScene(const std::string& name);  // builds it at once
   void runFrame(double realDelta);
+  // Real seconds before a frame could change anything without new input: 0
+  // while something moves by itself (a tween, a playing animator, live
+  // particles, a routine waiting for the next frame, a finger or key held,
+  // a start or scene load pending), the time to the next timed wait or
+  // delayed call otherwise, infinity when only input can change anything.
+  // What components do in update() is not known here, so a loop that sleeps
+  // still wakes now and then (see the desktop app).
+  double secondsUntilBusy() const;
   // A hook the physics adapter uses for the world step after fixed updates.
   void setPhysicsStep(std::function<void(double)> step) { physicsStep_ = std::move(step); }
   // The loaded scene's 2D physics world, made when a collider or body first

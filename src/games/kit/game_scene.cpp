@@ -53,6 +53,7 @@ GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
   bg.rect().stretch();
   Image& bgImage = bg.add<Image>();
   bgImage.sprite = e.resources().picture(look.background);
+  bgImage.coverAndCrop = true;
   bgImage.raycastTarget = false;
   s.background = &bg;
   return s;

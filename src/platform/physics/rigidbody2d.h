@@ -23,6 +23,10 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   bool bullet = false;
 
   Vec2 velocity() const { return velocity_; }
+  // A moving body moves what is drawn: an idle frame loop must keep stepping.
+  bool animating() const override {
+    return bodyType == BodyType2D::Dynamic && (velocity_.x != 0 || velocity_.y != 0);
+  }
   void setVelocity(Vec2 v) {
     velocity_ = v;
     velocitySet_ = true;

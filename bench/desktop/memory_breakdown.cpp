@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   bc.width = w;
   bc.height = h;
   std::string error;
-  auto backend = SdlBackend::create(bc, error);
+  auto backend = SdlBackend::create(bc, &error);
   if (!backend) {
     std::fprintf(stderr, "memory_breakdown: %s\n", error.c_str());
     return 1;

@@ -161,7 +161,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   bc.width = config.width;
   bc.height = config.height;
   std::string error;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::create(bc, error);
+  std::unique_ptr<SdlBackend> backend = SdlBackend::create(bc, &error);
   if (!backend) return fail(error + (o.headless ? "" : " (try --headless)"), 1);
 
   // Services: what the device, settings, host, sound and resources are here.

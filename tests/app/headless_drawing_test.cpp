@@ -30,7 +30,7 @@ class HeadlessDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    backend_ = SdlBackend::create({true, 192, 108, "test"}, error);
+    backend_ = SdlBackend::create({true, 192, 108, "test"}, &error);
     ASSERT_TRUE(backend_) << error;
     rt_ = std::make_unique<HeadlessRuntime>(Engine::Config{192, 108, 1});
     backend_->attach(rt_->engine());

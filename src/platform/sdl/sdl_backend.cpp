@@ -92,19 +92,19 @@ struct SdlBackend::Impl {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
   }
 
-  bool makeHeadlessTarget(int w, int h, std::string& error) {
+  bool makeHeadlessTarget(int w, int h, std::string* why) {
     textures.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-      error = std::string("cannot make an off-screen surface: ") + SDL_GetError();
+      if (why) *why = std::string("cannot make an off-screen surface: ") + SDL_GetError();
       return false;
     }
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-      error = std::string("cannot make the software renderer: ") + SDL_GetError();
+      if (why) *why = std::string("cannot make the software renderer: ") + SDL_GetError();
       return false;
     }
     textures = std::make_unique<TextureCache>(renderer);
@@ -141,8 +141,7 @@ struct SdlBackend::Impl {
         SDL_SetWindowSize(window, wh, ww);
       }
     } else {
-      std::string error;
-      makeHeadlessTarget(shapeW, shapeH, error);
+      makeHeadlessTarget(shapeW, shapeH, nullptr);
     }
     layout();
   }
@@ -249,13 +248,13 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
 
-std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string* why) {
   auto impl = std::make_unique<Impl>();
   impl->config = config;
   impl->shapeW = config.width;
   impl->shapeH = config.height;
   if (config.headless) {
-    if (!impl->makeHeadlessTarget(config.width, config.height, error)) return nullptr;
+    if (!impl->makeHeadlessTarget(config.width, config.height, why)) return nullptr;
   } else {
     // A touch screen gives fingers of its own; it must not also move finger 0.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -265,7 +264,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     // ask for it, and the system's own setting applies everywhere else.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("cannot start SDL video: ") + SDL_GetError();
+      if (why) *why = std::string("cannot start SDL video: ") + SDL_GetError();
       return nullptr;
     }
     impl->videoStarted = true;
@@ -274,7 +273,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                          config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
-      error = std::string("cannot open a window: ") + SDL_GetError();
+      if (why) *why = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
     if (!hasGraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {

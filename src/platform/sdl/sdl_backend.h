@@ -24,7 +24,7 @@ class SdlBackend {
     std::string title = "Wumbly";
   };
   // Null with `error` filled when SDL cannot give us a window or renderer.
-  static std::unique_ptr<SdlBackend> create(const Config& config, std::string& error);
+  static std::unique_ptr<SdlBackend> create(const Config& config, std::string* why = nullptr);
   ~SdlBackend();
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;

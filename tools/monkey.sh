@@ -23,7 +23,9 @@ LOGS=$(mktemp -d)
 trap 'rm -rf "$LOGS"' EXIT
 k=0
 while [ "$k" -lt "$JOBS" ]; do
-  ( "$MONKEY" --shard "$k/$JOBS" "$@" >"$LOGS/$k.log" 2>&1; echo $? >"$LOGS/$k.rc" ) &
+  ( rc=0
+    "$MONKEY" --shard "$k/$JOBS" "$@" >"$LOGS/$k.log" 2>&1 || rc=$?
+    echo "$rc" >"$LOGS/$k.rc" ) &
   k=$((k + 1))
 done
 wait

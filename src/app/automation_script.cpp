@@ -86,12 +86,14 @@ ParsedScript parseScript(const std::string& text) {
 
     // Object names may hold spaces ("Main Camera"): a path runs from its '@'
     // to the end of the line, or for a hold to the last word (the seconds).
+    // Words end at the same white space as above, a CR of a CRLF file too.
     auto pathFrom = [&](std::size_t wordsAfter) {
+      static const char* const kSpace = " \t\r\n\v\f";
       std::string rest = raw.substr(raw.find('@') + 1);
-      rest.erase(rest.find_last_not_of(" \t") + 1);
+      rest.erase(rest.find_last_not_of(kSpace) + 1);
       for (std::size_t i = 0; i < wordsAfter; ++i) {
-        rest.erase(rest.find_last_of(" \t") + 1);
-        rest.erase(rest.find_last_not_of(" \t") + 1);
+        rest.erase(rest.find_last_of(kSpace) + 1);
+        rest.erase(rest.find_last_not_of(kSpace) + 1);
       }
       return rest;
     };

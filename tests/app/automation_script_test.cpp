@@ -61,6 +61,19 @@ TEST(AutomationScriptTest, PathsMayHoldSpacesAsDumpsShowThem) {
   EXPECT_DOUBLE_EQ(s.events[1].seconds, 1.5);
 }
 
+// Lines of a file saved on Windows end in CR, which ends a word like any
+// white space: it is not part of a path, and never takes a path's place.
+TEST(AutomationScriptTest, CrlfLinesKeepTheirPaths) {
+  const ParsedScript s =
+      parseScript("1 tap @Main Camera\r\n2 hold @Canvas/gate 2.5\r\n3 hold @Canv\r\r2\r\r\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 3u);
+  EXPECT_EQ(s.events[0].path, "Main Camera");
+  EXPECT_EQ(s.events[1].path, "Canvas/gate");
+  EXPECT_EQ(s.events[2].path, "Canv");
+  EXPECT_DOUBLE_EQ(s.events[2].seconds, 2);
+}
+
 TEST(AutomationScriptTest, LimitsThemselvesAreGoodInput) {
   const ParsedScript s = parseScript("86400 tap -1000000 1000000\n0 tilt -100 100 0\n1 hold @a 86400\n");
   ASSERT_TRUE(s.ok()) << s.error;

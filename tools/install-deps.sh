@@ -6,7 +6,8 @@ PACKAGES="cmake g++ make pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev zlib1g-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji"
+  espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
+  clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

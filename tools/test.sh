@@ -1,6 +1,10 @@
 #!/bin/sh
 # Builds everything and runs the whole suite twice: a normal build, then one
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Then the hardening
+# runs: random input over every registered scene under the sanitizers, the
+# fuzz targets (where Clang is installed) and the settings crash test. Their
+# sizes are bounded for CI; MONKEY_EVENTS (a scene, at each of three sizes),
+# MONKEY_SEED, FUZZ_SECONDS (each target) and CRASH_TRIALS make longer runs.
 set -e
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -16,3 +20,7 @@ ctest --test-dir build --output-on-failure -j "$JOBS"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DWUMBLY_SANITIZE=ON -DWUMBLY_BENCH=OFF
 cmake --build build-sanitize -j "$JOBS"
 ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+
+tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --seed "${MONKEY_SEED:-1}"
+tools/fuzz.sh "${FUZZ_SECONDS:-30}"
+tools/settings_crash_test.sh build "${CRASH_TRIALS:-100}"

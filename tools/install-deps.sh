@@ -7,7 +7,7 @@ PACKAGES="cmake g++ make pkg-config git
   libbox2d-dev zlib1g-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
-  clang libclang-rt-14-dev"
+  clang libclang-rt-14-dev strace"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -6,6 +6,10 @@
 # for each key, the value its writer was saving or the one before; the next
 # trial carries on from what the file holds, as the next start of the app does.
 #
+# Then, where strace is installed, exact points: one writer is killed at the
+# K-th call of each system call a save makes (open, read, write, fsync,
+# rename, close, flock), for K spread from start-up to dozens of saves in.
+#
 #   tools/settings_crash_test.sh [BUILD_DIR] [TRIALS]     (defaults: build 100)
 set -e
 cd "$(dirname "$0")/.."
@@ -68,3 +72,31 @@ done
 echo "settings crash test: $TRIALS trials, two writers killed in each; every file read and held the last" \
   "value or the one before (A reached $((next_A - 1)), B $((next_B - 1)); $leftovers kills left a temporary" \
   "file, swept by the next start)"
+
+if ! command -v strace >/dev/null 2>&1; then
+  echo "settings crash test: strace is not installed; skipping the kills at exact points"
+  exit 0
+fi
+points=0
+for call in openat read write fsync rename close flock; do
+  for k in 1 2 3 5 8 13 20 30 50 80; do
+    trial="$call#$k"
+    strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":signal=SIGKILL:when="$k" \
+      "$HELPER" write "$FILE" A "$next_A" >"$DIR/A.log" 2>"$DIR/A.err" || true
+    grep -q Killed "$DIR/A.err" 2>/dev/null && sed -i '/Killed/d' "$DIR/A.err"
+    [ -s "$DIR/A.err" ] && fail "the writer reported: $(cat "$DIR/A.err")"
+    "$HELPER" check "$FILE" >"$DIR/values" || fail "the file left does not read"
+    last=$(sed -n 's/^saving //p' "$DIR/A.log" | tail -1)
+    got=$(sed -n "s/^A=//p" "$DIR/values")
+    if [ -z "$last" ]; then
+      [ "$got" -eq $((next_A - 1)) ] || fail "A is $got, but no save began after $((next_A - 1))"
+    else
+      [ "$got" -eq "$last" ] || [ "$got" -eq $((last - 1)) ] ||
+        fail "A is $got, but its writer was saving $last (a value was lost)"
+    fi
+    next_A=$((got + 1))
+    points=$((points + 1))
+  done
+done
+echo "settings crash test: $points kills at exact points of start-up and saves; every file read and held" \
+  "the last value or the one before"

@@ -30,6 +30,7 @@
 #include "app/monkey_input.h"
 #include "app/scene_list.h"
 #include "app/title_scene.h"
+#include "app/trace_writer.h"
 #include "assets/asset_registry.h"
 #include "platform/headless_device.h"
 #include "platform/headless_runtime.h"
@@ -37,6 +38,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/settings_store.h"
+#include "platform/trace.h"
 #include "round/overlay_particles.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
@@ -223,6 +225,10 @@ struct RunResult {
   MonkeyInput::Counts counts;
   long frames = 0;
   int returns = 0, restarts = 0;
+  // Of every trace line the run wrote, so a replay can be checked to be
+  // the same run, not just one of the same length.
+  std::uint64_t traceHash = 0xcbf29ce484222325ull;
+  long traceLines = 0;
 };
 
 RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene, const Size& size) {
@@ -235,7 +241,16 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
   const fs::path dataDir = made;
   MonkeyInput monkey(monkeySeed(s.seed, scene + "@" + size.text()));
   RunResult result;
+  auto listen = [&result](Life& l) {
+    Engine& engine = l.rt->engine();
+    engine.trace().listen([&result, &engine](const TraceEvent& e) {
+      for (unsigned char c : traceLine(e, engine.clock().unscaledTime, engine.clock().frameCount))
+        result.traceHash = (result.traceHash ^ c) * 0x100000001b3ull;
+      ++result.traceLines;
+    });
+  };
   auto life = std::make_unique<Life>(assets, s, size, dataDir, scene);
+  listen(*life);
   int away = 0;
   while (monkey.counts().total() < s.events) {
     Engine& engine = life->rt->engine();
@@ -250,6 +265,7 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
       monkey.forget();
       life.reset();
       life = std::make_unique<Life>(assets, s, size, dataDir, scene);
+      listen(*life);
       away = 0;
       continue;
     }
@@ -320,9 +336,10 @@ int main(int argc, char** argv) {
       std::printf(
           "monkey: %s %s: %ld events (%ld taps, %ld downs, %ld moves, %ld ups, %ld cancels, %ld tilts, %ld "
           "arrows, "
-          "%ld Escapes, %ld F11) in %ld frames, %d returns, %d restarts, %.1f s\n",
+          "%ld Escapes, %ld F11) in %ld frames, %d returns, %d restarts, trace %ld lines #%016llx, %.1f s\n",
           scene.c_str(), size.text().c_str(), c.total(), c.taps, c.downs, c.moves, c.ups, c.cancels, c.tilts,
-          c.arrows, c.escapes, c.fullScreens, r.frames, r.returns, r.restarts, took);
+          c.arrows, c.escapes, c.fullScreens, r.frames, r.returns, r.restarts, r.traceLines,
+          (unsigned long long)r.traceHash, took);
       std::fflush(stdout);
       total += c.total();
     }

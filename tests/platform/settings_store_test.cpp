@@ -208,6 +208,18 @@ TEST_F(FileSettingsStoreTest, AFileThatCannotBeReadIsLeftAloneAndReported) {
   EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
 }
 
+TEST_F(FileSettingsStoreTest, AFileThatBecomesUnreadableIsNotSavedOver) {
+  auto store = open();
+  store->setInt("LANGUAGE", 2);
+  fs::remove(file);
+  fs::create_directories(file / "inside");
+  store->setInt("LANGUAGE", 3);
+  EXPECT_FALSE(store->lastWriteSaved());
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("cannot read it: it is a directory"), std::string::npos) << reports[0];
+}
+
 TEST_F(FileSettingsStoreTest, AFileWithoutReadPermissionIsLeftAloneAndReported) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   open()->setInt("LANGUAGE", 3);

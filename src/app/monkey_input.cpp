@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/automation_script.h"
 #include "app/key_input.h"
 #include "platform/engine.h"
 #include "platform/headless_runtime.h"
@@ -52,6 +53,11 @@ Vec2 MonkeyInput::somePoint(const Engine& engine) {
       return {r.x + r.w * float(0.1 + 0.8 * uniform()), r.y + r.h * float(0.1 + 0.8 * uniform())};
     }
   }
+  // Rarely as far off as a script may point, for the sums that such a point
+  // feeds (hit tests, drags, lines).
+  if (uniform() < 0.01)
+    return {float((uniform() * 2 - 1) * kMaxScriptCoordinate),
+            float((uniform() * 2 - 1) * kMaxScriptCoordinate)};
   // Anywhere, and now and then a little past the edges, where real fingers
   // also end up while dragging.
   return {w * float(uniform() * 1.1 - 0.05), h * float(uniform() * 1.1 - 0.05)};

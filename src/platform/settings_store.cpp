@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "platform/device.h"
 
@@ -143,6 +145,7 @@ std::optional<std::map<std::string, std::int32_t>> parseSettingsText(std::string
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 16u << 20;  // thousands of times any real store
+constexpr std::chrono::seconds kLockPatience{2};
 
 std::string errnoText(int err) {
   return std::generic_category().message(err);
@@ -157,12 +160,17 @@ class DirectoryLock {
   explicit DirectoryLock(const fs::path& dir)
       : fd_(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_ < 0) return;
-    int rc;
-    while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (rc != 0) {
-      ::close(fd_);
-      fd_ = -1;
+    // A save holds the lock for milliseconds. An instance stopped in the
+    // middle of one (a debugger, SIGSTOP) must not freeze this one: after a
+    // while it goes on without the lock, still writing whole files.
+    const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
   ~DirectoryLock() {

@@ -1,6 +1,8 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -301,6 +303,20 @@ TEST_F(FileSettingsStoreTest, TwoProcessesSavingAtOnceLoseNothing) {
   EXPECT_EQ(store->getInt("START", 0), 1);
   EXPECT_EQ(entries(), std::vector<std::string>{"prefs"});
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+// An instance stopped in the middle of a save (a debugger, SIGSTOP) keeps
+// the lock; the others wait a little and then save without it.
+TEST_F(FileSettingsStoreTest, ALockNeverLetGoOfDoesNotFreezeSaves) {
+  auto store = open();
+  store->setInt("LANGUAGE", 2);
+  const int held = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  store->setInt("LANGUAGE", 3);
+  EXPECT_TRUE(store->lastWriteSaved());
+  ::close(held);
+  EXPECT_EQ(open()->getInt("LANGUAGE", 1), 3);
 }
 
 TEST_F(FileSettingsStoreTest, FailedSavesReportOnceAndKeepTheValueForThisRun) {

@@ -3,7 +3,7 @@
 # each of them on its seed corpus (fuzz/corpus/<target>) for a bounded time,
 # all at once. Without clang++ it says so and does nothing.
 #
-#   tools/fuzz.sh                 # 30 s each: what the test command runs
+#   tools/fuzz.sh                 # 30 s each (the test command runs 20 s)
 #   tools/fuzz.sh 3600            # an hour each
 #   tools/fuzz.sh 600 png wav     # only these targets
 #

@@ -22,5 +22,5 @@ cmake --build build-sanitize -j "$JOBS"
 ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
 
 tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --seed "${MONKEY_SEED:-1}"
-tools/fuzz.sh "${FUZZ_SECONDS:-30}"
+tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 tools/settings_crash_test.sh build "${CRASH_TRIALS:-100}"

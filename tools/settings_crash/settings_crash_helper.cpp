@@ -40,7 +40,8 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "write") {
-    FileSettingsStore store(argv[2], [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    FileSettingsStore store(argv[2],
+                            [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     const std::string key = argv[3];
     for (long n = std::atol(argv[4]);; ++n) {
       say("saving " + std::to_string(n));

@@ -2,11 +2,12 @@
 # Installs what a fresh Debian 12 machine lacks to build, run and test Wumbly.
 # Safe to run again: apt-get skips what is already there.
 set -e
-PACKAGES="cmake g++ make pkg-config git
+PACKAGES="cmake g++ make ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev zlib1g-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
+  desktop-file-utils appstream help2man default-jdk-headless
   clang libclang-rt-14-dev strace"
 missing=""
 for p in $PACKAGES; do

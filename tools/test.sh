@@ -1,10 +1,12 @@
 #!/bin/sh
 # Builds everything and runs the whole suite twice: a normal build, then one
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Then the hardening
-# runs: random input over every registered scene under the sanitizers, the
-# fuzz targets (where Clang is installed) and the settings crash test. Their
-# sizes are bounded for CI; MONKEY_EVENTS (a scene, at each of three sizes),
-# MONKEY_SEED, FUZZ_SECONDS (each target) and CRASH_TRIALS make longer runs.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; a Release build
+# checks that the optimised build compiles without warnings too. Then the
+# hardening runs: random input over every registered scene under the
+# sanitizers, the fuzz targets (where Clang is installed) and the settings
+# crash test. Their sizes are bounded for CI; MONKEY_EVENTS (a scene, at each
+# of three sizes), MONKEY_SEED, FUZZ_SECONDS (each target) and CRASH_TRIALS
+# make longer runs.
 set -e
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -12,14 +14,18 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+GEN="-G Ninja"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUMBLY_BENCH=ON
+cmake $GEN -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DWUMBLY_SANITIZE=ON -DWUMBLY_BENCH=OFF
+cmake $GEN -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DWUMBLY_SANITIZE=ON -DWUMBLY_BENCH=OFF -DWUMBLY_WERROR=ON
 cmake --build build-sanitize -j "$JOBS"
 ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+
+cmake $GEN -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
+cmake --build build-release -j "$JOBS"
 
 tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --seed "${MONKEY_SEED:-1}"
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"

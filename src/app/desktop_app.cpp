@@ -12,6 +12,8 @@
 #include "app/json_text.h"
 #include "app/key_input.h"
 #include "app/scene_dump.h"
+#include "app/desktop_reward_video.h"
+#include "app/resource_dir.h"
 #include "app/scene_list.h"
 #include "app/script_player.h"
 #include "app/title_scene.h"
@@ -106,13 +108,14 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   const std::filesystem::path dataDir = dataDirectory(o);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir))
-    return fail("cannot use the data directory \"" + dataDir.string() + "\"", 2);
+  // Asked without throwing: a link loop or a name that is too long is bad input, not a crash.
+  if (!std::filesystem::is_directory(dataDir, ec))
+    return fail("cannot use the data directory \"" + dataDir.string() + "\"" + (ec ? ": " + ec.message() : ""), 2);
 
   // Fonts and pictures first: a contact sheet needs nothing else.
   text = std::make_unique<TtfTextRasterizer>(&engine.log());
   for (const std::string& p : text->problems()) std::cerr << "wumbly: " << p << "\n";
-  auto registry = std::make_unique<AssetRegistry>(exeDir / "resources", text.get(), &engine.log());
+  auto registry = std::make_unique<AssetRegistry>(resourceDirFor(exeDir), text.get(), &engine.log());
   AssetRegistry& assets = *registry;
   registerGameAssets(assets);
   engine.setResources(std::move(registry));
@@ -144,6 +147,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
   auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
   if (!o.platform.empty()) host->staticFields["platformName"] = o.platform;
+  DesktopRewardVideo::install(engine, *host);
   engine.setHost(std::move(host));
   std::string audioWhy;
   engine.setAudio(backend->openAudio(&audioWhy));

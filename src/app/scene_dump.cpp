@@ -20,7 +20,10 @@ std::string px(float v) {
 
 std::string color255(Color c) {
   auto ch = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
-  return "[" + ch(c.r) + ", " + ch(c.g) + ", " + ch(c.b) + ", " + ch(c.a) + "]";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
+  std::string out = "[";
+  for (float v : {c.r, c.g, c.b}) out.append(ch(v)).append(", ");
+  return out.append(ch(c.a)).append("]");
 }
 
 // A raycast target that no pointer handler owns swallows presses.

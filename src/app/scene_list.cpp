@@ -3,6 +3,8 @@
 #include "shell/shell_scenes.h"
 
 #include "games/memory/memory_scene.h"
+#include "games/mole/mole_scene.h"
+#include "games/cup/cup_scene.h"
 
 namespace wumbly {
 
@@ -10,6 +12,8 @@ namespace wumbly {
 const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       memoryGame(),
+      moleGame(),
+      cupGame(),
   };
   return games;
 }

@@ -116,6 +116,23 @@ void drawClose(Picture& pic) {
   sticker(p, x, pal::white, darker(pal::red, 0.35f), s * 0.025f);
 }
 
+// What covers a locked game: a dim veil over its icon, a golden padlock and a
+// small play sign, "watch a video to open".
+void drawLock(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width), m = s * 0.07f;
+  p.fill(Shape::roundedRect(m, m * 0.8f, s - 2 * m, s - 2 * m, s * 0.2f), hex(0x1B1E3A, 0.55f));
+  const Vec2 c{s * 0.5f, s * 0.52f};
+  p.fill(Shape::arc({c.x, c.y - s * 0.06f}, s * 0.12f, 180, 360, s * 0.055f), darker(pal::yellow, 0.35f));
+  glossy(p, Shape::roundedRect(c.x - s * 0.19f, c.y - s * 0.06f, s * 0.38f, s * 0.28f, s * 0.05f), hex(0xF4B400));
+  p.fill(Shape::circle({c.x, c.y + s * 0.06f}, s * 0.035f), darker(pal::brown, 0.3f));
+  p.fill(Shape::segment({c.x, c.y + s * 0.06f}, {c.x, c.y + s * 0.13f}, s * 0.03f), darker(pal::brown, 0.3f));
+  const Vec2 b{s * 0.76f, s * 0.76f};
+  p.fill(Shape::circle(b, s * 0.12f), pal::green);
+  p.fill(Shape::polygon({{b.x - s * 0.04f, b.y - s * 0.06f}, {b.x + s * 0.065f, b.y}, {b.x - s * 0.04f, b.y + s * 0.06f}}),
+         pal::white);
+}
+
 // Three rising bars, like a signal meter: "how hard".
 void drawDifficultyButton(Picture& pic) {
   CanvasPainter p(pic);
@@ -317,6 +334,7 @@ PictureRecipes uiPictureRecipes() {
   addDrawn(r, "ui/difficulty_button", 256, 256, drawDifficultyButton);
   addDrawn(r, "ui/gate", 256, 256, drawGate);
   addDrawn(r, "ui/gate_fill", 256, 256, drawGateFill);
+  addDrawn(r, "ui/lock", 256, 256, drawLock);
   addDrawn(r, "flags/en", 256, 256, drawFlagEn);
   addDrawn(r, "flags/es", 256, 256, drawFlagEs);
   addDrawn(r, "flags/pt", 256, 256, drawFlagPt);

@@ -14,8 +14,11 @@ PictureRecipes appPictureRecipes(TextRasterizer* text);
 
 // ui/*, flags/*, difficulty/*, parents/*, fx/*.
 PictureRecipes uiPictureRecipes();
-// icons/slot1 .. icons/slot12, one per game slot of the main menu.
+// icons/app, the app's own icon, then icons/slot1 .. icons/slot12, one per
+// game slot of the main menu.
 PictureRecipes iconPictureRecipes();
+// The app's icon at the picture's size (square), for the menu entry's icon files too.
+void drawAppIcon(Picture& pic);
 // animals/<id>: from the emoji font through `text`, or drawn stand-ins when
 // `text` is null or the font lacks the emoji.
 PictureRecipes emojiPictureRecipes(TextRasterizer* text);

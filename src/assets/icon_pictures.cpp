@@ -209,6 +209,23 @@ void dots(CanvasPainter& p, float s) {
 
 }  // namespace
 
+void drawAppIcon(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  tile(p, s, pal::blue);
+  // A smiling star, the app's mascot, with a few confetti dots around it.
+  const Vec2 c{s * 0.5f, s * 0.5f};
+  const Shape star = Shape::star(c, s * 0.33f, s * 0.165f, 5).rounded(s * 0.03f);
+  p.fill(star.rounded(s * 0.025f), hex(0xF0A500));
+  p.fill(star, Paint::radial({c.x - s * 0.07f, c.y - s * 0.1f}, s * 0.4f, hex(0xFFF6B0), pal::yellow));
+  p.fill(Shape::circle({c.x - s * 0.065f, c.y - s * 0.02f}, s * 0.03f), pal::ink);
+  p.fill(Shape::circle({c.x + s * 0.065f, c.y - s * 0.02f}, s * 0.03f), pal::ink);
+  p.fill(Shape::arc({c.x, c.y + s * 0.02f}, s * 0.075f, 20, 160, s * 0.025f), pal::ink);
+  p.fill(Shape::circle({s * 0.2f, s * 0.2f}, s * 0.035f), pal::pink);
+  p.fill(Shape::circle({s * 0.8f, s * 0.22f}, s * 0.03f), pal::green);
+  p.fill(Shape::circle({s * 0.8f, s * 0.8f}, s * 0.035f), pal::orange);
+}
+
 PictureRecipes iconPictureRecipes() {
   using Draw = void (*)(CanvasPainter&, float);
   // Slot order is the menu's game numbers.
@@ -219,6 +236,7 @@ PictureRecipes iconPictureRecipes() {
                {shapes, hex(0x7BD3F7)}, {mole, pal::green},   {mazeTilt, pal::blue},  {animals, pal::yellow},
                {matching, pal::red},    {cloud, hex(0x5BC0EB)}, {cups, hex(0x43AA8B)}, {dots, hex(0x6C63FF)}};
   PictureRecipes r;
+  addDrawn(r, "icons/app", kIconPixels, kIconPixels, drawAppIcon);
   for (int i = 0; i < 12; ++i) {
     const auto slot = slots[i];
     addDrawn(r, "icons/slot" + std::to_string(i + 1), kIconPixels, kIconPixels, [slot](Picture& pic) {

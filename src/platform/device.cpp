@@ -51,7 +51,9 @@ bool writeFileDurably(const fs::path& file, std::string_view bytes, std::string*
   // The process id keeps two app instances sharing a data directory from
   // writing into each other's temporary file.
   fs::path tmp = file;
-  tmp += "." + std::to_string(::getpid()) + ".tmp";
+  tmp += ".";
+  tmp += std::to_string(::getpid());
+  tmp += ".tmp";
 
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(errnoText("create"));

@@ -26,6 +26,9 @@ class Device {
   // True when running on a developer's desktop rather than a device.
   virtual bool isDevelopmentEnvironment() const = 0;
   virtual std::filesystem::path dataDirectory() const = 0;
+  // Whether the app's window has the user's attention; false while another
+  // app (a store's video player) is in front of it.
+  virtual bool hasFocus() const { return true; }
 
   // Files, relative paths resolve against the data directory.
   bool exists(const std::filesystem::path& p) const;

@@ -1,5 +1,7 @@
 #include "platform/recording_host.h"
 
+#include <algorithm>
+
 #include "platform/device.h"
 #include "platform/trace.h"
 
@@ -10,13 +12,25 @@ void RecordingHost::record(const std::string& method, const std::vector<std::str
   if (trace_) trace_->emit({"host", {{"method", method}, {"args", args}}});
 }
 
-void RecordingHost::callActivity(const std::string& method, const std::vector<std::string>& args) {
+bool RecordingHost::callActivity(const std::string& method, const std::vector<std::string>& args) {
   record(method, args);
+  if (std::find(failing.begin(), failing.end(), method) != failing.end()) return false;
   auto it = handlers_.find(method);
-  if (it == handlers_.end()) return;
+  if (it == handlers_.end()) return true;
   // A copy, so a handler may replace itself while it runs.
   Handler handler = it->second;
   handler(args);
+  return true;
+}
+
+std::vector<HostMessage> RecordingHost::takeMessages(const std::string& object) {
+  std::vector<HostMessage> mine;
+  std::erase_if(messages_, [&](HostMessage& m) {
+    if (m.object != object) return false;
+    mine.push_back(std::move(m));
+    return true;
+  });
+  return mine;
 }
 
 std::string RecordingHost::staticField(const std::string& field) {

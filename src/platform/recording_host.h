@@ -28,10 +28,15 @@ class RecordingHost : public Host {
 
   explicit RecordingHost(const Trace* trace = nullptr) : trace_(trace) {}
 
-  void callActivity(const std::string& method, const std::vector<std::string>& args) override;
+  // Recorded and answered by a handler if one is set; true unless the method is in `failing`.
+  bool callActivity(const std::string& method, const std::vector<std::string>& args) override;
   std::string staticField(const std::string& field) override;
   // Recorded as method "shareText" with arguments {title, text, subject}.
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
+  std::vector<HostMessage> takeMessages(const std::string& object) override;
+
+  // What the host sends the app: queued for the next takeMessages of its object.
+  void post(HostMessage message) { messages_.push_back(std::move(message)); }
 
   // Lets a test or the desktop app answer an activity method, after it has
   // been recorded (a simulated rewarded video replies through here). Replaces
@@ -44,6 +49,8 @@ class RecordingHost : public Host {
   std::map<std::string, std::string> staticFields;
   // Names of the static fields read, oldest first.
   std::vector<std::string> fieldReads;
+  // Methods whose calls fail, as with no activity or an error inside the host.
+  std::vector<std::string> failing;
 
  protected:
   void record(const std::string& method, const std::vector<std::string>& args);
@@ -51,6 +58,7 @@ class RecordingHost : public Host {
  private:
   const Trace* trace_;
   std::map<std::string, Handler> handlers_;
+  std::vector<HostMessage> messages_;
 };
 
 // The desktop has no share dialog; the nearest thing a parent can use is the

@@ -72,11 +72,11 @@ void Tweens::anchoredX(SceneObject& rect, float to, Duration d, TweenOptions opt
 void Tweens::anchoredY(SceneObject& rect, float to, Duration d, TweenOptions opt, const float* from) {
   add(rect, d, std::move(opt), rectStep(rect, from ? *from : rect.rect().anchoredPosition.y, to, false));
 }
-void Tweens::scaleX(SceneObject& obj, float to, Duration d, TweenOptions opt) {
-  add(obj, d, std::move(opt), scaleStep(obj, obj.localScale().x, to, true));
+void Tweens::scaleX(SceneObject& obj, float to, Duration d, TweenOptions opt, const float* from) {
+  add(obj, d, std::move(opt), scaleStep(obj, from ? *from : obj.localScale().x, to, true));
 }
-void Tweens::scaleY(SceneObject& obj, float to, Duration d, TweenOptions opt) {
-  add(obj, d, std::move(opt), scaleStep(obj, obj.localScale().y, to, false));
+void Tweens::scaleY(SceneObject& obj, float to, Duration d, TweenOptions opt, const float* from) {
+  add(obj, d, std::move(opt), scaleStep(obj, from ? *from : obj.localScale().y, to, false));
 }
 
 bool Tweens::running(const SceneObject& owner, const std::string& key) const {

@@ -3,6 +3,11 @@
 // step, and a UI rectangle's anchored x/y or its x/y scale. A tween started
 // with a key that is still running on the same object replaces that one; the
 // replaced tween's finish step does not run.
+//
+// The games slide and lift their UI rectangles in real milliseconds
+// (Duration::realMillis), so a rectangle finishes its move while the time
+// scale is 0 (a rewarded video), whereas timed sequences wait in scaled
+// seconds and stand still then. A scaled tween stands still too.
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,8 +54,8 @@ class Tweens {
   // Rectangle tweens start from the current value, or from `from` when given.
   void anchoredX(SceneObject& rect, float to, Duration d, TweenOptions opt = {}, const float* from = nullptr);
   void anchoredY(SceneObject& rect, float to, Duration d, TweenOptions opt = {}, const float* from = nullptr);
-  void scaleX(SceneObject& obj, float to, Duration d, TweenOptions opt = {});
-  void scaleY(SceneObject& obj, float to, Duration d, TweenOptions opt = {});
+  void scaleX(SceneObject& obj, float to, Duration d, TweenOptions opt = {}, const float* from = nullptr);
+  void scaleY(SceneObject& obj, float to, Duration d, TweenOptions opt = {}, const float* from = nullptr);
 
   bool running(const SceneObject& owner, const std::string& key) const;
   void cancel(const SceneObject& owner, const std::string& key);

@@ -2,6 +2,7 @@
 // a spinner for a moment before the main menu opens.
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "shell/advertising_manager_object.h"
 #include "shell/loading_spinner.h"
 #include "shell/shell_scenes.h"
 #include "shell/shell_ui.h"
@@ -25,6 +26,8 @@ void buildFirstScene(Engine& engine) {
   caption(engine, loading, "txtLoading", "Loading...", {90, 0}, {360, 120}, 60);
   loading.setActive(false);
   starter.loading = &loading;
+
+  addAdvertisingManager(engine);
 }
 
 }  // namespace wumbly

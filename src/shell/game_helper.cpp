@@ -10,6 +10,9 @@ namespace wumbly {
 const std::string GameHelper::URL_ANDROID_MARKET_TOBBIN = WUMBLY_URL_MARKET_PUBLISHER;
 const std::string GameHelper::URL_ANDROID_MARKET_GAME = WUMBLY_URL_MARKET_GAME;
 const std::string GameHelper::URL_ANDROID_PLAYSTORE_GAME = WUMBLY_URL_WEB_GAME;
+const std::string GameHelper::AD_UNIT_ID = WUMBLY_AD_UNIT_ID;
+const std::string GameHelper::AD_TEST_DEVICE_1 = WUMBLY_AD_TEST_DEVICE_1;
+const std::string GameHelper::AD_TEST_DEVICE_2 = WUMBLY_AD_TEST_DEVICE_2;
 
 void GameHelper::openLinkRate(Device& device) {
   device.openUrl(URL_ANDROID_MARKET_GAME);
@@ -22,13 +25,20 @@ void GameHelper::RequestInterstitial(Engine& engine) {
   GDPR_ACCEPTED = answer == 2 || answer == 1;
   engine.log().write("*** RequestInterstitial");
 
-  auto request = std::make_shared<InterstitialRequest>();
-  request->testDevices = {"SIMULATOR"};
+  interstitial_ = std::make_shared<InterstitialAd>(AD_UNIT_ID, &engine.trace());
+  // Test devices always: the emulator marker and the two of the build.
+  auto builder = [] {
+    AdRequestBuilder b;
+    b.addTestDevice(AdRequestBuilder::kSimulator).addTestDevice(AD_TEST_DEVICE_1).addTestDevice(AD_TEST_DEVICE_2);
+    return b;
+  };
+  AdRequest request = builder().build();
   if (!GDPR_ACCEPTED) {
-    request->extras.emplace_back("npa", "1");
+    // Non-personalised advertisements after a refusal.
+    request = builder().addExtra("npa", "1").build();
     engine.log().write("----> .AddExtra(npa, 1)");
   }
-  interstitial_ = std::move(request);
+  interstitial_->loadAd(request);
 }
 
 void GameHelper::resetForTests() {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ad_network.h"
 #include "platform/component.h"
 #include "platform/random.h"
 
@@ -22,13 +23,6 @@ class Device;
 class Engine;
 class SceneObject;
 class Text;
-
-// The interstitial request the app builds for the ad network: test devices and
-// extras. Loading it is the ad network's business; nothing waits for it.
-struct InterstitialRequest {
-  std::vector<std::string> testDevices;
-  std::vector<std::pair<std::string, std::string>> extras;
-};
 
 class GameHelper : public ComponentOf<GameHelper> {
  public:
@@ -45,6 +39,10 @@ class GameHelper : public ComponentOf<GameHelper> {
   static const std::string URL_ANDROID_MARKET_TOBBIN;
   static const std::string URL_ANDROID_MARKET_GAME;
   static const std::string URL_ANDROID_PLAYSTORE_GAME;
+  // The app's own interstitial: its ad unit and the two test devices (build settings).
+  static const std::string AD_UNIT_ID;
+  static const std::string AD_TEST_DEVICE_1;
+  static const std::string AD_TEST_DEVICE_2;
   static inline const std::string SHARE_title = "Wumbly";
   static inline const std::string SHARE_subject = "Tobbin games";
 
@@ -80,7 +78,8 @@ class GameHelper : public ComponentOf<GameHelper> {
   // and the count lets a caller's order of steps be checked.
   static void ShowIntestitial() { ++showRequests_; }
   static int intestitialShowsForTests() { return showRequests_; }
-  static const InterstitialRequest* interstitialForTests() { return interstitial_.get(); }
+  // The interstitial of the last request (null before the first).
+  static const InterstitialAd* interstitial() { return interstitial_.get(); }
 
   // Back to the values of a fresh process.
   static void resetForTests();
@@ -107,7 +106,7 @@ class GameHelper : public ComponentOf<GameHelper> {
   void start() override;
 
  private:
-  static inline std::shared_ptr<InterstitialRequest> interstitial_;
+  static inline std::shared_ptr<InterstitialAd> interstitial_;
   static inline int showRequests_ = 0;
 };
 

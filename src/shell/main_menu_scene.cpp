@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ads/ad_button.h"
 #include "platform/engine.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
@@ -87,6 +88,9 @@ void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   menu.btnDificultad = &dif.object();
 }
 
+// The one game that opens after a rewarded video: the painting game.
+constexpr int kLockedSlot = 4;
+
 void buildSlots(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   for (int i = 0; i < 12; ++i) {
     const int number = i + 1;
@@ -97,6 +101,12 @@ void buildSlots(Engine& engine, SceneObject& canvas, MainMenu& menu) {
                           [&menu, number] { menu.loadGame(number); });
     const Wordings& name = kSlotNames[size_t(i)];
     follows(caption(engine, slot.object(), "txtName", name[0], {0, -150}, {280, 56}, 42), name);
+    if (number == kLockedSlot) {
+      // Over the icon: a press asks for a rewarded video; once one was
+      // watched the lock stays away (stored under the slot's name).
+      Button& lock = button(engine, slot.object(), "Lock", "ui/lock", {0, 0}, {240, 240}, nullptr);
+      lock.object().add<ADButton>();
+    }
   }
 }
 

@@ -10,8 +10,14 @@ namespace wumbly::testing {
 namespace {
 
 TEST(AdRequestsTest, WithoutAManagerNothingHappensAndTheCallerCarriesOn) {
-  CountingAds gone;  // a manager that has left the process hears nothing more
+  // The manager hears requests while it is there, and nothing once it has left.
+  CountingAds gone;
   AdEmpty::Instance = &gone;
+  adShowChaPing();
+  adShowNative(false);
+  ASSERT_EQ(gone.chaPing, 1);
+  ASSERT_EQ(gone.native, (std::vector<bool>{false}));
+
   AdEmpty::Instance = nullptr;
   int nextStep = 0;
   adShowChaPing();
@@ -19,8 +25,8 @@ TEST(AdRequestsTest, WithoutAManagerNothingHappensAndTheCallerCarriesOn) {
   adShowNative(true);
   ++nextStep;
   EXPECT_EQ(nextStep, 2);
-  EXPECT_EQ(gone.chaPing, 0);
-  EXPECT_TRUE(gone.native.empty());
+  EXPECT_EQ(gone.chaPing, 1);
+  EXPECT_EQ(gone.native, (std::vector<bool>{false}));
 }
 
 TEST(AdRequestsTest, EachRequestReachesTheManagerOnce) {

@@ -146,3 +146,20 @@ TEST(AppBinaryTest, WindowAndHeadlessDrawTheSamePicture) {
 
 }  // namespace
 }  // namespace wumbly
+
+namespace wumbly {
+namespace {
+
+TEST(AppBinaryDataDirTest, ALinkLoopIsBadInputNotACrash) {
+  testing::ScratchDir dir;
+  const auto loop = dir.path() / "loop";
+  std::filesystem::create_symlink(loop, loop);
+  for (const auto& data : {loop, loop / "inside"}) {
+    const AppRun r = runApp(dir.path(), "--headless --seconds 0.1 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.code, 2) << data << ": " << r.err;
+    EXPECT_NE(r.err.find("cannot use the data directory"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -119,6 +119,31 @@ TEST_F(TimingTest, UnkeyedTweensRunSideBySideAndRealTimeTweensIgnoreTimeScale) {
   EXPECT_LE(progress, 0.0f) << "a scaled tween waits while time stands still";
 }
 
+TEST_F(TimingTest, ARectangleTweenFinishesInRealTimeWhileAScaledWaitStandsStill) {
+  // A cup lifted just before a rewarded video pauses the game: its lift and
+  // its shadow's growth finish on time, the sequence that lowers it waits.
+  SceneObject& cup = engine.create("Cup");
+  SceneObject& shadow = engine.create("Sombra");
+  const float zero = 0, one = 1;
+  engine.tweens().anchoredY(cup, 100, Duration::realMillis(500), {"y", Ease::EaseOut, {}}, &zero);
+  engine.tweens().scaleX(shadow, 1.4f, Duration::realMillis(500), {"sx", Ease::EaseOut, {}}, &one);
+  EXPECT_FLOAT_EQ(cup.rect().anchoredPosition.y, 0) << "not before the tweens' frame phase";
+  host.startRoutine("seq", sequence(0.3));
+  rt.step();
+  EXPECT_FLOAT_EQ(cup.rect().anchoredPosition.y,
+                  100 * applyEase(Ease::EaseOut, float(HeadlessRuntime::kStep / 0.5)));
+  engine.clock().timeScale = 0;
+  rt.advance(0.6);
+  EXPECT_FLOAT_EQ(cup.rect().anchoredPosition.y, 100);
+  EXPECT_FLOAT_EQ(shadow.localScale().x, 1.4f);
+  EXPECT_FLOAT_EQ(shadow.localScale().y, 1) << "only the x scale was tweened";
+  EXPECT_EQ(steps, (std::vector<std::string>{"begin"})) << "the scaled wait stands still";
+  engine.clock().timeScale = 1;
+  rt.advance(0.3);
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_EQ(steps[1].rfind("scaled@", 0), 0u);
+}
+
 TEST(EaseTest, CurvesStartAtZeroEndAtOneAndBendTheRightWay) {
   for (Ease e : {Ease::Linear, Ease::EaseIn, Ease::EaseOut, Ease::EaseOutQuad}) {
     EXPECT_NEAR(applyEase(e, 0), 0, 1e-6);

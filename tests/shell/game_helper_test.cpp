@@ -85,12 +85,16 @@ TEST(GameHelperShuffleTest, EveryOrderIsEquallyLikely) {
 }
 
 TEST(GameHelperShuffleTest, ServesOtherElementTypes) {
-  Random random(3);
-  std::vector<std::string> names{"cat", "dog", "cow", "pig"};
-  GameHelper::RandomizeArray(names, random);
-  std::vector<std::string> sorted = names;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<std::string>{"cat", "cow", "dog", "pig"}));
+  // Texts move exactly as numbers do under the same draws: the deal of five
+  // is {4, 0, 1, 2, 3} when every draw is the top of its range.
+  const std::vector<std::string> start{"cat", "dog", "cow", "pig", "hen"};
+  const std::vector<std::string> dealt{"hen", "cat", "dog", "cow", "pig"};
+  std::vector<std::string> a = start, b = start;
+  RecordingRandom r1, r2;
+  GameHelper::RandomizeArray(a, r1);
+  GameHelper::Shuffle(b, r2);
+  EXPECT_EQ(a, dealt);
+  EXPECT_EQ(b, dealt);
 }
 
 using FreshInstallTest = ShellTest;
@@ -143,13 +147,20 @@ TEST_F(FreshInstallTest, InterstitialRequestIsNonPersonalisedOnlyAfterARefusal) 
     if (c.stored >= 0) stored("GDPR_ACCEPTED", c.stored);
     auto app = launch();
     GameHelper::RequestInterstitial(app->engine());
-    const InterstitialRequest* req = GameHelper::interstitialForTests();
-    ASSERT_NE(req, nullptr);
+    const InterstitialAd* ad = GameHelper::interstitial();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(ad->loaded().has_value()) << "the request was loaded";
+    const AdRequest& req = *ad->loaded();
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(GameHelper::GDPR_ACCEPTED, c.accepted);
-    const bool npa = std::find(req->extras.begin(), req->extras.end(),
-                               std::pair<std::string, std::string>{"npa", "1"}) != req->extras.end();
+    EXPECT_EQ(ad->adUnitId(), GameHelper::AD_UNIT_ID);
+    EXPECT_EQ(req.testDevices, (std::vector<std::string>{"SIMULATOR", GameHelper::AD_TEST_DEVICE_1, GameHelper::AD_TEST_DEVICE_2}))
+        << "test devices whatever the consent";
+    const bool npa = std::find(req.extras.begin(), req.extras.end(),
+                               std::pair<std::string, std::string>{"npa", "1"}) != req.extras.end();
     EXPECT_EQ(npa, c.npa);
+    const auto lines = app->logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "----> .AddExtra(npa, 1)"), c.npa ? 1 : 0);
   }
 }
 

@@ -39,7 +39,7 @@ class ShellComponentsTest : public ShellTest {
 TEST_F(ShellComponentsTest, ExitToTheMenuShowsTheInterstitialAsksForANativeAdAndLoadsInOneCall) {
   AdEmpty::Instance = &ads;
   Exit& x = exitButton(true, true, true);
-  ASSERT_NE(GameHelper::interstitialForTests(), nullptr) << "requested before its first frame";
+  ASSERT_NE(GameHelper::interstitial(), nullptr) << "requested before its first frame";
 
   x.onTouchExit();
   EXPECT_EQ(GameHelper::intestitialShowsForTests(), 1);
@@ -52,7 +52,7 @@ TEST_F(ShellComponentsTest, ExitToTheMenuShowsTheInterstitialAsksForANativeAdAnd
 
 TEST_F(ShellComponentsTest, ExitWithoutAnAdvertisingManagerStillLeaves) {
   Exit& x = exitButton(true, false, false);
-  EXPECT_EQ(GameHelper::interstitialForTests(), nullptr);
+  EXPECT_EQ(GameHelper::interstitial(), nullptr);
   x.onTouchExit();
   app->rt().step();
   EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu");

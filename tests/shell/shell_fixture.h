@@ -106,14 +106,14 @@ class AppRun {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override { freshProcess(); }
-  void TearDown() override { AdEmpty::Instance = nullptr; }
+  void TearDown() override { AdEmpty::resetForTests(); }
 
   // A new process on the same device: statics back to their first values,
   // the settings file kept.
   static void freshProcess() {
     GameHelper::resetForTests();
     MainMenu::parentalTouch = false;
-    AdEmpty::Instance = nullptr;
+    AdEmpty::resetForTests();
   }
   std::unique_ptr<AppRun> launch(SystemLanguage language = SystemLanguage::English) {
     freshProcess();

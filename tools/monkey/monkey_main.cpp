@@ -26,8 +26,11 @@
 #include <thread>
 #include <vector>
 
+#include "ads/ad_empty.h"
+#include "app/desktop_reward_video.h"
 #include "app/key_input.h"
 #include "app/monkey_input.h"
+#include "app/resource_dir.h"
 #include "app/scene_list.h"
 #include "app/title_scene.h"
 #include "app/trace_writer.h"
@@ -160,7 +163,7 @@ class SharedResources : public Resources {
 // What every start of the app in this session shares: fonts and pictures.
 struct Assets {
   TtfTextRasterizer text{nullptr};
-  AssetRegistry registry{fs::read_symlink("/proc/self/exe").parent_path() / "resources", &text, nullptr};
+  AssetRegistry registry{resourceDirFor(fs::read_symlink("/proc/self/exe").parent_path()), &text, nullptr};
   Assets() { registerGameAssets(registry); }
 };
 
@@ -168,6 +171,7 @@ void resetProcessState() {
   GameHelper::resetForTests();
   OverlayParticles::resetForTests();
   TouchScript::resetForTests();
+  AdEmpty::resetForTests();
 }
 
 // One start of the app, with the services the desktop app gives it headless.
@@ -205,7 +209,9 @@ struct Life {
     Device& deviceRef = *device;
     engine.setDevice(std::move(device));
     engine.setSettings(std::make_unique<FileSettingsStore>(dataDir / "settings.txt"));
-    engine.setHost(std::make_unique<DesktopHost>(deviceRef, &engine.trace()));
+    auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
+    DesktopRewardVideo::install(engine, *host);
+    engine.setHost(std::move(host));
     engine.setAudio(backend->openAudio());
     backend->setTextRasterizer(&assets.text);
     backend->attach(engine);

@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
           }
         }
       }
-      fs::remove(raw, ec);
+      std::error_code removeError;  // each worker its own: they run at once
+      fs::remove(raw, removeError);
       if (!ok) {
         ++failed;
         std::lock_guard<std::mutex> lock(report);

@@ -62,7 +62,8 @@ PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, 
   PictureRef plain = line(text, pixels);
   if (!plain) return nullptr;
   auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  std::string key = "o" + std::to_string(pixels) + ":" + std::to_string(ring);
+  std::string key = "o";
+  key.append(std::to_string(pixels)).append(":").append(std::to_string(ring));
   for (Color c : {fill, outline})
     for (float v : {c.r, c.g, c.b, c.a}) key += char(byte(v));
   key += '\x1f';

@@ -1,5 +1,6 @@
 #include "games/kit/game_scene_fixture.h"
 
+#include "ads/ad_empty.h"
 #include "app/automation_script.h"
 #include "app/key_input.h"
 #include "app/scene_dump.h"
@@ -13,6 +14,7 @@ namespace wumbly::testing {
 GameSceneFixture::GameSceneFixture(Engine::Config config) : rt(config) {
   GameHelper::resetForTests();
   OverlayParticles::resetForTests();
+  AdEmpty::resetForTests();
   Engine& e = rt.engine();
   e.log().setSink([](const std::string&) {});
   e.setResources(std::make_unique<SharedAssets>());
@@ -30,6 +32,7 @@ GameSceneFixture::GameSceneFixture(Engine::Config config) : rt(config) {
 }
 
 GameSceneFixture::~GameSceneFixture() {
+  AdEmpty::resetForTests();
   OverlayParticles::resetForTests();
   GameHelper::resetForTests();
 }

@@ -162,7 +162,8 @@ TEST(MemoryBoardTest, TheLidOfCardColsIsTheFirstOfTheSecondRow) {
 }
 
 TEST_F(MemoryGameTest, AMatchLocksInputCelebratesAtPointEightAndUnlocksAtOne) {
-  const auto [a, b] = findPair(game(), true);
+  const std::pair<int, int> found = findPair(game(), true);
+  const int a = found.first, b = found.second;
   ASSERT_GE(a, 0);
   game().onClickCarta(a);
   EXPECT_EQ(animState(card(a), "Tapa"), "AbrirTapa");
@@ -201,7 +202,8 @@ TEST_F(MemoryGameTest, AMatchLocksInputCelebratesAtPointEightAndUnlocksAtOne) {
 }
 
 TEST_F(MemoryGameTest, AMismatchShakesAtPointFourClosesAtPointNineAndUnlocksAtOnePointTwo) {
-  const auto [a, b] = findPair(game(), false);
+  const std::pair<int, int> found = findPair(game(), false);
+  const int a = found.first, b = found.second;
   ASSERT_GE(a, 0);
   const double t0 = pressPair(a, b);
   EXPECT_TRUE(game().stopped());
@@ -241,7 +243,8 @@ TEST_F(MemoryGameTest, AMismatchShakesAtPointFourClosesAtPointNineAndUnlocksAtOn
 }
 
 TEST_F(MemoryGameTest, PressingTheOpenCardAgainIsRefusedAndStillWaitsForASecondCard) {
-  const auto [a, b] = findPair(game(), true);
+  const std::pair<int, int> found = findPair(game(), true);
+  const int a = found.first, b = found.second;
   game().onClickCarta(a);
   rt.step();
   const double t1 = now();
@@ -260,7 +263,8 @@ TEST_F(MemoryGameTest, PressingTheOpenCardAgainIsRefusedAndStillWaitsForASecondC
 }
 
 TEST_F(MemoryGameTest, PicturesMatchByNameNotByObject) {
-  const auto [a, b] = findPair(game(), false);
+  const std::pair<int, int> found = findPair(game(), false);
+  const int a = found.first, b = found.second;
   auto twin = [] { return std::make_shared<Picture>("memory/twin", 4, 4); };
   card(a).find("Interior/Imatge")->get<RawImage>()->texture = twin();
   card(b).find("Interior/Imatge")->get<RawImage>()->texture = twin();

@@ -1,0 +1,75 @@
+#pragma once
+// The cup shell game: a ball is shown under one of the cups, the cups are
+// lowered and slid to new places a number of times, and the child presses
+// the cup that hides the ball. A right guess fills the bar by 0.4, a wrong
+// one empties it by 0.1, and a full bar opens the win layer.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/sound_clip.h"
+
+namespace wumbly {
+
+class Image;
+class SceneObject;
+class SoundPlayer;
+
+class Game11_Cup : public ComponentOf<Game11_Cup> {
+ public:
+  // Set by the scene.
+  SceneObject* WinLayer = nullptr;
+  SceneObject* dontTouch = nullptr;  // blocks presses over the cups while the ball is shown and mixed
+  std::vector<SceneObject*> cups;    // a cup's index here is its number; children "Cup", "Sombra", "Ball"
+
+  int MOVIMENTS = 5;                   // mixing steps still to do this turn
+  int TEMPS = 1000;                    // milliseconds of one slide
+  float TEMPS_ENTRE_MOVIMENTS = 2.0f;  // seconds from one mixing step to the next
+
+  SoundClip soundAcierto;  // right guess
+  SoundClip soundFallo;    // wrong guess
+  SoundClip soundMove;     // a cup lifts or lands
+  SoundClip soundMix;      // each mixing step
+  Image* progress_bar = nullptr;
+
+  // The press handler of cup `numCup`.
+  void onClickCup(int numCup);
+
+  Routine init(float timeToWait);
+  Routine showCup(float time, int numCup);
+  Routine hideCup(float time, int numCup);
+  Routine mixCups(float time);
+  Routine resumeGame(float time);
+  Routine openWinLayer(float time);
+
+  // One mixing step's new order: a fresh arrangement of all cups, never the
+  // one they stand in now (with fewer than two cups there is no other).
+  void shuffleOrder();
+
+  // Difficulty settings; anything but 1 or 2 plays hard.
+  static int movesFor(int dificultad);
+  static int slideMillisFor(int dificultad);
+  static float gapFor(int dificultad);
+
+  // Read-only views for tests and tools.
+  bool stopped() const { return STOP_GAME; }
+  int ballCup() const { return POS_BALL; }
+  const std::vector<int>& order() const { return cupsOrder; }
+  const std::vector<int>& standing() const { return cupsOrderAnterior; }
+  const std::vector<float>& places() const { return positions; }
+
+ protected:
+  void start() override;
+
+ private:
+  SceneObject* part(int numCup, const char* name) const;
+  void play(const SoundClip& clip);
+
+  std::vector<float> positions;
+  std::vector<int> cupsOrder;
+  std::vector<int> cupsOrderAnterior;
+  bool STOP_GAME = true;
+  int POS_BALL = 0;
+  SoundPlayer* audioSrc = nullptr;
+};
+
+}  // namespace wumbly

@@ -1,0 +1,51 @@
+// The desktop app unlocks the locked game as a parent would: the lock, the
+// reward dialog's yes, the simulated video; a skipped video unlocks nothing,
+// and either way the game's time runs again afterwards.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "games/kit/app_run.h"
+#include "platform/scratch_dir.h"
+
+namespace wumbly {
+namespace {
+
+struct VideoRun {
+  int unlocks = 0;
+  int rewardCalls = 0;
+};
+
+VideoRun watch(const std::string& after) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ofstream(d / "s.txt") << "0.5 tap @Canvas/btnPlay\n"
+                                "4 tap @Canvas/Slot4/Lock\n"
+                                "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n"
+                             << after;
+  EXPECT_EQ(testing::runApp(d, "--seconds 11 --script '" + (d / "s.txt").string() + "' --trace '" +
+                                   (d / "t.jsonl").string() + "'"),
+            0);
+  VideoRun r;
+  for (const nlohmann::json& ev : testing::readJsonLines(d / "t.jsonl")) {
+    if (ev["event"] == "setting" && ev["key"] == "Slot4") r.unlocks += ev["value"] == 1;
+    if (ev["event"] == "host" && ev["method"] == "ADShowReward") ++r.rewardCalls;
+  }
+  return r;
+}
+
+TEST(DesktopRewardVideoTest, AWatchedVideoUnlocksTheGame) {
+  const VideoRun r = watch("");
+  EXPECT_EQ(r.rewardCalls, 1);
+  EXPECT_EQ(r.unlocks, 1);
+}
+
+TEST(DesktopRewardVideoTest, ASkippedVideoUnlocksNothing) {
+  const VideoRun r = watch("6 tap @RewardVideo/Canvas/Screen/btnSkip\n");
+  EXPECT_EQ(r.rewardCalls, 1);
+  EXPECT_EQ(r.unlocks, 0);
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -1,0 +1,117 @@
+// The whole program plays the cup game, as a tester outside the code would:
+// a run with dumps every quarter second shows when the ball is placed and
+// where its cup stands once the cups may be pressed; a tap there is added to
+// the script and the run repeated with the same seed (the guesses change the
+// timing, never the draws), one guess at a time: first a wrong one, then
+// three right ones, which have to reach the win layer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+#include "games/kit/app_run.h"
+#include "games/kit/game_scene_fixture.h"
+#include "platform/scratch_dir.h"
+
+namespace wumbly {
+namespace {
+
+using testing::GameSceneFixture;
+
+const std::string kCup = "--size 1280x720 --seed 5 --scene Game11_Cup ";
+const std::string kCups = "Canvas/Table/cups[";
+
+bool activeIn(const nlohmann::json& dump, const std::string& path) {
+  const nlohmann::json* o = GameSceneFixture::object(dump, path);
+  return o && o->at("activeInHierarchy").get<bool>();
+}
+
+struct Guess {
+  double at;
+  Vec2 where;
+};
+
+// Runs the program with the taps so far and a dump every 0.25 s from 9 s after `from`;
+// the first moment after `from` at which a new turn has been shown and mixed
+// and the cups may be pressed, with the cup that hides the ball and its neighbour.
+struct Unlock {
+  double at = -1;
+  Vec2 ballCup, otherCup;
+};
+
+Unlock nextUnlock(const std::filesystem::path& dir, const std::string& script, double from) {
+  std::ofstream(dir / "play.txt") << script;
+  std::ostringstream args;
+  args << kCup << "--seconds " << from + 17 << " --script '" << (dir / "play.txt").string() << "'";
+  std::vector<double> times;
+  // An easy turn unlocks 10.5 s after it begins, which is at most 4 s after a guess.
+  for (double t = from + 9; t < from + 17; t += 0.25) {
+    times.push_back(t);
+    args << " --dump " << std::fixed << std::setprecision(2) << t << ":'"
+         << (dir / ("d" + std::to_string(times.size()) + ".json")).string() << "'";
+  }
+  if (testing::runApp(dir, args.str()) != 0) return {};
+  bool shown = false;
+  for (std::size_t k = 0; k < times.size(); ++k) {
+    const nlohmann::json dump = testing::readJson(dir / ("d" + std::to_string(k + 1) + ".json"));
+    if (activeIn(dump, "Canvas/dontTouch")) {
+      shown = true;
+      continue;
+    }
+    if (!shown) continue;
+    for (int i = 0; i < 3; ++i)
+      if (activeIn(dump, kCups + std::to_string(i) + "]/Ball")) {
+        const auto centre = [&](int n) {
+          return GameSceneFixture::centre(
+              *GameSceneFixture::object(dump, kCups + std::to_string(n) + "]/Cup"));
+        };
+        return {times[k], centre(i), centre((i + 1) % 3)};
+      }
+  }
+  return {};
+}
+
+TEST(CupBinaryTest, AWrongGuessThenThreeRightOnesFoundInDumpsReachTheWinLayer) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ostringstream script;
+  double last = 0;
+  for (int guess = 0; guess < 4; ++guess) {
+    SCOPED_TRACE("guess " + std::to_string(guess));
+    const Unlock u = nextUnlock(d, script.str(), last);
+    ASSERT_GE(u.at, 0) << "no turn became pressable";
+    const Vec2 p = guess == 0 ? u.otherCup : u.ballCup;
+    last = u.at + 0.1;
+    script << last << " tap " << p.x << " " << p.y
+           << (guess == 0 ? "  # the wrong cup\n" : "  # the ball's cup\n");
+  }
+  std::ofstream(d / "play.txt") << script.str();
+  const auto trace = d / "trace.jsonl";
+  ASSERT_EQ(testing::runApp(d, kCup + "--seconds " + std::to_string(last + 3) + " --script '" +
+                                   (d / "play.txt").string() + "' --trace '" + trace.string() + "'"),
+            0);
+  int right = 0, wrong = 0, win = 0;
+  double lastRight = -1, opened = -1;
+  for (const nlohmann::json& ev : testing::readJsonLines(trace)) {
+    if (ev.at("event") != "sound") continue;
+    const std::string clip = ev.at("clip");
+    if (clip == "sfx/right") {
+      ++right;
+      lastRight = ev.at("t");
+    }
+    wrong += clip == "sfx/wrong";
+    if (clip == "sfx/win") {
+      ++win;
+      opened = ev.at("t");
+    }
+  }
+  EXPECT_EQ(wrong, 1);
+  EXPECT_EQ(right, 3);
+  ASSERT_EQ(win, 1) << "the win layer opened and played its sound";
+  EXPECT_NEAR(opened - lastRight, 1.5, 0.02);
+}
+
+}  // namespace
+}  // namespace wumbly

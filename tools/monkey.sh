@@ -16,6 +16,10 @@ JOBS="${JOBS:-$(nproc)}"
 MONKEY="$BUILD/wumbly_monkey"
 [ -x "$MONKEY" ] || { echo "monkey: $MONKEY is not built" >&2; exit 1; }
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The sanitizers as the test command sets them, when run on its own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 SCENES=$("$MONKEY" --list-scenes | wc -l)
 [ "$JOBS" -gt "$SCENES" ] && JOBS="$SCENES"
 

@@ -146,7 +146,10 @@ ParsedScript parseScript(const std::string& text) {
 
 ParsedScript readScriptFile(const std::filesystem::path& file) {
   ParsedScript out;
-  const std::string name = "\"" + file.string() + "\"";
+  // Built by appending: GCC 12 at -O3 sees a false overlap in "\"" + string.
+  std::string name = "\"";
+  name += file.string();
+  name += '"';
   auto fail = [&](const std::string& why) {
     out.error = printable("cannot read the script " + name + ": " + why);
     return out;

@@ -64,6 +64,9 @@ add_custom_target(wumbly_desktop_files ALL DEPENDS ${wumbly_icons} ${wumbly_shot
 if(TARGET wumbly_speech)
   add_dependencies(wumbly_desktop_files wumbly_speech)
 endif()
+if(TARGET wumbly_notes)
+  add_dependencies(wumbly_desktop_files wumbly_notes)
+endif()
 
 install(TARGETS wumbly RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${WUMBLY_RESOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wumbly/resources

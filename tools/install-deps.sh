@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what a fresh Debian 12 machine lacks to build, run and test Wumbly.
 # Safe to run again: apt-get skips what is already there.
+# (libopencv-dev, if installed by hand, adds the paint benchmark's comparison row; nothing we ship links it.)
 set -e
 PACKAGES="cmake g++ make ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
@@ -8,6 +9,7 @@ PACKAGES="cmake g++ make ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
   desktop-file-utils appstream help2man default-jdk-headless
+  libfluidsynth-dev timgm6mb-soundfont
   clang libclang-rt-14-dev strace"
 missing=""
 for p in $PACKAGES; do

@@ -20,7 +20,8 @@ cmake $GEN -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUMBLY_BENCH=ON -DW
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
-cmake $GEN -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DWUMBLY_SANITIZE=ON -DWUMBLY_BENCH=OFF -DWUMBLY_WERROR=ON
+# -O1, as the sanitizers advise: drawing every picture at -O0 under them takes minutes.
+cmake $GEN -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DWUMBLY_SANITIZE=ON -DWUMBLY_BENCH=OFF -DWUMBLY_WERROR=ON
 cmake --build build-sanitize -j "$JOBS"
 ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
 

@@ -18,6 +18,18 @@ std::string px(float v) {
   return jsonNumber(std::round(double(v) * 100) / 100);
 }
 
+// Degrees about z, turned into -180..180 so a small tilt either way reads as one.
+std::string degrees(float d) {
+  double v = std::fmod(double(d), 360.0);
+  if (v > 180) v -= 360;
+  if (v <= -180) v += 360;
+  return jsonNumber(std::round(v * 100) / 100);
+}
+
+std::string scale(float v) {
+  return jsonNumber(std::round(double(v) * 10000) / 10000);
+}
+
 std::string color255(Color c) {
   auto ch = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
   // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
@@ -56,13 +68,18 @@ std::string dumpScene(const Engine& engine, double time) {
            ", \"active\": " + (o->activeSelf() ? "true" : "false") +
            ", \"activeInHierarchy\": " + (o->activeInHierarchy() ? "true" : "false") + ", \"rect\": [" +
            px(r.x) + ", " + px(r.y) + ", " + px(r.w) + ", " + px(r.h) + "]";
+    // The transform, so a wobble or a growing picture shows from outside.
+    const Vec3 s = o->localScale();
+    out += ", \"rotation\": " + degrees(o->localRotation()) + ", \"scale\": [" + scale(s.x) + ", " +
+           scale(s.y) + ", " + scale(s.z) + "]";
     if (auto* img = o->get<Image>())
       out += ", \"image\": {\"sprite\": " + jsonQuote(pictureName(img->sprite)) +
              ", \"color\": " + color255(img->color) +
-             ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) + "}";
+             ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) +
+             (img->enabled() ? "" : ", \"enabled\": false") + "}";
     if (auto* raw = o->get<RawImage>())
       out += ", \"rawImage\": {\"texture\": " + jsonQuote(pictureName(raw->texture)) +
-             ", \"color\": " + color255(raw->color) + "}";
+             ", \"color\": " + color255(raw->color) + (raw->enabled() ? "" : ", \"enabled\": false") + "}";
     if (auto* text = o->get<Text>()) out += ", \"text\": " + jsonQuote(text->text);
     if (o->get<Button>()) out += ", \"button\": true";
     if (isBlocker(*o)) out += ", \"blocker\": true";

@@ -352,8 +352,8 @@ PictureRecipes uiPictureRecipes() {
 
 PictureRecipes appPictureRecipes(TextRasterizer* text) {
   PictureRecipes all = uiPictureRecipes();
-  for (PictureRecipes part : {iconPictureRecipes(), emojiPictureRecipes(text)})
-    for (PictureRecipe& r : part) all.push_back(std::move(r));
+  (void)text;  // emoji pictures belong to the games that show them
+  for (PictureRecipe& r : iconPictureRecipes()) all.push_back(std::move(r));
   return all;
 }
 

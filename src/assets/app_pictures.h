@@ -19,17 +19,14 @@ PictureRecipes uiPictureRecipes();
 PictureRecipes iconPictureRecipes();
 // The app's icon at the picture's size (square), for the menu entry's icon files too.
 void drawAppIcon(Picture& pic);
-// animals/<id>: from the emoji font through `text`, or drawn stand-ins when
-// `text` is null or the font lacks the emoji.
-PictureRecipes emojiPictureRecipes(TextRasterizer* text);
 // One square picture `name` showing `emoji` (UTF-8), recoloured towards
 // `tintRgb` (0xRRGGBB) unless it is 0; without the font, a drawn stand-in
 // that shows `word`.
 PictureRecipe emojiPictureRecipe(TextRasterizer* text, std::string name, std::string emoji, std::string word,
                                  std::uint32_t tintRgb = 0);
 
-// The edge length of the square emoji pictures: the largest memory card and
-// animal target on the 1920 x 1080 reference canvas.
+// The edge length of the square emoji pictures: the largest memory card or
+// quiz target on the 1920 x 1080 reference canvas.
 constexpr int kEmojiPicturePixels = 256;
 
 }  // namespace wumbly

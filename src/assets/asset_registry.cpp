@@ -30,15 +30,18 @@ AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* 
   for (PictureRecipe& r : appPictureRecipes(text)) addPicture(std::move(r));
   for (const std::string& name : synthClipNames())
     addClip(name, [name] { return synthClip(name); });
-  for (const std::string& name : spokenClipNames())
-    addClip(name, [this, name]() -> SoundClip {
-      const WavResult r = readWavFile(dir_ / (name + ".wav"), name);
-      if (!r.clip) {
-        missing("sound", name, r.error);
-        return nullptr;
-      }
-      return std::make_shared<ClipData>(*r.clip);
-    });
+  for (const std::string& name : spokenClipNames()) addBakedClip(name);
+}
+
+void AssetRegistry::addBakedClip(std::string name) {
+  addClip(name, [this, name]() -> SoundClip {
+    const WavResult r = readWavFile(dir_ / (name + ".wav"), name);
+    if (!r.clip) {
+      missing("sound", name, r.error);
+      return nullptr;
+    }
+    return std::make_shared<ClipData>(*r.clip);
+  });
 }
 
 void AssetRegistry::addPicture(PictureRecipe recipe) {

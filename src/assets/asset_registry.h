@@ -41,6 +41,8 @@ class AssetRegistry : public Resources {
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.
   void addPicture(PictureRecipe recipe);
   void addClip(std::string name, std::function<SoundClip()> make);
+  // A clip a game's own word list bakes: <resourceDir>/<name>.wav, listed like the shared baked clips.
+  void addBakedClip(std::string name);
   // Builds the template's root object (with its children and components) in `engine`.
   using TemplateBuilder = std::function<SceneObject&(Engine&)>;
   void addTemplate(std::string name, TemplateBuilder build);

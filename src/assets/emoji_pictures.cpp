@@ -1,4 +1,4 @@
-// Pictures taken from the colour emoji font, for the animals and for any game that asks.
+// Pictures taken from the colour emoji font, for any game that asks.
 // Each becomes a square picture of kEmojiPicturePixels with the emoji centred
 // in it, so every card and target shows its picture at the same size. Where
 // no emoji can be rendered (no font, or a headless test without one) a drawn
@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "assets/animal_table.h"
 #include "assets/app_pictures.h"
 #include "assets/drawing_kit.h"
 #include "assets/pixel_font.h"
@@ -82,15 +81,6 @@ PictureRecipe emojiPictureRecipe(TextRasterizer* text, std::string name, std::st
             }
             return drawStandIn(name, word);
           }};
-}
-
-PictureRecipes emojiPictureRecipes(TextRasterizer* text) {
-  PictureRecipes r;
-  for (int i = 0; i < kAnimalCount; ++i) {
-    const AnimalEntry& a = animalTable()[size_t(i)];
-    r.push_back(emojiPictureRecipe(text, animalPictureName(i), a.emoji, a.id, a.tint));
-  }
-  return r;
 }
 
 }  // namespace wumbly

@@ -1,7 +1,5 @@
 #include "assets/spoken_clips.h"
 
-#include "assets/animal_table.h"
-
 namespace wumbly {
 
 std::string numberClipName(int language, int k) {
@@ -16,8 +14,6 @@ const std::vector<std::string>& spokenClipNames() {
     for (int l = 1; l <= 3; ++l) n.push_back(languageClipName(l));
     for (int l = 1; l <= 3; ++l)
       for (int k = 1; k <= 25; ++k) n.push_back(numberClipName(l, k));
-    for (int l = 1; l <= 3; ++l)
-      for (int i = 0; i < kAnimalCount; ++i) n.push_back(animalClipName(l, i));
     return n;
   }();
   return names;

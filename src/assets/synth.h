@@ -14,15 +14,12 @@ namespace wumbly {
 constexpr int kSynthSampleRate = 44100;
 constexpr double kSynthPeakDbfs = -3.0;
 
-// A piano-like note: hammered harmonics that die away, higher ones faster.
-SoundClip pianoNote(double frequencyHz, const std::string& name);
 // Equal temperament, A4 (MIDI 69) = 440 Hz.
 double midiFrequency(int midiNote);
 
 // Effects by name: "sfx/touch", "sfx/card_turn", "sfx/right", "sfx/wrong",
-// "sfx/complete", "sfx/win", "sfx/lose", and the two sound sets of the piano
-// ("piano/1/1".."piano/1/9": a C major scale from C4, "piano/2/1".."piano/2/9":
-// toy sounds) and single piano keys "piano/note/C4".."piano/note/C6" (sharps as "C#4").
+// "sfx/complete", "sfx/win", "sfx/lose". The voices they are made of are in
+// synth_mix.h, for games that make sounds of their own.
 const std::vector<std::string>& synthClipNames();
 // Null for a name not in synthClipNames().
 SoundClip synthClip(const std::string& name);

@@ -83,6 +83,7 @@ class Component {
  private:
   friend class SceneObject;
   friend class Engine;
+  friend class PhysicsWorld;  // delivers onTriggerEnter
   SceneObject* object_ = nullptr;
   Engine* engine_ = nullptr;
   std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
@@ -99,7 +100,9 @@ class Component {
 template <class T>
 class ComponentOf : public Component {
  public:
-  std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
 };
 
 }  // namespace wumbly

@@ -29,6 +29,11 @@ class Device {
   // Whether the app's window has the user's attention; false while another
   // app (a store's video player) is in front of it.
   virtual bool hasFocus() const { return true; }
+  // Where pictures the child saves go to be seen in the device's gallery: the
+  // user's pictures folder ("Wumbly" inside it) on a desktop, the camera
+  // folder on a phone. Devices that must not reach the user's own folders
+  // keep it under the data directory.
+  virtual std::filesystem::path picturesDirectory() const { return dataDirectory() / "gallery"; }
 
   // Files, relative paths resolve against the data directory.
   bool exists(const std::filesystem::path& p) const;

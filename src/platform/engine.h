@@ -5,7 +5,8 @@
 //   1. input        touches for this frame, then UI presses (event system)
 //   2. starts       start() of components that became active since last frame
 //   3. fixed steps  fixedUpdate() every 0.02 s of scaled time (none at time scale 0),
-//                   then the physics world (when a scene has one)
+//                   then the physics world's step and its trigger callbacks
+//                   (when the scene has a world)
 //   4. updates      update() of every active component, in creation order
 //   5. routines     timed sequences and delayed calls whose waits ended
 //   6. tweens       value and rectangle tweens
@@ -38,6 +39,7 @@
 namespace wumbly {
 
 class EventSystem;
+class PhysicsWorld;
 
 class Engine {
  public:
@@ -103,6 +105,10 @@ class Engine {
   void runFrame(double realDelta);
   // A hook the physics adapter uses for the world step after fixed updates.
   void setPhysicsStep(std::function<void(double)> step) { physicsStep_ = std::move(step); }
+  // The loaded scene's 2D physics world, made when a collider or body first
+  // needs it; each scene load starts a fresh one.
+  PhysicsWorld& physics();
+  PhysicsWorld* physicsIfAny() const { return physics_.get(); }
 
  private:
   friend class SceneObject;
@@ -142,6 +148,8 @@ class Engine {
   std::vector<Component*> startQueue_;
   bool destroyPending_ = false;
   bool inFrame_ = false;
+  // Last: it goes first, after every object (and so every body) has gone.
+  std::unique_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace wumbly

@@ -24,6 +24,12 @@ class HeadlessDevice : public Device {
   bool isDevelopmentEnvironment() const override { return development_; }
   std::filesystem::path dataDirectory() const override { return dataDir_; }
   void fileWritten(const std::filesystem::path& path) override;
+  // "gallery" under the data directory unless a test says otherwise, so a
+  // headless run never writes into the user's own pictures.
+  std::filesystem::path picturesDirectory() const override {
+    return pictures_.empty() ? dataDir_ / "gallery" : pictures_;
+  }
+  void setPicturesDirectory(std::filesystem::path dir) { pictures_ = std::move(dir); }
 
   void setSystemLanguage(SystemLanguage language) { language_ = language; }
   // Headless runs count as a developer's desktop unless a test says otherwise.
@@ -36,6 +42,7 @@ class HeadlessDevice : public Device {
 
  private:
   std::filesystem::path dataDir_;
+  std::filesystem::path pictures_;
   const Trace* trace_;
   SystemLanguage language_;
   bool development_ = true;

@@ -2,6 +2,7 @@
 // The Android host activity as the app sees it. Failures never reach callers:
 // a call only says whether it was delivered.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wumbly {
@@ -15,6 +16,18 @@ struct HostMessage {
   std::string argument;
   friend bool operator==(const HostMessage&, const HostMessage&) = default;
 };
+
+// Takes out of `queue` the messages for `object`, oldest first, for hosts
+// that keep their messages in one queue.
+inline std::vector<HostMessage> takeMessagesFor(std::vector<HostMessage>& queue, const std::string& object) {
+  std::vector<HostMessage> mine;
+  std::erase_if(queue, [&](HostMessage& m) {
+    if (m.object != object) return false;
+    mine.push_back(std::move(m));
+    return true;
+  });
+  return mine;
+}
 
 class Host {
  public:
@@ -30,6 +43,12 @@ class Host {
   // The messages that arrived for `object` since the last call, oldest first.
   // The host may send them at any time; the app takes them between frames.
   virtual std::vector<HostMessage> takeMessages(const std::string& object) = 0;
+  // Tells the gallery about a new picture file: on Android the activity's
+  // "sendBroadcast" of a MEDIA_SCANNER_SCAN_FILE intent for "file://" + path.
+  // Hosts without a media scanner record the call and do nothing more.
+  virtual void scanMediaFile(const std::string& path) {
+    callActivity("sendBroadcast", {"android.intent.action.MEDIA_SCANNER_SCAN_FILE", "file://" + path});
+  }
 };
 
 }  // namespace wumbly

@@ -31,9 +31,18 @@ class Input {
     return it == axes_.end() ? 0.f : it->second;
   }
   DeviceType deviceType() const { return deviceType_; }
+  // Mouse wheel notches turned during the previous frame, away from the user positive.
+  float mouseScroll() const { return scroll_; }
 
   // Backends and the headless runtime write these.
-  void setTouches(std::vector<Touch> t) { touches_ = std::move(t); }
+  // The engine sets each frame's touches as the frame starts, which also
+  // closes the wheel's count for the frame.
+  void setTouches(std::vector<Touch> t) {
+    touches_ = std::move(t);
+    scroll_ = pendingScroll_;
+    pendingScroll_ = 0;
+  }
+  void addMouseScroll(float notches) { pendingScroll_ += notches; }
   void setMousePosition(Vec2 p) { mouse_ = p; }
   void setAcceleration(Vec3 a) { acceleration_ = a; }
   void setAxis(const std::string& name, float v) { axes_[name] = v; }
@@ -45,6 +54,7 @@ class Input {
   Vec3 acceleration_{0, 0, -1};
   std::map<std::string, float> axes_;
   DeviceType deviceType_ = DeviceType::Desktop;
+  float scroll_ = 0, pendingScroll_ = 0;
 };
 
 // Turns raw finger events (down, move, up, cancel, in any number between two

@@ -13,6 +13,10 @@ struct Picture {
   int width = 0, height = 0;
   // Row-major, top row first, 4 bytes per pixel: R, G, B, A (straight alpha).
   std::vector<std::uint8_t> rgba;
+  // Most pictures never change once made. One that is painted into in place
+  // (the painting canvas) counts its changes here, so whoever keeps a copy of
+  // its pixels (a texture) knows when to take them again.
+  std::uint64_t version = 0;
 
   Picture() = default;
   Picture(std::string n, int w, int h) : name(std::move(n)), width(w), height(h), rgba(size_t(w) * h * 4, 0) {}

@@ -63,8 +63,14 @@ void MainMenu::start() {
   audioSrc = object().get<SoundPlayer>();
   screen().setSleepTimeout(Screen::kNeverSleep);
 
-  const int lan = settings().getInt(settings_keys::LANGUAGE.key, settings_keys::LANGUAGE.fallback);
-  selectDifficulty(settings().getInt(settings_keys::DIFICULTAD.key, settings_keys::DIFICULTAD.fallback));
+  // A damaged or older settings file may hold anything: out of 1..3 is the default
+  // (stored again below), so no game ever starts with a language or level it has no table for.
+  auto oneToThree = [this](const SettingKey& k) {
+    const int v = settings().getInt(k.key, k.fallback);
+    return v >= 1 && v <= 3 ? v : k.fallback;
+  };
+  const int lan = oneToThree(settings_keys::LANGUAGE);
+  selectDifficulty(oneToThree(settings_keys::DIFICULTAD));
 
   const int n = settings().getInt(settings_keys::RATE_COUNT.key, settings_keys::RATE_COUNT.fallback);
   if (n > 0 && n % 15 == 0) openRateDialog();

@@ -190,6 +190,26 @@ TEST_F(HeadlessDrawingTest, ParticlesAndLinesOnACanvasDrawInPixels) {
   EXPECT_EQ(at(140, 108 - 30), (Rgba{0, 0, 0, 255}));
 }
 
+TEST_F(HeadlessDrawingTest, WideLinesHaveRoundEndsAndALineFoldedOntoOnePointDrawsNothing) {
+  start([](Engine& e, SceneObject& canvas) {
+    // 20 px wide, from (40, 50) to (100, 50), origin lower-left.
+    LineRenderer& line = e.create("Line", &canvas).add<LineRenderer>();
+    line.positions = {Vec3{40, 50, 0}, Vec3{100, 50, 0}};
+    line.width = 20;
+    line.color = kBlue;
+    // At rest: both ends on one point.
+    LineRenderer& folded = e.create("Folded", &canvas).add<LineRenderer>();
+    folded.positions = {Vec3{150, 80, 0}, Vec3{150, 80, 0}};
+    folded.width = 20;
+    folded.color = kRed;
+  });
+  EXPECT_EQ(at(105, 108 - 50), (Rgba{0, 0, 255, 255})) << "the end goes on past the last point";
+  EXPECT_EQ(at(34, 108 - 50), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(at(108, 108 - 58), (Rgba{0, 0, 0, 255})) << "round, not square: the corner stays empty";
+  EXPECT_EQ(at(32, 108 - 42), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(at(150, 108 - 80), (Rgba{0, 0, 0, 255}));
+}
+
 TEST_F(HeadlessDrawingTest, PortraitRequestTurnsTheCanvas) {
   start([](Engine& e, SceneObject& canvas) { box(e, canvas, {0, 0}, {200, 200}, kRed); });
   rt_->engine().screen().setOrientation(Orientation::Portrait);

@@ -50,6 +50,8 @@ class SceneDumpTest : public ::testing::Test {
       caption.add<Text>().text = "Hola \"niños\"\n";
       SceneObject& raw = e.create("Photo", &canvas);
       raw.add<RawImage>().color = Color::rgb255(0, 0, 255);
+      SceneObject& hidden = e.create("Hidden", &canvas);
+      hidden.add<RawImage>().setEnabled(false);
       e.create("Anim", &canvas).add<Animator>();
     });
     rt_.start("Board");
@@ -112,8 +114,34 @@ TEST_F(SceneDumpTest, ComponentFieldsOnlyWhereTheComponentIs) {
   EXPECT_NE(
       objectLine(d, "Canvas/Photo").find("\"rawImage\": {\"texture\": \"\", \"color\": [0, 0, 255, 255]}"),
       std::string::npos);
+  EXPECT_EQ(objectLine(d, "Canvas/Photo").find("\"enabled\""), std::string::npos);
+  EXPECT_NE(objectLine(d, "Canvas/Hidden").find("\"color\": [255, 255, 255, 255], \"enabled\": false}"),
+            std::string::npos)
+      << "a switched-off picture is not drawn";
   EXPECT_NE(objectLine(d, "Canvas/Anim").find("\"animator\": \"\""), std::string::npos);
   EXPECT_EQ(objectLine(d, "Canvas").find("\"image\""), std::string::npos);
+}
+
+TEST_F(SceneDumpTest, RotationAndLocalScaleOfEveryObject) {
+  SceneObject* board = findByUniquePath(rt_.engine(), "Canvas/Board");
+  ASSERT_NE(board, nullptr);
+  EXPECT_NE(
+      objectLine(dumpScene(rt_.engine(), 0), "Canvas/Board").find("\"rotation\": 0, \"scale\": [1, 1, 1]"),
+      std::string::npos);
+  // A tilt either way reads as a small signed angle, however it was reached.
+  const struct {
+    float set;
+    const char* shown;
+  } cases[] = {{-7, "-7"}, {353, "-7"}, {367, "7"}, {180, "180"}, {-180, "180"}, {12.345f, "12.35"}};
+  for (const auto& c : cases) {
+    board->setLocalRotation(c.set);
+    const std::string line = objectLine(dumpScene(rt_.engine(), 0), "Canvas/Board");
+    EXPECT_NE(line.find(std::string("\"rotation\": ") + c.shown + ","), std::string::npos)
+        << c.set << ": " << line;
+  }
+  board->setLocalScale({1.5f, 0.25f, 3});
+  EXPECT_NE(objectLine(dumpScene(rt_.engine(), 0), "Canvas/Board").find("\"scale\": [1.5, 0.25, 3]"),
+            std::string::npos);
 }
 
 TEST(TraceLineTest, WritesEveryKindOfField) {

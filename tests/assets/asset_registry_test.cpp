@@ -7,7 +7,6 @@
 #include <iterator>
 #include <set>
 
-#include "assets/animal_table.h"
 #include "assets/app_pictures.h"
 #include "assets/contact_sheet.h"
 #include "app/scene_list.h"
@@ -92,7 +91,6 @@ std::vector<std::string> sharedPictureNames() {
       "fx/spark"};
   for (int i = 1; i <= 12; ++i) n.push_back("icons/slot" + std::to_string(i));
   for (const std::string& m : memoryPictureNames()) n.push_back(m);
-  for (int i = 0; i < kAnimalCount; ++i) n.push_back(animalPictureName(i));
   return n;
 }
 
@@ -127,25 +125,9 @@ TEST(AssetPicturesTest, EmojiPicturesComeFromTheFontAtTheirSquareSize) {
   Log log;
   AssetRegistry registry(std::filesystem::temp_directory_path(), &text, &log);
   expectEveryPictureDrawable(registry);
-  for (const std::string& name : {std::string("memory/apple"), animalPictureName(0), animalPictureName(40)}) {
-    const PictureRef p = registry.picture(name);
-    EXPECT_EQ(p->width, kEmojiPicturePixels) << name;
-    EXPECT_EQ(p->height, kEmojiPicturePixels) << name;
-  }
-  // The toad is the frog emoji recoloured: same shape, different colours.
-  const PictureRef frog = registry.picture("animals/frog"), toad = registry.picture("animals/toad");
-  EXPECT_NE(frog->rgba, toad->rgba);
-}
-
-TEST(AssetPicturesTest, AnimalTableHasFiftyOneDistinctAnimals) {
-  ASSERT_EQ(animalTable().size(), size_t(kAnimalCount));
-  std::set<std::string> ids;
-  for (const auto& a : animalTable()) ids.insert(a.id);
-  EXPECT_EQ(ids.size(), size_t(kAnimalCount));
-  EXPECT_EQ(animalPictureName(0), "animals/zebra");
-  EXPECT_EQ(animalClipName(3, 50), "animals/3/octopus");
-  EXPECT_EQ(animalPictureName(51), "");
-  EXPECT_EQ(animalClipName(0, 1), "");
+  const PictureRef p = registry.picture("memory/apple");
+  EXPECT_EQ(p->width, kEmojiPicturePixels);
+  EXPECT_EQ(p->height, kEmojiPicturePixels);
 }
 
 TEST_F(AssetRegistryTest, ContactSheetShowsEveryPictureOnOnePng) {

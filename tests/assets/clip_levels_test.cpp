@@ -30,40 +30,16 @@ TEST(ClipLevelsTest, EveryClipOfTheRegistryIsWithinLengthAndPeak) {
   log.setSink([&](const std::string& l) { lines.push_back(l); });
   AssetRegistry registry(WUMBLY_RESOURCE_DIR, nullptr, &log);
   const std::vector<std::string> names = registry.clipNames();
-  // The synthesized effects and piano sets, and every baked word.
+  // The synthesized effects and every baked word.
   EXPECT_EQ(names.size(), synthClipNames().size() + spokenClipNames().size());
   for (const std::string& name : names) expectLevels(registry.clip(name), name);
   EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
-TEST(ClipLevelsTest, PianoNoteStaysCleanAcrossTheKeyboard) {
-  for (double hz : {27.5, 110.0, 261.63, 440.0, 1760.0, 4186.0, 12000.0}) {
-    const SoundClip c = pianoNote(hz, "note");
-    expectLevels(c, std::to_string(hz) + " Hz");
-  }
+TEST(ClipLevelsTest, MidiNotesAreEqualTemperedFromA440) {
   EXPECT_DOUBLE_EQ(midiFrequency(69), 440.0);
+  EXPECT_DOUBLE_EQ(midiFrequency(81), 880.0);
   EXPECT_NEAR(midiFrequency(60), 261.626, 0.001);
-  EXPECT_NE(synthClip("piano/note/C#4"), nullptr);
-  EXPECT_EQ(synthClip("piano/3/1"), nullptr);
-}
-
-// A note is mostly its fundamental: the strongest bin of a short analysis
-// window sits at the asked pitch, so a key never plays the wrong note.
-TEST(ClipLevelsTest, PianoNoteSoundsAtItsPitch) {
-  for (int midi : {48, 60, 69, 84}) {
-    const double f = midiFrequency(midi);
-    const SoundClip c = pianoNote(f, "note");
-    const auto power = [&](double hz) {
-      double re = 0, im = 0;
-      for (size_t i = 2000; i < 2000 + 8192; ++i) {
-        re += c->samples[i] * std::cos(6.283185307 * hz * double(i) / c->sampleRate);
-        im += c->samples[i] * std::sin(6.283185307 * hz * double(i) / c->sampleRate);
-      }
-      return re * re + im * im;
-    };
-    EXPECT_GT(power(f), power(f * std::pow(2.0, 1 / 12.0))) << midi;
-    EXPECT_GT(power(f), power(f * std::pow(2.0, -1 / 12.0))) << midi;
-  }
 }
 
 TEST(WavReaderTest, RefusesWhatItCannotPlay) {

@@ -166,6 +166,21 @@ TEST_F(MainMenuTest, ChosenLanguageSpeaksItsNameAndIsKeptForTheNextLaunch) {
   EXPECT_EQ(alphaOf(*next, "Canvas/btnPt"), kDim);
 }
 
+TEST_F(MainMenuTest, StoredValuesOutOfRangeStartFromTheDefaultsAndStoreThem) {
+  for (int bad : {0, 4, -7, 2147483647}) {
+    SCOPED_TRACE(bad);
+    stored("LANGUAGE", bad);
+    stored("DIFICULTAD", bad);
+    auto app = launch();
+    app->start("MainMenu");
+    app->rt().step();
+    EXPECT_EQ(GameHelper::IDIOMA, 1);
+    EXPECT_EQ(GameHelper::DIFICULTAD, 1);
+    EXPECT_EQ(app->setting("LANGUAGE"), 1);
+    EXPECT_EQ(app->setting("DIFICULTAD"), 1);
+  }
+}
+
 // Scale and greyed-out state of the three level buttons, and which picture
 // the menu's difficulty button shows.
 void expectLevelShown(AppRun& app, int dif) {

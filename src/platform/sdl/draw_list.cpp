@@ -210,6 +210,11 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
         cmd.vertices.push_back({b, {0, 0}, col});
         cmd.vertices.push_back({c2, {0, 0}, col});
       };
+      // A line whose points all coincide has no direction and draws nothing,
+      // as a line at rest, folded onto one point, must stay out of sight.
+      bool folded = true;
+      for (int i = 1; i < n && folded; ++i) folded = pts[i] == pts[0];
+      if (folded) return;
       const int segments = line->loop ? n : n - 1;
       for (int i = 0; i < segments; ++i) {
         const Vec2 a = pts[i], b = pts[(i + 1) % n];
@@ -220,12 +225,12 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
         tri(a + nrm, b + nrm, b - nrm);
         tri(a + nrm, b - nrm, a - nrm);
       }
-      // Round-ish joints so corners do not show notches.
+      // Round joints and round caps: a disc at every point, fine enough that
+      // a wide line's ends and corners look round, not cut.
+      const int sides = std::clamp(int(half * 1.5f), 8, 40);
       for (int i = 0; i < n; ++i) {
-        if (!line->loop && (i == 0 || i == n - 1)) continue;
-        constexpr int kSides = 8;
-        for (int k = 0; k < kSides; ++k) {
-          const float a0 = 2 * 3.14159265f * k / kSides, a1 = 2 * 3.14159265f * (k + 1) / kSides;
+        for (int k = 0; k < sides; ++k) {
+          const float a0 = 2 * 3.14159265f * k / sides, a1 = 2 * 3.14159265f * (k + 1) / sides;
           tri(pts[i], pts[i] + Vec2{std::cos(a0) * half, std::sin(a0) * half},
               pts[i] + Vec2{std::cos(a1) * half, std::sin(a1) * half});
         }

@@ -49,6 +49,11 @@ void PointerInput::mouseUp(Vec2 window) {
   engine_.touches().up(0, p);
 }
 
+void PointerInput::wheel(float notches, Vec2 window) {
+  engine_.input().setMousePosition(toCanvas(window));
+  if (insideCanvas(window)) engine_.input().addMouseScroll(notches);
+}
+
 Vec2 PointerInput::fromNormalized(Vec2 n) const {
   // Normalized touch positions are fractions of the whole window.
   const float ww = float(viewport_.w + 2 * viewport_.x) / density_;

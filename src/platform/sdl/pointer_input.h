@@ -31,6 +31,8 @@ class PointerInput {
   void fingerDown(std::int64_t id, Vec2 normalized);
   void fingerMove(std::int64_t id, Vec2 normalized);
   void fingerUp(std::int64_t id, Vec2 normalized);
+  // The mouse wheel turned `notches` (away from the user positive) with the pointer at `window`.
+  void wheel(float notches, Vec2 window);
   // The window lost focus: every finger still down is canceled.
   void cancelAll();
 

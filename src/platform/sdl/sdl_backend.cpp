@@ -337,6 +337,9 @@ std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
         if (d.pointers && ev.motion.which != SDL_TOUCH_MOUSEID)
           d.pointers->mouseMove({float(ev.motion.x), float(ev.motion.y)});
         break;
+      case SDL_MOUSEWHEEL:
+        if (d.pointers) d.pointers->wheel(ev.wheel.preciseY, {float(ev.wheel.mouseX), float(ev.wheel.mouseY)});
+        break;
       case SDL_FINGERDOWN:
         if (d.pointers) d.pointers->fingerDown(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
         break;

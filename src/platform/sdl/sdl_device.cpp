@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/user_dirs.h"
+
 namespace wumbly {
 
 SdlDevice::SdlDevice(std::filesystem::path dataDir, const Trace* trace)
@@ -16,6 +18,8 @@ void SdlDevice::setClipboardText(const std::string& text) {
   HeadlessDevice::setClipboardText(text);
   SDL_SetClipboardText(text.c_str());
 }
+
+std::filesystem::path SdlDevice::picturesDirectory() const { return userPicturesDirectory() / "Wumbly"; }
 
 std::filesystem::path defaultDataDirectory() {
   char* pref = SDL_GetPrefPath("Tobbin", "Wumbly");

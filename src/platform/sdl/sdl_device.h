@@ -15,6 +15,8 @@ class SdlDevice : public HeadlessDevice {
   // Hands the address to the system's opener (SDL_OpenURL), never a shell.
   void openUrl(const std::string& address) override;
   void setClipboardText(const std::string& text) override;
+  // The user's pictures folder (as xdg-user-dir names it) with "Wumbly" inside.
+  std::filesystem::path picturesDirectory() const override;
 };
 
 // The user's data directory for the app (created), or "" when SDL has none.

@@ -38,13 +38,20 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
   if (it != textures_.end()) {
     // Same address but a different picture: the old one died and its memory
     // was reused, so the texture is stale.
-    if (it->second.picture.lock() == picture) return it->second.texture;
+    if (it->second.picture.lock() == picture) {
+      if (it->second.version == picture->version) return it->second.texture;
+      // Painted into since: the same texture takes the new pixels.
+      it->second.version = picture->version;
+      SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
+      ++uploads_;
+      return it->second.texture;
+    }
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
   SDL_Texture* tex = upload(*picture, false);
   if (!tex) return nullptr;
-  textures_[picture.get()] = Entry{picture, tex};
+  textures_[picture.get()] = Entry{picture, tex, picture->version};
   return tex;
 }
 
@@ -71,7 +78,8 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
                                                    bool asSurface) {
   const BakedKey key{picture.get(), req};
   auto it = baked_.find(key);
-  if (it != baked_.end() && picture && it->second.picture.lock() != picture) {
+  if (it != baked_.end() && picture &&
+      (it->second.picture.lock() != picture || it->second.version != picture->version)) {
     drop(it->second);
     baked_.erase(it);
     it = baked_.end();
@@ -80,6 +88,7 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     const Picture pic = bakeQuad(picture.get(), req);
     BakedEntry e;
     e.picture = picture;
+    e.version = picture ? picture->version : 0;
     if (asSurface) {
       e.surface = SDL_CreateRGBSurfaceWithFormat(0, pic.width, pic.height, 32, SDL_PIXELFORMAT_RGBA32);
       if (!e.surface) return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
-// SDL textures for pictures. A picture never changes once made (a new look
-// is a new picture), so a texture is built the first time a picture is drawn
-// and dropped once nothing holds the picture any more.
+// SDL textures for pictures. Most pictures never change once made (a new
+// look is a new picture), so a texture is built the first time a picture is
+// drawn and dropped once nothing holds the picture any more. A picture that
+// is painted into in place says so by its version, and its texture and bakes
+// are taken again when the version moves.
 #include <SDL.h>
 
 #include <memory>
@@ -40,6 +42,7 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<const Picture> picture;
     SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
   };
   struct BakedKey {
     const Picture* picture;
@@ -53,6 +56,7 @@ class TextureCache {
     std::weak_ptr<const Picture> picture;
     SDL_Texture* texture = nullptr;
     SDL_Surface* surface = nullptr;
+    std::uint64_t version = 0;
     int w = 0, h = 0;
     long lastUsed = 0;
   };

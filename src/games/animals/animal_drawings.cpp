@@ -1,0 +1,264 @@
+#include "games/animals/animal_drawings.h"
+
+#include <cmath>
+
+#include "assets/drawing_kit.h"
+
+namespace wumbly {
+
+namespace {
+
+using namespace kit;
+namespace pal = kit::palette;
+
+// Drawing in fractions of the picture's side keeps every animal at the same scale.
+struct Unit {
+  float s;
+  Vec2 at(float x, float y) const { return {x * s, y * s}; }
+  Shape circle(float x, float y, float r) const { return Shape::circle(at(x, y), r * s); }
+  Shape ellipse(float x, float y, float rx, float ry) const {
+    return Shape::ellipse(at(x, y), rx * s, ry * s);
+  }
+  Shape poly(std::initializer_list<Vec2> pts) const {
+    std::vector<Vec2> v;
+    for (Vec2 p : pts) v.push_back(at(p.x, p.y));
+    return Shape::polygon(v);
+  }
+  Shape line(std::initializer_list<Vec2> pts, float w) const {
+    std::vector<Vec2> v;
+    for (Vec2 p : pts) v.push_back(at(p.x, p.y));
+    return Shape::polyline(v, w * s);
+  }
+};
+
+const Color kInk = hex(0x2B2222);
+
+// A soft dark rim behind a part, so parts read as one cartoon figure.
+void part(CanvasPainter& p, const Shape& sh, Color fill, float rim) {
+  p.fill(sh.rounded(rim), kInk);
+  p.fill(sh, fill);
+}
+
+void eye(CanvasPainter& p, const Unit& u, float x, float y, float r, Color iris) {
+  p.fill(u.circle(x, y, r), kInk);
+  p.fill(u.circle(x, y, r * 0.8f), iris);
+  p.fill(u.circle(x, y, r * 0.42f), kInk);
+  p.fill(u.circle(x - r * 0.3f, y - r * 0.3f, r * 0.2f), pal::white);
+}
+
+}  // namespace
+
+void drawLemur(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.012f;
+  const Color grey = hex(0xA9A4A0), light = hex(0xEDEAE6);
+  // The ringed tail curling up behind the body: black and white bands.
+  std::vector<Vec2> tail;
+  for (int i = 0; i <= 24; ++i) {
+    const float t = float(i) / 24;
+    const float a = 3.14159f * (0.5f + 1.3f * t);
+    tail.push_back(
+        u.at(0.62f + 0.22f * std::cos(a) * (1 - 0.35f * t) + 0.18f, 0.62f - 0.5f * t + 0.1f * std::sin(a)));
+  }
+  const Shape tailShape = Shape::polyline(tail, u.s * 0.085f);
+  p.fill(tailShape.rounded(rim), kInk);
+  p.fill(tailShape, light);
+  // Black rings across the tail, square to it.
+  for (int i = 1; i < 24; i += 3) {
+    const Vec2 a = tail[size_t(i - 1)], b = tail[size_t(i + 1)], c = tail[size_t(i)];
+    Vec2 n{-(b.y - a.y), b.x - a.x};
+    const float len = std::sqrt(n.x * n.x + n.y * n.y);
+    n = {n.x / len * u.s * 0.08f, n.y / len * u.s * 0.08f};
+    const Shape ring = Shape::segment({c.x - n.x, c.y - n.y}, {c.x + n.x, c.y + n.y}, u.s * 0.04f);
+    p.fill(intersect(tailShape, ring), kInk);
+  }
+  // Body, sitting.
+  part(p, u.ellipse(0.45f, 0.7f, 0.2f, 0.2f), grey, rim);
+  part(p, u.ellipse(0.45f, 0.75f, 0.12f, 0.14f), light, rim * 0.5f);
+  // Head: pointed ears, pale face with the dark mask round big orange eyes.
+  part(p, u.poly({{0.27f, 0.2f}, {0.34f, 0.36f}, {0.23f, 0.36f}}), grey, rim);
+  part(p, u.poly({{0.63f, 0.2f}, {0.56f, 0.36f}, {0.67f, 0.36f}}), grey, rim);
+  part(p, u.ellipse(0.45f, 0.41f, 0.2f, 0.17f), light, rim);
+  p.fill(u.poly({{0.33f, 0.33f}, {0.44f, 0.42f}, {0.44f, 0.5f}, {0.3f, 0.44f}}).rounded(u.s * 0.03f), kInk);
+  p.fill(u.poly({{0.57f, 0.33f}, {0.46f, 0.42f}, {0.46f, 0.5f}, {0.6f, 0.44f}}).rounded(u.s * 0.03f), kInk);
+  eye(p, u, 0.375f, 0.415f, 0.045f, hex(0xFF9F1C));
+  eye(p, u, 0.525f, 0.415f, 0.045f, hex(0xFF9F1C));
+  p.fill(u.poly({{0.42f, 0.5f}, {0.48f, 0.5f}, {0.45f, 0.55f}}).rounded(u.s * 0.01f), kInk);
+}
+
+void drawSeagull(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.012f;
+  const Color white = hex(0xFAFAFA), grey = hex(0x9AA6B2), yellow = hex(0xFFC933), orange = hex(0xF28C28);
+  // Orange legs and webbed feet.
+  p.fill(u.line({{0.45f, 0.7f}, {0.43f, 0.88f}}, 0.025f), orange);
+  p.fill(u.line({{0.55f, 0.7f}, {0.57f, 0.88f}}, 0.025f), orange);
+  p.fill(u.poly({{0.36f, 0.9f}, {0.43f, 0.86f}, {0.48f, 0.9f}}).rounded(u.s * 0.01f), orange);
+  p.fill(u.poly({{0.52f, 0.9f}, {0.57f, 0.86f}, {0.64f, 0.9f}}).rounded(u.s * 0.01f), orange);
+  // White body and tail with the grey folded wing and its black tip.
+  part(p, u.poly({{0.8f, 0.5f}, {0.93f, 0.46f}, {0.86f, 0.6f}}), white, rim);
+  part(p, u.ellipse(0.52f, 0.58f, 0.28f, 0.16f), white, rim);
+  part(p, u.poly({{0.35f, 0.52f}, {0.62f, 0.46f}, {0.9f, 0.52f}, {0.62f, 0.64f}}).rounded(u.s * 0.02f), grey,
+       rim);
+  p.fill(u.poly({{0.78f, 0.5f}, {0.92f, 0.52f}, {0.8f, 0.58f}}).rounded(u.s * 0.01f), kInk);
+  p.fill(u.circle(0.7f, 0.55f, 0.015f), white);
+  // Round white head, yellow hooked beak with its red spot.
+  part(p, u.circle(0.3f, 0.36f, 0.13f), white, rim);
+  part(p, u.poly({{0.16f, 0.37f}, {0.0f + 0.04f, 0.4f}, {0.17f, 0.43f}}).rounded(u.s * 0.008f), yellow,
+       rim * 0.6f);
+  p.fill(u.circle(0.11f, 0.42f, 0.012f), pal::red);
+  eye(p, u, 0.27f, 0.33f, 0.03f, hex(0xFFE066));
+}
+
+void drawVulture(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.012f;
+  const Color brown = hex(0x4A3426), feather = hex(0x654532), tip = hex(0x2E2018), pink = hex(0xE3907F),
+              ruff = hex(0xF3EBDD);
+  // A hunched, pear-shaped body on a branch, with the long wings folded down its sides.
+  p.fill(Shape::segment(u.at(0.1f, 0.88f), u.at(0.92f, 0.84f), u.s * 0.05f).rounded(rim), kInk);
+  p.fill(Shape::segment(u.at(0.1f, 0.88f), u.at(0.92f, 0.84f), u.s * 0.05f), hex(0x8A6A45));
+  part(p, u.poly({{0.44f, 0.8f}, {0.56f, 0.8f}, {0.6f, 0.93f}, {0.4f, 0.93f}}).rounded(u.s * 0.01f), tip,
+       rim);
+  part(p, u.ellipse(0.5f, 0.6f, 0.24f, 0.25f), brown, rim);
+  const Shape leftWing = u.poly({{0.3f, 0.44f}, {0.42f, 0.42f}, {0.44f, 0.8f}, {0.3f, 0.9f}, {0.22f, 0.66f}})
+                             .rounded(u.s * 0.04f);
+  const Shape rightWing = u.poly({{0.7f, 0.44f}, {0.58f, 0.42f}, {0.56f, 0.8f}, {0.7f, 0.9f}, {0.78f, 0.66f}})
+                              .rounded(u.s * 0.04f);
+  part(p, leftWing, feather, rim);
+  part(p, rightWing, feather, rim);
+  // Feather edges on the wings.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.6f + 0.08f * float(i);
+    p.fill(u.line({{0.28f, y}, {0.4f, y + 0.04f}}, 0.01f), tip);
+    p.fill(u.line({{0.72f, y}, {0.6f, y + 0.04f}}, 0.01f), tip);
+  }
+  // Grey feet gripping the branch.
+  p.fill(u.line({{0.45f, 0.8f}, {0.43f, 0.86f}}, 0.03f), hex(0x9C9C9C));
+  p.fill(u.line({{0.55f, 0.8f}, {0.57f, 0.86f}}, 0.03f), hex(0x9C9C9C));
+  // The fluffy white ruff round the bare neck.
+  Shape collar = u.ellipse(0.5f, 0.42f, 0.16f, 0.07f);
+  for (int i = 0; i < 7; ++i) collar = unite(collar, u.circle(0.35f + 0.05f * float(i), 0.45f, 0.035f));
+  part(p, collar, ruff, rim);
+  // The bald pink head and neck, bent forward, with a big hooked beak.
+  part(p, u.line({{0.5f, 0.41f}, {0.47f, 0.3f}}, 0.065f), pink, rim);
+  part(p, u.ellipse(0.46f, 0.24f, 0.1f, 0.08f), pink, rim);
+  const Shape beak = u.poly({{0.33f, 0.2f}, {0.24f, 0.22f}, {0.2f, 0.28f}, {0.25f, 0.27f}, {0.34f, 0.29f}})
+                         .rounded(u.s * 0.012f);
+  part(p, beak, hex(0xE9D8A6), rim * 0.7f);
+  p.fill(u.poly({{0.22f, 0.25f}, {0.2f, 0.28f}, {0.24f, 0.27f}}), tip);
+  eye(p, u, 0.43f, 0.22f, 0.024f, hex(0x8B2E1E));
+  // Wrinkles on the bare head.
+  p.fill(Shape::arc(u.at(0.5f, 0.3f), u.s * 0.05f, 200, 300, u.s * 0.008f), hex(0xB86A5C));
+}
+
+void drawCoyote(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.012f;
+  const Color tan = hex(0xC89B62), cream = hex(0xF2DEB8), dark = hex(0x7A5A3A), grey = hex(0xA88C6A);
+  // The moon it howls at.
+  p.fill(u.circle(0.8f, 0.2f, 0.13f), hex(0xFFE680));
+  p.fill(u.circle(0.76f, 0.16f, 0.025f), hex(0xF2D060));
+  p.fill(u.circle(0.85f, 0.25f, 0.018f), hex(0xF2D060));
+  // Sitting side-on, facing left: the bushy dark-tipped tail along the ground behind.
+  const Shape tail = u.ellipse(0.7f, 0.86f, 0.2f, 0.06f).rotated(u.at(0.7f, 0.86f), -8);
+  part(p, tail, grey, rim);
+  p.fill(intersect(tail, u.circle(0.9f, 0.84f, 0.07f)), kInk);
+  // Haunch and body leaning up to the raised head.
+  part(p, u.ellipse(0.56f, 0.74f, 0.17f, 0.15f), tan, rim);
+  const Shape chest =
+      u.poly({{0.33f, 0.9f}, {0.5f, 0.9f}, {0.56f, 0.62f}, {0.44f, 0.4f}, {0.33f, 0.46f}, {0.3f, 0.7f}})
+          .rounded(u.s * 0.04f);
+  part(p, chest, tan, rim);
+  part(p, u.ellipse(0.36f, 0.62f, 0.05f, 0.14f), cream, rim * 0.4f);
+  // Front legs, and the back paw under the haunch.
+  part(p, u.line({{0.42f, 0.66f}, {0.42f, 0.9f}}, 0.05f), tan, rim);
+  part(p, u.ellipse(0.58f, 0.9f, 0.08f, 0.03f), tan, rim);
+  // The head tipped back, snout pointing up at the moon, mouth open.
+  const Vec2 head = u.at(0.42f, 0.34f);
+  part(p, Shape::circle(head, u.s * 0.1f), tan, rim);
+  const Shape upperJaw =
+      u.poly({{0.38f, 0.28f}, {0.53f, 0.1f}, {0.58f, 0.12f}, {0.5f, 0.3f}}).rounded(u.s * 0.02f);
+  const Shape lowerJaw =
+      u.poly({{0.45f, 0.36f}, {0.6f, 0.2f}, {0.61f, 0.23f}, {0.52f, 0.38f}}).rounded(u.s * 0.015f);
+  part(p, lowerJaw, cream, rim);
+  part(p, upperJaw, tan, rim);
+  p.fill(u.circle(0.555f, 0.105f, 0.02f), kInk);
+  // Tall pointed ear laid back.
+  part(p, u.poly({{0.38f, 0.28f}, {0.26f, 0.16f}, {0.35f, 0.33f}}).rounded(u.s * 0.015f), tan, rim);
+  p.fill(u.poly({{0.36f, 0.28f}, {0.29f, 0.2f}, {0.34f, 0.31f}}), dark);
+  // A closed eye, singing.
+  p.fill(Shape::arc(u.at(0.44f, 0.25f), u.s * 0.025f, 20, 160, u.s * 0.01f), kInk);
+}
+
+void drawPuma(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.014f;
+  const Color tawny = hex(0xC9965A), shade = hex(0x8E5E30), white = hex(0xF6EEE2);
+  // Rounded-triangle ears, tawny with dark edges, set wide on the head.
+  for (float side : {-1.f, 1.f}) {
+    const Shape ear =
+        u.poly({{0.5f + side * 0.16f, 0.3f}, {0.5f + side * 0.31f, 0.12f}, {0.5f + side * 0.34f, 0.36f}})
+            .rounded(u.s * 0.03f);
+    part(p, ear, shade, rim);
+    p.fill(u.poly({{0.5f + side * 0.2f, 0.3f}, {0.5f + side * 0.3f, 0.18f}, {0.5f + side * 0.31f, 0.33f}}),
+           hex(0xE8C9A0));
+  }
+  // A long, plain head narrowing to the chin: no stripes, no spots, no mane.
+  const Shape head = unite(u.ellipse(0.5f, 0.46f, 0.32f, 0.26f), u.ellipse(0.5f, 0.64f, 0.22f, 0.2f));
+  part(p, head, tawny, rim);
+  // The white muzzle and chin with the dark lip corners pumas have.
+  part(p, unite(u.ellipse(0.43f, 0.68f, 0.1f, 0.09f), u.ellipse(0.57f, 0.68f, 0.1f, 0.09f)), white,
+       rim * 0.4f);
+  part(p, u.ellipse(0.5f, 0.8f, 0.08f, 0.05f), white, rim * 0.4f);
+  p.fill(u.circle(0.36f, 0.7f, 0.03f), kInk);
+  p.fill(u.circle(0.64f, 0.7f, 0.03f), kInk);
+  for (float x : {0.4f, 0.44f, 0.56f, 0.6f}) p.fill(u.circle(x, 0.69f, 0.008f), shade);
+  // White patches over the eyes, then the eyes with a dark line down each side of the nose.
+  p.fill(u.ellipse(0.37f, 0.45f, 0.08f, 0.06f), hex(0xE8D2B0));
+  p.fill(u.ellipse(0.63f, 0.45f, 0.08f, 0.06f), hex(0xE8D2B0));
+  p.fill(u.line({{0.43f, 0.5f}, {0.45f, 0.6f}}, 0.016f), shade);
+  p.fill(u.line({{0.57f, 0.5f}, {0.55f, 0.6f}}, 0.016f), shade);
+  eye(p, u, 0.37f, 0.46f, 0.05f, hex(0xD8B33A));
+  eye(p, u, 0.63f, 0.46f, 0.05f, hex(0xD8B33A));
+  p.fill(u.poly({{0.44f, 0.6f}, {0.56f, 0.6f}, {0.5f, 0.67f}}).rounded(u.s * 0.015f), hex(0x9A5A4A));
+  p.fill(u.line({{0.5f, 0.67f}, {0.5f, 0.72f}}, 0.012f), kInk);
+  p.fill(u.line({{0.5f, 0.72f}, {0.44f, 0.75f}}, 0.012f), kInk);
+  p.fill(u.line({{0.5f, 0.72f}, {0.56f, 0.75f}}, 0.012f), kInk);
+}
+
+void drawToad(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.014f;
+  const Color olive = hex(0x8C7440), belly = hex(0xD9C58E), wart = hex(0x6A5530);
+  // A wide, squat, lumpy body sitting low, legs folded at the sides.
+  part(p, u.ellipse(0.22f, 0.78f, 0.14f, 0.09f), olive, rim);
+  part(p, u.ellipse(0.78f, 0.78f, 0.14f, 0.09f), olive, rim);
+  part(p, u.ellipse(0.5f, 0.62f, 0.38f, 0.26f), olive, rim);
+  part(p, u.ellipse(0.5f, 0.76f, 0.22f, 0.11f), belly, rim * 0.4f);
+  // Warts.
+  const float warts[][3] = {{0.28f, 0.55f, 0.03f},  {0.36f, 0.66f, 0.025f}, {0.7f, 0.56f, 0.03f},
+                            {0.64f, 0.68f, 0.025f}, {0.22f, 0.64f, 0.022f}, {0.8f, 0.64f, 0.022f},
+                            {0.5f, 0.5f, 0.02f},    {0.43f, 0.58f, 0.018f}, {0.58f, 0.58f, 0.018f}};
+  for (const auto& w : warts) {
+    p.fill(u.circle(w[0], w[1], w[2]), wart);
+    p.fill(u.circle(w[0] - w[2] * 0.3f, w[1] - w[2] * 0.3f, w[2] * 0.35f), lighter(olive, 0.3f));
+  }
+  // Eyes on top with golden irises and the toad's flat pupils.
+  for (float x : {0.33f, 0.67f}) {
+    part(p, u.circle(x, 0.4f, 0.09f), olive, rim);
+    p.fill(u.circle(x, 0.39f, 0.065f), hex(0xE0A526));
+    p.fill(u.ellipse(x, 0.39f, 0.05f, 0.016f), kInk);
+    p.fill(u.circle(x - 0.02f, 0.365f, 0.012f), pal::white);
+  }
+  // The wide grumpy mouth.
+  p.fill(Shape::arc(u.at(0.5f, 0.42f), u.s * 0.26f, 55, 125, u.s * 0.016f), kInk);
+}
+
+}  // namespace wumbly

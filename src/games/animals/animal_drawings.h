@@ -1,0 +1,17 @@
+#pragma once
+// Animals the emoji font has no picture of, drawn in code so that each is
+// its own animal at a glance (not a recoloured neighbour): what a child
+// knows them by is drawn large (the lemur's ringed tail, the vulture's bald
+// head and ruff, the howling coyote, the puma's tawny face, the toad's warts).
+namespace wumbly {
+
+class Picture;
+
+void drawLemur(Picture& pic);
+void drawSeagull(Picture& pic);
+void drawVulture(Picture& pic);
+void drawCoyote(Picture& pic);
+void drawPuma(Picture& pic);
+void drawToad(Picture& pic);
+
+}  // namespace wumbly

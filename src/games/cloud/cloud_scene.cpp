@@ -1,0 +1,144 @@
+#include "games/cloud/cloud_scene.h"
+
+#include <string>
+
+#include "games/cloud/cloud_assets.h"
+#include "games/cloud/game10_cloud.h"
+#include "games/kit/game_scene.h"
+#include "platform/colliders.h"
+#include "platform/engine.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+#include "round/touch_script.h"
+
+namespace wumbly {
+
+namespace {
+
+constexpr float kLayoutW = 1920, kLayoutH = 1080;
+// The clouds' own frame is a little larger than the layout, so that a cloud
+// leaving at the left edge of its path is wholly off screen, and one coming
+// back at the right edge is still wholly off screen.
+constexpr float kCloudFrameScale = 1.12f, kCloudFrameLeft = 8;
+constexpr Vec2 kCloudSize{210, 150};
+constexpr float kCloudRowY[2] = {800 / kCloudFrameScale, 560 / kCloudFrameScale};
+constexpr float kCloudSpacing = 322;  // six to a row fill the path from leaving to coming back
+constexpr float kCloudRowX[2] = {90, 90 + kCloudSpacing / 2};
+constexpr Vec2 kPipeSize{200, 300};
+
+Image& picture(SceneObject& o, const std::string& name, bool preserveAspect = true) {
+  Image& img = o.add<Image>();
+  img.sprite = o.engine().resources().picture(name);
+  img.preserveAspect = preserveAspect;
+  img.raycastTarget = false;
+  return img;
+}
+
+// One of the two sky images, each the size of the screen; the second starts
+// just right of the first.
+SceneObject& sky(Engine& e, const std::string& name, SceneObject& canvas, float x) {
+  SceneObject& o = e.create(name, &canvas);
+  o.rect().stretch();
+  o.rect().anchoredPosition = {x, 0};
+  picture(o, cloudSkyFor(e.screen().width(), e.screen().height()), false);
+  return o;
+}
+
+void buildCloudScene(Engine& e) {
+  GameSceneLook look;
+  look.background = cloudSkyFor(e.screen().width(), e.screen().height());
+  GameScene scene = beginGameScene(e, look);
+  SceneObject& canvas = *scene.canvas;
+
+  SceneObject& background1 = sky(e, "background1", canvas, 0);
+  SceneObject& background2 = sky(e, "background2", canvas, canvas.rectSize().x);
+
+  // The pipes stand on the bottom of the screen, whatever its shape.
+  SceneObject& pipes = e.create("Tuberies", &canvas);
+  pipes.rect().anchorAt({0.5f, 0});
+  pipes.rect().pivot = {0.5f, 0};
+  pipes.rect().anchoredPosition = {0, 0};
+  pipes.rect().sizeDelta = {kLayoutW, kPipeSize.y};
+
+  // The progress bar hangs from the top.
+  SceneObject& bar = e.create("Progress", &canvas);
+  bar.rect().anchorAt({0.5f, 1});
+  bar.rect().pivot = {0.5f, 1};
+  bar.rect().anchoredPosition = {0, -30};
+  bar.rect().sizeDelta = {900, 100};
+  picture(bar, "cloud/bar_frame", false);
+  SceneObject& fill = e.create("progress_bar", &bar);
+  fill.rect().stretch();
+  Image& fillImage = picture(fill, "cloud/bar_fill", false);
+  fillImage.type = ImageType::Filled;
+  fillImage.fillMethod = FillMethod::Horizontal;
+  fillImage.setFillAmount(0);
+
+  // The clouds fly across the middle of the screen.
+  SceneObject& layout = e.create("Cielo", &canvas);
+  layout.rect().anchorAt({0.5f, 0.5f});
+  layout.rect().anchoredPosition = {0, 0};
+  layout.rect().sizeDelta = {kLayoutW, kLayoutH};
+  SceneObject& flight = e.create("Nubols", &layout);
+  RectTransform& fr = flight.rect();
+  fr.anchorAt({0, 0});
+  fr.pivot = {0, 0};
+  fr.anchoredPosition = {kCloudFrameLeft, 0};
+  fr.sizeDelta = {kLayoutW / kCloudFrameScale, kLayoutH / kCloudFrameScale};
+  flight.setLocalScale({kCloudFrameScale, kCloudFrameScale, 1});
+
+  SceneObject& gameObj = e.create("Game10_Cloud");
+  gameObj.add<SoundPlayer>();
+  auto& game = gameObj.add<Game10_Cloud>();
+
+  for (int i = 0; i < Game10_Cloud::kPipes; ++i) {
+    SceneObject& pipe =
+        placed(e, "Tuberia" + std::to_string(i + 1), pipes,
+               {kLayoutW * (float(i) + 0.5f) / Game10_Cloud::kPipes, kPipeSize.y / 2}, kPipeSize);
+    picture(pipe, "cloud/pipe", false);
+    pipe.add<BoxCollider>().size = kPipeSize;
+    SceneObject& sign = placed(e, "Imatge", pipe, {kPipeSize.x / 2, kPipeSize.y * 0.45f}, {112, 112});
+    picture(sign, "cloud/fruit/apple");
+    game.tuberies[i] = &pipe;
+    game.tuberiesSprite[i] = &sign;
+  }
+
+  // Two rows of six: clouds 0..5 above, their twins (i + 6) below, three
+  // places along, so no cloud flies next to its twin.
+  for (int i = 0; i < Game10_Cloud::kClouds; ++i) {
+    const int row = i / 6, column = row == 0 ? i : (i - 6 + 3) % 6;
+    SceneObject& cloud =
+        placed(e, "Nube" + std::to_string(i + 1), flight,
+               {kCloudRowX[row] + kCloudSpacing * float(column), kCloudRowY[row]}, kCloudSize);
+    cloud.add<BoxCollider>().size = kCloudSize;
+    SceneObject& shape = e.create("Nube", &cloud);
+    shape.rect().stretch();
+    picture(shape, "cloud/cloud", false);
+    SceneObject& face = placed(e, "Imatge", cloud, {kCloudSize.x / 2, kCloudSize.y * 0.44f}, {96, 96});
+    picture(face, "cloud/fruit/apple");
+    game.clouds[i] = &cloud;
+  }
+
+  const auto& sets = cloudPictureSets();
+  for (int s = 0; s < Game10_Cloud::kSets && s < int(sets.size()); ++s)
+    for (const std::string& name : sets[s]) game.imgClouds[s].push_back(e.resources().picture(name));
+  game.soundTouch = e.resources().clip("sfx/touch");
+  game.soundAcierto = e.resources().clip("sfx/right");
+  game.soundFallo = e.resources().clip("sfx/wrong");
+  game.soundComplete = e.resources().clip("sfx/complete");
+  game.progress_bar = &fillImage;
+  game.background1 = &background1;
+  game.background2 = &background2;
+
+  e.create("TouchScript").add<TouchScript>();
+  game.WinLayer = &finishGameScene(e, scene);
+}
+
+}  // namespace
+
+const GameModule& cloudGame() {
+  static const GameModule module{{{10, "Game10_Cloud", buildCloudScene}}, addCloudAssets};
+  return module;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,172 @@
+#include "games/cloud/game10_cloud.h"
+
+#include <string>
+
+#include "platform/colliders.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+#include "shell/game_helper.h"
+
+namespace wumbly {
+
+namespace {
+
+bool hits(const SceneObject* o, Vec2 s) {
+  const auto* box = o ? o->get<BoxCollider>() : nullptr;
+  return box && box->overlapPoint(s);
+}
+
+}  // namespace
+
+Image* Game10_Cloud::cloudImage(const SceneObject& cloud) {
+  SceneObject* picture = cloud.find("Imatge");
+  return picture ? picture->get<Image>() : nullptr;
+}
+
+void Game10_Cloud::onEnable() {
+  TouchScript::OnTouchBegin.subscribe({this, &Game10_Cloud::OnTouchBegin});
+  TouchScript::OnTouchMove.subscribe({this, &Game10_Cloud::OnTouchMove});
+  TouchScript::OnTouchEnd.subscribe({this, &Game10_Cloud::OnTouchEnd});
+}
+
+void Game10_Cloud::onDisable() {
+  TouchScript::OnTouchBegin.unsubscribe({this, &Game10_Cloud::OnTouchBegin});
+  TouchScript::OnTouchMove.unsubscribe({this, &Game10_Cloud::OnTouchMove});
+  TouchScript::OnTouchEnd.unsubscribe({this, &Game10_Cloud::OnTouchEnd});
+}
+
+void Game10_Cloud::start() {
+  audioSrc = object().get<SoundPlayer>();
+  init();
+}
+
+void Game10_Cloud::init() {
+  for (int i = 0; i < NUM_NUBOLS; ++i) pos_y_init[i] = clouds[i]->localPosition().y;
+  for (auto& set : imgClouds) GameHelper::RandomizeArray(set, random());
+  std::vector<const std::vector<PictureRef>*> S;
+  for (const auto& set : imgClouds) S.push_back(&set);
+  GameHelper::RandomizeArray(S, random());
+  const std::vector<PictureRef>&A = *S[0], &B = *S[1], &C = *S[2];
+
+  // Six different pictures on clouds 0..5: easy takes two from each of three
+  // sets, medium three from each of two, hard all six from one.
+  const PictureRef* deal[6];
+  switch (GameHelper::DIFICULTAD) {
+    case 1:
+      deal[0] = &A[0], deal[1] = &A[1], deal[2] = &B[0], deal[3] = &B[1], deal[4] = &C[0], deal[5] = &C[1];
+      velocity = 1;
+      break;
+    case 2:
+      deal[0] = &A[0], deal[1] = &A[1], deal[2] = &A[2], deal[3] = &C[0], deal[4] = &C[1], deal[5] = &C[2];
+      break;
+    default:
+      for (int i = 0; i < 6; ++i) deal[i] = &A[i];
+      break;
+  }
+  // Cloud i + 6 carries the same picture as cloud i, under the same name.
+  for (int i = 0; i < NUM_NUBOLS; ++i) {
+    if (Image* img = cloudImage(*clouds[i])) img->sprite = *deal[i % 6];
+    clouds[i]->setName(std::to_string(i % 6 + 1));
+  }
+
+  std::vector<int> order(NUM_TUBERIES);
+  for (int i = 0; i < NUM_TUBERIES; ++i) order[i] = i;
+  GameHelper::RandomizeArray(order, random());
+  for (int i = 0; i < NUM_TUBERIES; ++i) {
+    if (auto* img = tuberiesSprite[i]->get<Image>())
+      if (Image* cloud = cloudImage(*clouds[order[i]])) img->sprite = cloud->sprite;
+    tuberies[i]->setName(std::to_string(order[i] + 1));
+  }
+  STOP_GAME = false;
+}
+
+void Game10_Cloud::fixedUpdate() {
+  for (SceneObject* bg : {background1, background2}) {
+    const Vec3 p = bg->position();
+    bg->setPosition({p.x - velocity, p.y, p.z});
+  }
+  const int W = screen().width();
+  const int T = -W / 2;  // truncated toward zero, as an odd width needs
+  if (background1->position().x < float(T))
+    background1->setPosition(background2->position() + Vec3{float(W), 0, 0});
+  if (background2->position().x < float(T))
+    background2->setPosition(background1->position() + Vec3{float(W), 0, 0});
+
+  for (SceneObject* cloud : clouds) {
+    if (!cloud->activeInHierarchy()) continue;
+    const Vec3 local = cloud->localPosition();
+    if (local.x < kCloudLeaveX) {
+      cloud->setLocalPosition({kCloudReturnX, local.y, 0});
+    } else {
+      const Vec3 p = cloud->position();
+      cloud->setPosition({p.x - 2 * velocity, p.y, 0});
+    }
+  }
+}
+
+void Game10_Cloud::OnTouchBegin(const TouchScript::SendObject& evt) {
+  if (STOP_GAME || POS_PIEZA_ACTUAL != -1) return;
+  const Vec2 s = TouchScript::position(evt);
+  for (int k = NUM_NUBOLS - 1; k >= 0; --k) {
+    SceneObject* cloud = clouds[k];
+    if (!cloud->activeInHierarchy() || !hits(cloud, s)) continue;
+    if (audioSrc) audioSrc->playOneShot(soundTouch, 0.25f);
+    POS_PIEZA_ACTUAL = k;
+    fingerID = TouchScript::fingerId(evt);
+    cloud->setSiblingIndex(-1);
+    // A cloud still gliding back from a wrong pipe follows the finger now,
+    // not the glide.
+    tweens().cancel(*cloud, "glide");
+    return;
+  }
+}
+
+void Game10_Cloud::OnTouchMove(const TouchScript::SendObject& evt) {
+  if (STOP_GAME || POS_PIEZA_ACTUAL == -1 || TouchScript::fingerId(evt) != fingerID) return;
+  const Vec2 s = TouchScript::position(evt);
+  clouds[POS_PIEZA_ACTUAL]->setPosition({s.x, s.y, 0});
+}
+
+void Game10_Cloud::OnTouchEnd(const TouchScript::SendObject& evt) {
+  if (POS_PIEZA_ACTUAL == -1 || STOP_GAME || TouchScript::fingerId(evt) != fingerID) return;
+  fingerID = -1;
+  // Where the finger is lifted decides, not where the drifting cloud is.
+  const Vec2 s = TouchScript::position(evt);
+  int pipe = -1;
+  for (int i = 0; i < NUM_TUBERIES && pipe < 0; ++i)
+    if (hits(tuberies[i], s)) pipe = i;
+  SceneObject& cloud = *clouds[POS_PIEZA_ACTUAL];
+  if (pipe < 0) {
+    POS_PIEZA_ACTUAL = -1;
+    return;
+  }
+  if (tuberies[pipe]->name() == cloud.name()) {
+    if (audioSrc) audioSrc->playOneShot(soundAcierto);
+    cloud.setActive(false);
+    if (progress_bar) {
+      progress_bar->setFillAmount(progress_bar->fillAmount() + kProgressStep);
+      if (progress_bar->fillAmount() >= 1) {
+        STOP_GAME = true;
+        if (audioSrc) audioSrc->playOneShot(soundComplete);
+        startRoutine("openWinLayer", openWinLayer(2));
+      }
+    }
+  } else {
+    if (audioSrc) audioSrc->playOneShot(soundFallo, 0.5f);
+    // Back to its starting height within its parent, its x left where it was dropped.
+    const float offset = cloud.localPosition().y - cloud.rect().anchoredPosition.y;
+    TweenOptions glide;
+    glide.key = "glide";
+    tweens().anchoredY(cloud, pos_y_init[POS_PIEZA_ACTUAL] - offset, Duration::realMillis(500), glide);
+  }
+  POS_PIEZA_ACTUAL = -1;
+}
+
+Routine Game10_Cloud::openWinLayer(float time) {
+  co_await wait(time);
+  if (WinLayer) WinLayer->setActive(true);
+}
+
+}  // namespace wumbly

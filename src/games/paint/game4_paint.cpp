@@ -1,0 +1,191 @@
+#include "games/paint/game4_paint.h"
+
+#include <algorithm>
+
+#include "games/paint/paint_pictures.h"
+#include "games/paint/pinch_zoom_camera.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/paint/painting_canvas.h"
+#include "platform/render_components.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+
+namespace wumbly {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr double kConfirmSeconds = 1.5;
+}  // namespace
+
+std::string Game4_Paint::getPhotoName(std::time_t when) {
+  return "picture_" + Device::formatLocalTime(when, "%Y-%m-%d_%H-%M-%S") + ".png";
+}
+
+fs::path Game4_Paint::getPhotoDirectory(const Device& device) {
+  return device.dataDirectory() / "screenshots" / "";
+}
+
+void Game4_Paint::start() {
+  canvas = PaintingCanvas::current(engine());
+  if (!canvas) {
+    log().write("Game4_Paint: the painting canvas is not assigned (" + object().path() + ")");
+    return;
+  }
+  showPage(0);
+  fitCamera();
+}
+
+void Game4_Paint::update() {
+  if (screen().width() != fittedW_ || screen().height() != fittedH_) fitCamera();
+}
+
+void Game4_Paint::fitCamera() {
+  Camera* cam = zoom && zoom->camera() ? zoom->camera() : Camera::main(engine());
+  if (!cam || !canvas) return;
+  auto* shown = canvas->object().get<SpriteRenderer>();
+  const float ppuPicture = shown ? shown->pixelsPerUnit : 100.f;
+  const float sw = float(screen().width()), sh = float(screen().height());
+  fittedW_ = screen().width();
+  fittedH_ = screen().height();
+  if (sw <= 0 || sh <= 0) return;
+  const float k = ui ? ui->scaleFactor() : 1.f;
+  const float x0 = marginLeft * k, x1 = sw - marginRight * k;
+  const float y0 = marginBottom * k, y1 = sh - marginTop * k;
+  const float fw = std::max(1.f, x1 - x0), fh = std::max(1.f, y1 - y0);
+  const float picW = float(canvas->surface().width()) / ppuPicture;
+  const float picH = float(canvas->surface().height()) / ppuPicture;
+  const float ppu = std::min(fw / picW, fh / picH);
+  const float size = sh / (2 * ppu);
+  const Vec3 centre = canvas->object().position();
+  const Vec3 at{centre.x - ((x0 + x1) / 2 - sw / 2) / ppu, centre.y - ((y0 + y1) / 2 - sh / 2) / ppu,
+                cam->object().position().z};
+  cam->orthographic = true;
+  cam->orthographicSize = size;
+  cam->object().setPosition(at);
+  if (zoom) {
+    // Fully out shows the whole page; fully in, a sixth of it. The pan keeps
+    // the middle of the view over the page.
+    zoom->maxOrthoZoom = size;
+    zoom->minOrthoZoom = size / 6;
+    zoom->orthoZoomSpeed = size / (0.5f * sh);
+    zoom->panLimitMin = {at.x - picW * 0.45f, at.y - picH * 0.45f};
+    zoom->panLimitMax = {at.x + picW * 0.45f, at.y + picH * 0.45f};
+  }
+}
+
+void Game4_Paint::showPage(int index) {
+  if (!canvas || pages.empty()) return;
+  page_ = ((index % int(pages.size())) + int(pages.size())) % int(pages.size());
+  canvas->setPage(pages[page_]);
+  if (pathTiles) {
+    const bool path = pictureName(pages[page_]) == kPathPageName;
+    // Fresh tiles for every visit: every light off, and the trace starts anew.
+    for (SceneObject* tile : pathTiles->children())
+      for (const char* part : {"center", "up", "down", "right", "left"})
+        if (SceneObject* c = tile->find(part)) c->setActive(false);
+    pathTiles->setActive(path);
+  }
+}
+
+void Game4_Paint::nextPage() {
+  showPage(page_ + 1);
+}
+
+void Game4_Paint::setLabel(const std::string& text) {
+  if (!loadingLayout || loadingLayout->childCount() == 0) return;
+  if (auto* label = loadingLayout->child(0)->get<Text>()) label->text = text;
+}
+
+void Game4_Paint::onClickSave() {
+  if (IS_SAVING_PHOTO) return;
+  // The last save's confirmation must not close this save's overlay.
+  stopRoutine("finishLoadingLayout");
+  if (loadingLayout) loadingLayout->setActive(true);
+  // Every save starts from the waiting text, not from the last one's "Ok!".
+  setLabel("...");
+  IS_SAVING_PHOTO = true;
+  startRoutine("savePhotoAndroid", savePhotoAndroid(0));
+}
+
+void Game4_Paint::finishLoadingLayout() {
+  if (loadingLayout) loadingLayout->setActive(false);
+}
+
+void Game4_Paint::saveFailed(const std::string& why) {
+  log().write("Not saved: " + why);
+  IS_SAVING_PHOTO = false;
+  setLabel("Not saved");
+  invoke("finishLoadingLayout", kConfirmSeconds, [this] { finishLoadingLayout(); });
+}
+
+std::string Game4_Paint::freeName(const fs::path& dir, const fs::path& gallery,
+                                  const std::string& name) const {
+  const std::string stem = name.substr(0, name.size() - 4);
+  std::string candidate = name;
+  for (int n = 2; device().exists(dir / candidate) || device().exists(gallery / candidate); ++n)
+    candidate = stem + "_" + std::to_string(n) + ".png";
+  return candidate;
+}
+
+Routine Game4_Paint::savePhotoAndroid(int paintMode) {
+  // The frame's painting is done by the end of it.
+  co_await endOfFrame();
+  if (!canvas) {
+    saveFailed("no painting canvas");
+    co_return;
+  }
+  const PictureRef shot = canvas->screenshot(paintMode);
+  const std::vector<std::uint8_t> bytes = shot ? encodePng(*shot) : std::vector<std::uint8_t>{};
+  if (bytes.empty()) {
+    saveFailed("the picture could not be encoded");
+    co_return;
+  }
+
+  Device& dev = device();
+  const fs::path dir = getPhotoDirectory(dev);
+  log().write("Path:" + dir.string());
+  if (!dev.exists(dir)) {
+    log().write("Create");
+    if (!dev.createDirectories(dir)) {
+      saveFailed("cannot create " + dir.string());
+      co_return;
+    }
+  }
+  const fs::path gallery = dev.picturesDirectory();
+  // One name for both copies, read once: two saves in one second each get their own.
+  const std::string name = freeName(dir, gallery, getPhotoName(wallClock()));
+  const fs::path picturePath = dir / name;
+  log().write("Path:" + picturePath.string());
+  if (!dev.writeBytes(picturePath, bytes) || !dev.exists(picturePath)) {
+    log().write("No Existe la imagen");
+    saveFailed("cannot write " + picturePath.string());
+    co_return;
+  }
+  if (!dev.exists(gallery)) {
+    log().write("Create path_final");
+    if (!dev.createDirectories(gallery)) {
+      saveFailed("cannot create " + gallery.string() + "; the picture stays in " + picturePath.string());
+      co_return;
+    }
+  }
+  const fs::path finalPath = gallery / name;
+  log().write("MovePhoto");
+  log().write("picturePath: " + picturePath.string());
+  log().write("path_final: " + finalPath.string());
+  if (!dev.move(picturePath, finalPath) || !dev.exists(finalPath)) {
+    saveFailed("cannot move it to " + finalPath.string() + "; the picture stays in " + picturePath.string());
+    co_return;
+  }
+  dev.fileWritten(finalPath);
+  host().scanMediaFile(finalPath.string());
+  if (soundSave)
+    if (auto* sound = object().get<SoundPlayer>()) sound->playOneShot(soundSave);
+
+  IS_SAVING_PHOTO = false;
+  setLabel("Ok!");
+  invoke("finishLoadingLayout", kConfirmSeconds, [this] { finishLoadingLayout(); });
+}
+
+}  // namespace wumbly

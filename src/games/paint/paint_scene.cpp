@@ -1,0 +1,303 @@
+#include "games/paint/paint_scene.h"
+
+#include <functional>
+#include <string>
+
+#include "games/kit/game_scene.h"
+#include "games/paint/game4_paint.h"
+#include "games/paint/paint_area_event_listener.h"
+#include "games/paint/paint_path.h"
+#include "games/paint/paint_pictures.h"
+#include "games/paint/paint_toolbar.h"
+#include "games/paint/path_tracer.h"
+#include "games/paint/pinch_zoom_camera.h"
+#include "platform/camera.h"
+#include "platform/canvas_fit.h"
+#include "platform/colliders.h"
+#include "platform/engine.h"
+#include "platform/paint/painting_canvas.h"
+#include "platform/render_components.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+
+namespace wumbly {
+
+namespace {
+
+// Canvas pixels per world unit of the page.
+constexpr float kPagePixelsPerUnit = 10;
+// Room the toolbars take, in layout units: tools on the left, page and size
+// buttons on the right, the palette along the bottom.
+constexpr float kColumn = 190, kPaletteRow = 130, kTopGap = 10, kPortraitColumns = 900;
+constexpr float kButton = 140, kSwatch = 100;
+
+Vec2 pageToWorld(float x, float y) {
+  return {(x - kPageWidth / 2.f) / kPagePixelsPerUnit, (kPageHeight / 2.f - y) / kPagePixelsPerUnit};
+}
+
+SceneObject& roundButton(Engine& e, SceneObject& parent, const std::string& name, const std::string& icon,
+                         Vec2 anchor, Vec2 at, float size, std::function<void()> onClick) {
+  SceneObject& b = e.create(name, &parent);
+  RectTransform& r = b.rect();
+  r.anchorAt(anchor);
+  r.pivot = anchor;
+  r.anchoredPosition = at;
+  r.sizeDelta = {size, size};
+  b.add<Image>().sprite = e.resources().picture("ui/button_round");
+  SceneObject& i = e.create("Icon", &b);
+  i.rect().stretch();
+  i.rect().sizeDelta = {-size * 0.22f, -size * 0.22f};
+  Image& img = i.add<Image>();
+  img.sprite = e.resources().picture(icon);
+  img.preserveAspect = true;
+  img.raycastTarget = false;
+  b.add<Button>().addClick(std::move(onClick));
+  return b;
+}
+
+void addRing(Engine& e, SceneObject& button) {
+  SceneObject& ring = e.create("Selected", &button);
+  ring.rect().stretch();
+  ring.rect().sizeDelta = {16, 16};
+  Image& img = ring.add<Image>();
+  img.sprite = e.resources().picture("paint/selected");
+  img.raycastTarget = false;
+  ring.setActive(false);
+}
+
+// A tile of the path page at canvas pixel (x, y), with its five lights off.
+void addTile(Engine& e, SceneObject& tiles, const std::string& name, float x, float y) {
+  SceneObject& tile = e.create(name, &tiles);
+  const Vec2 at = pageToWorld(x, y);
+  tile.setLocalPosition({at.x, at.y, 0});
+  auto& dot = tile.add<SpriteRenderer>();
+  dot.sprite = e.resources().picture("paint/tile_dot");
+  dot.pixelsPerUnit = 128.f / 14.f;
+  dot.sortingOrder = 1;
+  tile.add<BoxCollider>().size = {24, 24};
+  tile.add<PaintPath>();
+  SceneObject& centre = e.create("center", &tile);
+  auto& star = centre.add<SpriteRenderer>();
+  star.sprite = e.resources().picture("paint/tile_center");
+  star.pixelsPerUnit = 128.f / 13.f;
+  star.sortingOrder = 3;
+  centre.setActive(false);
+  // Half connectors, from the centre to the tile's edge halfway to the next tile.
+  const struct {
+    const char* name;
+    Vec2 offset;
+    float angle;
+  } bars[] = {
+      {"up", {0, 7.5f}, 90}, {"down", {0, -7.5f}, 270}, {"right", {7.5f, 0}, 0}, {"left", {-7.5f, 0}, 180}};
+  for (const auto& b : bars) {
+    SceneObject& bar = e.create(b.name, &tile);
+    bar.setLocalPosition({b.offset.x, b.offset.y, 0});
+    bar.setLocalRotation(b.angle);
+    auto& look = bar.add<SpriteRenderer>();
+    look.sprite = e.resources().picture("paint/tile_bar");
+    look.pixelsPerUnit = 128.f / 15.5f;
+    look.sortingOrder = 2;
+    bar.setActive(false);
+  }
+}
+
+void buildPaintScene(Engine& e) {
+  SceneObject& cameraObject = e.create("Main Camera");
+  Camera& cam = cameraObject.add<Camera>();
+  cam.background = Color::rgb255(255, 236, 214);
+  cam.orthographicSize = 60;
+  auto& zoom = cameraObject.add<PinchZoomCamera>();
+  // One finger paints; two pinch and carry the view.
+  zoom.panEnabled = false;
+  zoom.pinchPans = true;
+
+  // The page, in the world, so the camera zooms and pans it, on its shadow.
+  SceneObject& shadow = e.create("PageShadow");
+  shadow.setLocalPosition({0.6f, -1.2f, 0});
+  auto& shade = shadow.add<SpriteRenderer>();
+  shade.sprite = e.resources().picture("paint/page_shadow");
+  shade.pixelsPerUnit = 240.f / 204.f;
+  shade.sortingOrder = -1;
+  shade.color = Color{1, 1, 1, 0.45f};
+  SceneObject& page = e.create("PaintCanvas");
+  auto& shown = page.add<SpriteRenderer>();
+  shown.pixelsPerUnit = kPagePixelsPerUnit;
+  auto& paint = page.add<PaintingCanvas>();
+  paint.canvasWidth = kPageWidth;
+  paint.canvasHeight = kPageHeight;
+
+  SceneObject& tiles = e.create("PathTiles");
+  const char* rows = "ABC";
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 5; ++c)
+      addTile(e, tiles, std::string(1, rows[r]) + std::to_string(c + 1), 360.f + 300.f * float(c),
+              240.f + 300.f * float(r));
+  tiles.setActive(false);
+  SceneObject& tracer = e.create("PathTracer");
+  tracer.add<CircleCollider>().radius = 3;
+  tracer.add<PathTracer>().tiles = &tiles;
+
+  SceneObject& effect = e.create("ShapeCompleteEffect");
+  auto& burst = effect.add<ParticleSystem>();
+  burst.sprite = e.resources().picture("paint/sparkle");
+  burst.duration = 0.25f;
+  burst.rate = 240;
+  burst.lifetime = 1.4f;
+  burst.speedMin = 15;
+  burst.speedMax = 50;
+  burst.sizeMin = 2.5f;
+  burst.sizeMax = 6;
+  burst.gravity = -25;
+  burst.emitRadius = 4;
+  burst.sortingOrder = 5;
+  effect.setActive(false);
+
+  // The page's backdrop goes behind the world; the controls above it.
+  SceneObject& back = e.create("BackCanvas");
+  back.add<Canvas>().sortingOrder = -10;
+  back.add<CanvasFit>();
+  GameScene scene = beginGameScene(e);
+  scene.background->setParent(&back, false);
+  scene.background->rect().stretch();
+  scene.background->get<Image>()->color = Color::rgb255(255, 246, 232);
+  Canvas& ui = *scene.canvas->get<Canvas>();
+  ui.sortingOrder = 10;
+  SceneObject& canvas = *scene.canvas;
+
+  SceneObject& gameObject = e.create("Game4_Paint");
+  gameObject.add<SoundPlayer>();
+  auto& game = gameObject.add<Game4_Paint>();
+  SceneObject& toolbarObject = e.create("PaintToolbar", &canvas);
+  toolbarObject.rect().stretch();
+  auto& toolbar = toolbarObject.add<PaintToolbar>();
+  toolbar.canvas = &paint;
+  auto& click = toolbarObject.add<SoundPlayer>();
+  click.clip = e.resources().clip("sfx/touch");
+  auto choose = [&click](std::function<void()> f) {
+    return [&click, f] {
+      f();
+      click.play();
+    };
+  };
+
+  // Tools on the left, under the back button.
+  const struct {
+    const char* name;
+    const char* icon;
+    PaintTool tool;
+  } tools[] = {{"btnBrush", "paint/brush", PaintTool::Brush},
+               {"btnFill", "paint/bucket", PaintTool::Fill},
+               {"btnEraser", "paint/eraser", PaintTool::Eraser}};
+  float y = -200;
+  for (const auto& t : tools) {
+    SceneObject& b = roundButton(e, toolbarObject, t.name, t.icon, {0, 1}, {35, y}, kButton,
+                                 choose([&paint, tool = t.tool] { paint.setTool(tool); }));
+    addRing(e, b);
+    toolbar.tools.push_back(&b);
+    y -= kButton + 15;
+  }
+  roundButton(e, toolbarObject, "btnUndo", "paint/undo", {0, 1}, {35, y - 20}, kButton,
+              choose([&paint] { paint.undo(); }));
+
+  // Saving and the next page on the right, then the brush sizes.
+  roundButton(e, toolbarObject, "btnSave", "paint/save", {1, 1}, {-35, -30}, kButton,
+              [&game] { game.onClickSave(); });
+  roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", {1, 1}, {-35, -200}, kButton,
+              choose([&game] { game.nextPage(); }));
+  const char* sizes[] = {"paint/size_small", "paint/size_medium", "paint/size_large"};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& b =
+        roundButton(e, toolbarObject, std::string("btnSize") + std::to_string(i + 1), sizes[i], {1, 1},
+                    {-45, -400 - 140 * float(i)}, 120, choose([&paint, i] { paint.setBrushSize(i); }));
+    addRing(e, b);
+    toolbar.sizes.push_back(&b);
+  }
+
+  // The palette along the bottom.
+  SceneObject& palette = e.create("Palette", &toolbarObject);
+  palette.rect().anchorAt({0.5f, 0});
+  palette.rect().pivot = {0.5f, 0};
+  palette.rect().anchoredPosition = {0, 15};
+  const int n = int(paint.palette.size());
+  palette.rect().sizeDelta = {float(n) * (kSwatch + 8), kSwatch};
+  for (int i = 0; i < n; ++i) {
+    SceneObject& sw = e.create("Colour" + std::to_string(i + 1), &palette);
+    RectTransform& r = sw.rect();
+    r.anchorAt({0, 0.5f});
+    r.anchoredPosition = {(kSwatch + 8) * (float(i) + 0.5f), 0};
+    r.sizeDelta = {kSwatch, kSwatch};
+    Image& blob = sw.add<Image>();
+    blob.sprite = e.resources().picture("paint/swatch");
+    blob.color = paint.palette[i].color();
+    SceneObject& rim = e.create("Rim", &sw);
+    rim.rect().stretch();
+    Image& rimImage = rim.add<Image>();
+    rimImage.sprite = e.resources().picture("paint/swatch_rim");
+    rimImage.raycastTarget = false;
+    sw.add<Button>().addClick(choose([&paint, i] {
+      paint.setColourIndex(i);
+      // A colour chosen while erasing means the child wants paint again.
+      if (paint.tool() == PaintTool::Eraser) paint.setTool(PaintTool::Brush);
+    }));
+    addRing(e, sw);
+    toolbar.colours.push_back(&sw);
+  }
+
+  // The overlay while a picture is saved: it takes every press.
+  SceneObject& loading = e.create("loadingLayout", &canvas);
+  loading.rect().stretch();
+  loading.add<Image>().color = Color{0.1f, 0.1f, 0.2f, 0.55f};
+  SceneObject& label = e.create("txtSaving", &loading);
+  label.rect().anchorAt({0.5f, 0.5f});
+  label.rect().sizeDelta = {900, 200};
+  label.rect().anchoredPosition = {0, -120};
+  Text& text = label.add<Text>();
+  text.text = "...";
+  text.fontSize = 110;
+  text.bold = true;
+  text.outline = Color{0.17f, 0.18f, 0.26f, 1};
+  SceneObject& icon = e.create("Icon", &loading);
+  icon.rect().anchorAt({0.5f, 0.5f});
+  icon.rect().sizeDelta = {260, 260};
+  icon.rect().anchoredPosition = {0, 110};
+  Image& camIcon = icon.add<Image>();
+  camIcon.sprite = e.resources().picture("paint/save");
+  camIcon.raycastTarget = false;
+  loading.setActive(false);
+
+  finishGameScene(e, scene);
+  // Above the back button too: nothing is pressed while a picture is saved.
+  loading.setSiblingIndex(-1);
+
+  SceneObject& listenerObject = e.create("PaintAreaEventListener");
+  listenerObject.add<SoundPlayer>().clip = e.resources().clip("sfx/complete");
+  auto& listener = listenerObject.add<PaintAreaEventListener>();
+  listener.canvas = &paint;
+  listener.shapeCompleteEffect = &effect;
+
+  game.canvas = &paint;
+  game.loadingLayout = &loading;
+  for (const std::string& name : paintPageNames()) game.pages.push_back(e.resources().picture(name));
+  game.pathTiles = &tiles;
+  game.soundSave = e.resources().clip("paint/shutter");
+  game.zoom = &zoom;
+  game.ui = &ui;
+  game.marginBottom = kPaletteRow;
+  if (e.screen().height() > e.screen().width()) {
+    // Upright: the tool columns stand above the page, which takes the full width below them.
+    game.marginLeft = game.marginRight = kTopGap;
+    game.marginTop = kPortraitColumns;
+  } else {
+    game.marginLeft = game.marginRight = kColumn;
+    game.marginTop = kTopGap;
+  }
+}
+
+}  // namespace
+
+const GameModule& paintGame() {
+  static const GameModule module{{{4, "Game4_Paint", buildPaintScene}}, addPaintAssets};
+  return module;
+}
+
+}  // namespace wumbly

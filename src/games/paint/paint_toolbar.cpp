@@ -1,0 +1,25 @@
+#include "games/paint/paint_toolbar.h"
+
+#include "platform/paint/painting_canvas.h"
+#include "platform/scene_object.h"
+
+namespace wumbly {
+
+namespace {
+
+void mark(const std::vector<SceneObject*>& buttons, int chosen) {
+  for (int i = 0; i < int(buttons.size()); ++i)
+    if (SceneObject* ring = buttons[i]->find("Selected"); ring && ring->activeSelf() != (i == chosen))
+      ring->setActive(i == chosen);
+}
+
+}  // namespace
+
+void PaintToolbar::update() {
+  if (!canvas) return;
+  mark(colours, canvas->colourIndex());
+  mark(tools, int(canvas->tool()));
+  mark(sizes, canvas->brushSize());
+}
+
+}  // namespace wumbly

@@ -1,0 +1,95 @@
+#include "games/piano/game1_piano.h"
+
+#include "platform/colliders.h"
+#include "platform/render_components.h"
+#include "platform/scene_object.h"
+#include "platform/sound_player.h"
+#include "platform/ui.h"
+
+namespace wumbly {
+
+void Game1_Piano::awake() {
+  source = object().get<SoundPlayer>();
+}
+
+void Game1_Piano::onEnable() {
+  TouchScript::OnTouchBegin.subscribe({this, &Game1_Piano::OnTouchBegin});
+  TouchScript::OnTouchMove.subscribe({this, &Game1_Piano::OnTouchMove});
+  TouchScript::OnTouchEnd.subscribe({this, &Game1_Piano::OnTouchEnd});
+}
+
+void Game1_Piano::onDisable() {
+  TouchScript::OnTouchBegin.unsubscribe({this, &Game1_Piano::OnTouchBegin});
+  TouchScript::OnTouchMove.unsubscribe({this, &Game1_Piano::OnTouchMove});
+  TouchScript::OnTouchEnd.unsubscribe({this, &Game1_Piano::OnTouchEnd});
+}
+
+void Game1_Piano::start() {
+  teclaCollider = object().get<BoxCollider>();
+  teclaSprite = object().get<Image>();
+  teclaIsTouched = false;
+  // As wide as the key and a fixed height, whatever the key's drawn height.
+  if (teclaCollider) teclaCollider->size = {object().rectSize().x, kTouchHeight};
+}
+
+bool Game1_Piano::onKey(Vec2 s) const {
+  return teclaCollider && teclaCollider->overlapPoint(s);
+}
+
+void Game1_Piano::OnTouchBegin(const TouchScript::SendObject& evt) {
+  if (onKey(TouchScript::position(evt)) && !teclaIsTouched) {
+    playSound();
+    fingerID = TouchScript::fingerId(evt);
+  }
+}
+
+void Game1_Piano::OnTouchMove(const TouchScript::SendObject& evt) {
+  const Vec2 s = TouchScript::position(evt);
+  const int f = TouchScript::fingerId(evt);
+  if (onKey(s)) {
+    if (!teclaIsTouched) {
+      playSound();
+      fingerID = f;
+    }
+  } else if (f == fingerID) {
+    soltarTecla();
+  }
+}
+
+void Game1_Piano::OnTouchEnd(const TouchScript::SendObject& evt) {
+  // Any finger lifted on the key releases it. So does the finger that pressed
+  // it, wherever it is lifted: a finger that leaves the screen off the key
+  // without a move in between must not leave the key down, dimmed and deaf
+  // to the next tap.
+  if (onKey(TouchScript::position(evt)) || (teclaIsTouched && TouchScript::fingerId(evt) == fingerID))
+    soltarTecla();
+}
+
+void Game1_Piano::playSound() {
+  if (source) source->playOneShot(teclaSound);
+  teclaIsTouched = true;
+  if (pantalla) {
+    pantalla->setActive(true);
+    auto* shown = pantalla->get<Image>();
+    auto* picture = nota ? nota->get<SpriteRenderer>() : nullptr;
+    if (shown && picture) shown->sprite = picture->sprite;
+  }
+  for (ParticleSystem* p : {partycleLeft, partycleRight})
+    if (p) {
+      p->startColor = color;
+      p->play();
+    }
+  setAlpha(0.2f);
+}
+
+void Game1_Piano::soltarTecla() {
+  teclaIsTouched = false;
+  setAlpha(1);
+  fingerID = -1;
+}
+
+void Game1_Piano::setAlpha(float a) {
+  if (teclaSprite) teclaSprite->color.a = a;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,585 @@
+#include "platform/paint/paint_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace wumbly {
+
+namespace {
+
+static_assert(sizeof(Rgba8) == 4);
+
+std::uint32_t pack(Rgba8 c) {
+  std::uint32_t v;
+  std::memcpy(&v, &c, 4);
+  return v;
+}
+
+Rgba8 unpack(std::uint32_t v) {
+  std::uint8_t b[4];
+  std::memcpy(b, &v, 4);
+  return {b[0], b[1], b[2], b[3]};
+}
+
+// Summed channel difference up to which a pixel counts as the fill's own
+// colour: enough for the faint outer rim of a soft brush edge, far below any
+// two palette colours.
+constexpr int kFillTolerance = 60;
+// A pixel counts as painted once it differs this much from the paper in some channel.
+constexpr int kPaintedDifference = 24;
+
+int difference(Rgba8 a, Rgba8 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+std::uint8_t clampByte(float v) {
+  return std::uint8_t(std::lround(std::clamp(v, 0.f, 255.f)));
+}
+
+// Labels 4-connected runs of pixels for which `open` holds, one scanline
+// flood per unlabelled pixel; returns the areas, index 0 unused.
+template <class Open>
+std::vector<int> labelComponents(int w, int h, std::vector<std::int32_t>& label, Open open) {
+  label.assign(std::size_t(w) * h, 0);
+  std::vector<int> area{0};
+  std::vector<std::pair<int, int>> stack;
+  for (int sy = 0; sy < h; ++sy)
+    for (int sx = 0; sx < w; ++sx) {
+      const std::size_t s = std::size_t(sy) * w + sx;
+      if (label[s] || !open(s)) continue;
+      const std::int32_t id = std::int32_t(area.size());
+      int count = 0;
+      stack.assign(1, {sx, sy});
+      auto free = [&](std::size_t i) { return label[i] == 0 && open(i); };
+      while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        const std::size_t row = std::size_t(y) * w;
+        if (!free(row + x)) continue;
+        int xl = x, xr = x;
+        while (xl > 0 && free(row + xl - 1)) --xl;
+        while (xr < w - 1 && free(row + xr + 1)) ++xr;
+        for (int i = xl; i <= xr; ++i) label[row + i] = id;
+        count += xr - xl + 1;
+        for (int ny : {y - 1, y + 1}) {
+          if (ny < 0 || ny >= h) continue;
+          const std::size_t nrow = std::size_t(ny) * w;
+          bool run = false;
+          for (int i = xl; i <= xr; ++i) {
+            const bool f = free(nrow + i);
+            if (f && !run) stack.push_back({i, ny});
+            run = f;
+          }
+        }
+      }
+      area.push_back(count);
+    }
+  return area;
+}
+
+}  // namespace
+
+Rgba8 Rgba8::of(Color c) {
+  return {clampByte(c.r * 255), clampByte(c.g * 255), clampByte(c.b * 255), clampByte(c.a * 255)};
+}
+
+RegionMap measureRegions(const Picture& outline) {
+  RegionMap m;
+  m.width = outline.width;
+  m.height = outline.height;
+  m.area = labelComponents(outline.width, outline.height, m.label,
+                           [&](std::size_t i) { return outline.rgba[i * 4 + 3] < kOutlineAlpha; });
+  return m;
+}
+
+int measureRegionAt(const Picture& outline, int sx, int sy) {
+  const int w = outline.width, h = outline.height;
+  if (sx < 0 || sy < 0 || sx >= w || sy >= h) return 0;
+  std::vector<std::uint8_t> seen(std::size_t(w) * h, 0);
+  auto free = [&](std::size_t i) { return !seen[i] && outline.rgba[i * 4 + 3] < kOutlineAlpha; };
+  int count = 0;
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    const std::size_t row = std::size_t(y) * w;
+    if (!free(row + x)) continue;
+    int xl = x, xr = x;
+    while (xl > 0 && free(row + xl - 1)) --xl;
+    while (xr < w - 1 && free(row + xr + 1)) ++xr;
+    std::fill(&seen[row + xl], &seen[row + xr] + 1, std::uint8_t(1));
+    count += xr - xl + 1;
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const std::size_t nrow = std::size_t(ny) * w;
+      bool run = false;
+      for (int i = xl; i <= xr; ++i) {
+        const bool f = free(nrow + i);
+        if (f && !run) stack.push_back({i, ny});
+        run = f;
+      }
+    }
+  }
+  return count;
+}
+
+PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      tilesX_((width_ + kTile - 1) / kTile),
+      tilesY_((height_ + kTile - 1) / kTile),
+      paper_(paper) {
+  const std::size_t n = std::size_t(width_) * height_;
+  paint_.assign(n, pack(paper_));
+  painted_.assign(n, 0);
+  outlineAlpha_.assign(n, 0);
+  strokeStamp_.assign(n, 0);
+  strokeCover_.assign(n, 0);
+  fillMark_.assign(n, 0);
+  tileSaved_.assign(std::size_t(tilesX_) * tilesY_, 0);
+  tileCopy_.assign(tileSaved_.size(), -1);
+  picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
+  relabel();
+  dirty(0, 0, width_ - 1, height_ - 1);
+}
+
+void PaintSurface::setOutline(PictureRef outline) {
+  const std::size_t n = std::size_t(width_) * height_;
+  if (outline && (outline->width != width_ || outline->height != height_) && outline->width > 0 &&
+      outline->height > 0) {
+    auto scaled = std::make_shared<Picture>(outline->name, width_, height_);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        std::memcpy(scaled->pixel(x, y),
+                    outline->pixel(int(std::int64_t(x) * outline->width / width_),
+                                   int(std::int64_t(y) * outline->height / height_)),
+                    4);
+    outline = std::move(scaled);
+  }
+  if (outline && outline->rgba.size() != n * 4) outline = nullptr;
+  outline_ = std::move(outline);
+  for (std::size_t i = 0; i < n; ++i) outlineAlpha_[i] = outline_ ? outline_->rgba[i * 4 + 3] : 0;
+  std::fill(paint_.begin(), paint_.end(), pack(paper_));
+  std::fill(painted_.begin(), painted_.end(), 0);
+  steps_.clear();
+  inStep_ = false;
+  relabel();
+  touched_.clear();
+  dirty(0, 0, width_ - 1, height_ - 1);
+}
+
+void PaintSurface::relabel() {
+  area_ = labelComponents(width_, height_, label_,
+                          [&](std::size_t i) { return outlineAlpha_[i] < kOutlineAlpha; });
+  lineMask_.resize(label_.size());
+  for (std::size_t i = 0; i < label_.size(); ++i) lineMask_[i] = label_[i] == 0;
+  paintedCount_.assign(area_.size(), 0);
+  regionTouched_.assign(area_.size(), 0);
+  recount(0, 0, width_ - 1, height_ - 1);
+}
+
+void PaintSurface::recount(int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const std::size_t i = index(x, y);
+      const bool now = paintedColour(unpack(paint_[i]));
+      if (now == bool(painted_[i])) continue;
+      painted_[i] = now;
+      if (label_[i]) paintedCount_[label_[i]] += now ? 1 : -1;
+    }
+}
+
+bool PaintSurface::paintedColour(Rgba8 c) const {
+  return std::abs(c.r - paper_.r) > kPaintedDifference || std::abs(c.g - paper_.g) > kPaintedDifference ||
+         std::abs(c.b - paper_.b) > kPaintedDifference;
+}
+
+void PaintSurface::beginStep() {
+  if (inStep_) return;
+  inStep_ = true;
+  ++stepId_;
+  if (stepId_ == 0) {  // wrapped: no stamp may look like the new id
+    std::fill(tileSaved_.begin(), tileSaved_.end(), 0);
+    std::fill(strokeStamp_.begin(), strokeStamp_.end(), 0);
+    stepId_ = 1;
+  }
+  steps_.push_back({});
+  while (int(steps_.size()) > kUndoSteps) {
+    // The forgotten step's buffers serve the new one: no fresh pages to fault in.
+    for (TileCopy& t : steps_.front().tiles)
+      if (t.pixels.size() > 1 && spareTiles_.size() < std::size_t(tilesX_) * tilesY_)
+        spareTiles_.push_back(std::move(t.pixels));
+    steps_.pop_front();
+  }
+}
+
+void PaintSurface::endStep() {
+  if (!inStep_) return;
+  inStep_ = false;
+  // A step that changed nothing (a tap on a colour it already had) is no step.
+  if (!steps_.empty() && steps_.back().tiles.empty()) steps_.pop_back();
+}
+
+void PaintSurface::save(int x, int y) {
+  const int t = (y / kTile) * tilesX_ + x / kTile;
+  if (tileSaved_[t] == stepId_) return;
+  tileSaved_[t] = stepId_;
+  const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
+  const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
+  TileCopy copy{t, {}};
+  // Paper, or a fill's one colour, is most tiles: such a tile keeps one pixel.
+  const std::uint32_t first = paint_[index(tx, ty)];
+  bool uniform = true;
+  for (int r = 0; r < th && uniform; ++r) {
+    const std::uint32_t* line = &paint_[index(tx, ty + r)];
+    uniform = std::all_of(line, line + tw, [first](std::uint32_t v) { return v == first; });
+  }
+  if (uniform) {
+    copy.pixels.assign(1, first);
+  } else {
+    if (!spareTiles_.empty()) {
+      copy.pixels = std::move(spareTiles_.back());
+      spareTiles_.pop_back();
+      copy.pixels.clear();
+    }
+    copy.pixels.reserve(std::size_t(tw) * th);
+    for (int r = 0; r < th; ++r)
+      copy.pixels.insert(copy.pixels.end(), &paint_[index(tx, ty + r)], &paint_[index(tx, ty + r)] + tw);
+  }
+  tileCopy_[t] = int(steps_.back().tiles.size());
+  steps_.back().tiles.push_back(std::move(copy));
+}
+
+void PaintSurface::saveSpan(int x0, int x1, int y) {
+  for (int tx = x0 / kTile; tx <= x1 / kTile; ++tx) save(tx * kTile, y);
+}
+
+Rgba8 PaintSurface::original(std::size_t i) const {
+  const int x = int(i % width_), y = int(i / width_);
+  const int t = (y / kTile) * tilesX_ + x / kTile;
+  if (!inStep_ || tileSaved_[t] != stepId_) return unpack(paint_[i]);
+  const TileCopy& copy = steps_.back().tiles[tileCopy_[t]];
+  const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
+  const int tw = std::min(kTile, width_ - tx);
+  return unpack(copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(y - ty) * tw + (x - tx)]);
+}
+
+void PaintSurface::write(std::size_t i, Rgba8 c) {
+  paint_[i] = pack(c);
+  const bool now = paintedColour(c);
+  if (now == bool(painted_[i])) return;
+  painted_[i] = now;
+  if (const int r = label_[i]) paintedCount_[r] += now ? 1 : -1;
+}
+
+void PaintSurface::touch(int region) {
+  if (region <= 0 || regionTouched_[region]) return;
+  regionTouched_[region] = 1;
+  touched_.push_back(region);
+}
+
+void PaintSurface::dirty(int x0, int y0, int x1, int y1) {
+  if (dirtyX0_ <= dirtyX1_) {
+    dirtyX0_ = std::min(dirtyX0_, x0);
+    dirtyY0_ = std::min(dirtyY0_, y0);
+    dirtyX1_ = std::max(dirtyX1_, x1);
+    dirtyY1_ = std::max(dirtyY1_, y1);
+  } else {
+    dirtyX0_ = x0;
+    dirtyY0_ = y0;
+    dirtyX1_ = x1;
+    dirtyY1_ = y1;
+  }
+}
+
+void PaintSurface::strokeSegment(Vec2 a, Vec2 b, float radius, Rgba8 colour) {
+  if (radius <= 0) return;
+  const bool own = !inStep_;
+  if (own) beginStep();
+  const float reach = radius + 1;
+  const int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - reach)));
+  const int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - reach)));
+  const int x1 = std::min(width_ - 1, int(std::ceil(std::max(a.x, b.x) + reach)));
+  const int y1 = std::min(height_ - 1, int(std::ceil(std::max(a.y, b.y) + reach)));
+  if (x0 <= x1 && y0 <= y1) {
+    const Vec2 d = b - a;
+    const float len2 = d.x * d.x + d.y * d.y;
+    const Color target = colour.color();
+    for (int y = y0; y <= y1; ++y) {
+      bool saved = false;
+      for (int x = x0; x <= x1; ++x) {
+        const Vec2 p{x + 0.5f - a.x, y + 0.5f - a.y};
+        const float t = len2 > 0 ? std::clamp((p.x * d.x + p.y * d.y) / len2, 0.f, 1.f) : 0.f;
+        const Vec2 q{p.x - d.x * t, p.y - d.y * t};
+        const float cover = std::clamp(radius + 0.5f - std::sqrt(q.x * q.x + q.y * q.y), 0.f, 1.f);
+        if (cover <= 0) continue;
+        if (!saved) {
+          saveSpan(x0, x1, y);
+          saved = true;
+        }
+        const std::size_t i = index(x, y);
+        std::uint8_t c8 = std::uint8_t(std::lround(cover * 255));
+        if (strokeStamp_[i] == stepId_) {
+          if (c8 <= strokeCover_[i]) continue;
+        } else {
+          strokeStamp_[i] = stepId_;
+        }
+        strokeCover_[i] = c8;
+        const Rgba8 was = original(i);
+        const float k = c8 / 255.f;
+        write(i, {clampByte(was.r + (target.r * 255 - was.r) * k),
+                  clampByte(was.g + (target.g * 255 - was.g) * k),
+                  clampByte(was.b + (target.b * 255 - was.b) * k), 255});
+        touch(label_[i]);
+      }
+    }
+    dirty(x0, y0, x1, y1);
+  }
+  if (own) endStep();
+}
+
+PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
+  FillResult result;
+  if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return result;
+  const std::size_t seed = index(sx, sy);
+  const std::int32_t region = label_[seed];
+  result.region = region;
+  if (!region) return result;
+  touch(region);
+  colour.a = 255;
+  const Rgba8 from = unpack(paint_[seed]);
+  if (from == colour) return result;
+  const bool own = !inStep_;
+  if (own) beginStep();
+
+  // One byte a pixel, starting as the outline's mask: the fill reads one
+  // byte and the paint, so it runs at the speed of memory. Regions are the
+  // pieces the outline cuts, so stopping at the line keeps it in its region.
+  enum : std::uint8_t { kOpen = 0, kLine = 1, kFilled = 2, kRim = 3 };
+  std::copy(lineMask_.begin(), lineMask_.end(), fillMark_.begin());
+  const std::uint32_t fromPacked = pack(from);
+  auto open = [&](std::size_t i) {
+    if (fillMark_[i] != kOpen) return false;
+    const std::uint32_t v = paint_[i];
+    return v == fromPacked || difference(unpack(v), from) <= kFillTolerance;
+  };
+  std::vector<std::size_t> edges;
+  auto rim = [&](std::size_t i) {
+    if (fillMark_[i] >= kFilled) return;
+    fillMark_[i] = kRim;
+    edges.push_back(i);
+  };
+  const bool toPainted = paintedColour(colour);
+  const std::uint32_t packed = pack(colour);
+
+  int minX = sx, maxX = sx, minY = sy, maxY = sy;
+  // A seed remembers the span of the row it came from: that row is filled
+  // there already, so scanning it again is skipped.
+  // It also knows how far its run was seen open: spans are whole runs, so if
+  // the run's first pixel is still open, nothing has filled any of it, and
+  // only its ends need looking at again.
+  struct Seed {
+    int x, known, y, parentY, parentL, parentR;
+  };
+  std::vector<Seed> stack{{sx, sx, sy, -2, 0, -1}};
+  while (!stack.empty()) {
+    const auto [x, known, y, parentY, parentL, parentR] = stack.back();
+    stack.pop_back();
+    const std::size_t row = index(0, y);
+    if (!open(row + x)) continue;
+    int xl = x, xr = known;
+    while (xl > 0 && open(row + xl - 1)) --xl;
+    while (xr < width_ - 1 && open(row + xr + 1)) ++xr;
+    if (xl > 0) rim(row + xl - 1);
+    if (xr < width_ - 1) rim(row + xr + 1);
+    saveSpan(xl, xr, y);
+    // The whole span takes one colour: write it in runs, and move the
+    // region's painted count once for the pixels that change state.
+    std::fill(&fillMark_[row + xl], &fillMark_[row + xr] + 1, std::uint8_t(kFilled));
+    std::fill(&paint_[row + xl], &paint_[row + xr] + 1, packed);
+    const int changed = (xr - xl + 1) - int(std::count(&painted_[row + xl], &painted_[row + xr] + 1,
+                                                       std::uint8_t(toPainted)));
+    std::fill(&painted_[row + xl], &painted_[row + xr] + 1, std::uint8_t(toPainted));
+    paintedCount_[region] += toPainted ? changed : -changed;
+    result.pixels += xr - xl + 1;
+    minX = std::min(minX, xl);
+    maxX = std::max(maxX, xr);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= height_) continue;
+      const std::size_t nrow = index(0, ny);
+      bool run = false;
+      for (int i = xl; i <= xr; ++i) {
+        if (ny == parentY && i >= parentL && i <= parentR) {
+          i = parentR;
+          run = false;
+          continue;
+        }
+        const std::size_t j = nrow + i;
+        const std::uint8_t m = fillMark_[j];
+        if (m >= kFilled) {  // filled already, or a rim pixel seen before
+          run = false;
+          continue;
+        }
+        const std::uint32_t v = paint_[j];
+        const bool o = m == kOpen && (v == fromPacked || difference(unpack(v), from) <= kFillTolerance);
+        if (o && !run) stack.push_back({i, i, ny, y, xl, xr});
+        if (o && run) stack.back().known = i;
+        if (!o) {
+          fillMark_[j] = kRim;
+          edges.push_back(j);
+        }
+        run = o;
+      }
+    }
+  }
+
+  // The rim: pixels next to the fill that it did not take.
+  const Color target = colour.color();
+  for (std::size_t i : edges) {
+    if (fillMark_[i] != kRim) continue;
+    const int x = int(i % width_), y = int(i / width_);
+    save(x, y);
+    if (label_[i] == 0) {
+      // Under the outline's soft edge: the line covers most of it, so the
+      // full colour shows through as the line's own antialiasing.
+      write(i, colour);
+    } else {
+      // The soft edge of another colour: estimate how much of the old colour
+      // is mixed in (along the line from it to the farthest neighbour) and
+      // swap that share for the new colour.
+      const Rgba8 c = unpack(paint_[i]);
+      Rgba8 far = c;
+      int farDiff = -1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+          const Rgba8 n = unpack(paint_[index(nx, ny)]);
+          if (fillMark_[index(nx, ny)] == kFilled) continue;
+          const int d = difference(n, from);
+          if (d > farDiff) {
+            farDiff = d;
+            far = n;
+          }
+        }
+      const float ex = far.r - from.r, ey = far.g - from.g, ez = far.b - from.b;
+      const float len2 = ex * ex + ey * ey + ez * ez;
+      const float t =
+          len2 > 0
+              ? std::clamp(((c.r - from.r) * ex + (c.g - from.g) * ey + (c.b - from.b) * ez) / len2, 0.f, 1.f)
+              : 1.f;
+      const float share = 1 - t;
+      write(i, {clampByte(c.r + (target.r * 255 - from.r) * share),
+                clampByte(c.g + (target.g * 255 - from.g) * share),
+                clampByte(c.b + (target.b * 255 - from.b) * share), 255});
+    }
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+  dirty(minX, minY, maxX, maxY);
+  if (own) endStep();
+  return result;
+}
+
+void PaintSurface::clear() {
+  const bool own = !inStep_;
+  if (own) beginStep();
+  const std::uint32_t p = pack(paper_);
+  for (int y = 0; y < height_; ++y) {
+    const std::size_t row = index(0, y);
+    bool saved = false;
+    for (int x = 0; x < width_; ++x) {
+      if (paint_[row + x] == p) continue;
+      if (!saved) {
+        saveSpan(0, width_ - 1, y);
+        saved = true;
+      }
+      touch(label_[row + x]);
+      write(row + x, paper_);
+    }
+  }
+  dirty(0, 0, width_ - 1, height_ - 1);
+  if (own) endStep();
+}
+
+bool PaintSurface::undo() {
+  if (inStep_) endStep();
+  if (steps_.empty()) return false;
+  Step step = std::move(steps_.back());
+  steps_.pop_back();
+  for (const TileCopy& copy : step.tiles) {
+    const int tx = (copy.tile % tilesX_) * kTile, ty = (copy.tile / tilesX_) * kTile;
+    const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
+    for (int r = 0; r < th; ++r) {
+      for (int c = 0; c < tw; ++c) {
+        const std::size_t i = index(tx + c, ty + r);
+        const std::uint32_t was =
+            copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
+        if (paint_[i] == was) continue;
+        touch(label_[i]);
+        write(i, unpack(was));
+      }
+    }
+    dirty(tx, ty, tx + tw - 1, ty + th - 1);
+  }
+  return true;
+}
+
+int PaintSurface::regionAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return label_[index(x, y)];
+}
+
+int PaintSurface::regionArea(int region) const {
+  return region > 0 && region < int(area_.size()) ? area_[region] : 0;
+}
+
+int PaintSurface::regionPainted(int region) const {
+  return region > 0 && region < int(paintedCount_.size()) ? paintedCount_[region] : 0;
+}
+
+std::vector<int> PaintSurface::takeTouchedRegions() {
+  for (int r : touched_) regionTouched_[r] = 0;
+  return std::exchange(touched_, {});
+}
+
+Rgba8 PaintSurface::paint(int x, int y) const {
+  return unpack(paint_[index(x, y)]);
+}
+
+PictureRef PaintSurface::picture() {
+  if (dirtyX0_ <= dirtyX1_) {
+    const int x0 = std::max(0, dirtyX0_), y0 = std::max(0, dirtyY0_);
+    const int x1 = std::min(width_ - 1, dirtyX1_), y1 = std::min(height_ - 1, dirtyY1_);
+    for (int y = y0; y <= y1; ++y) {
+      std::uint8_t* out = picture_->pixel(x0, y);
+      const std::uint8_t* line = outline_ ? outline_->pixel(x0, y) : nullptr;
+      for (int x = x0; x <= x1; ++x, out += 4) {
+        const Rgba8 p = unpack(paint_[index(x, y)]);
+        if (!line) {
+          out[0] = p.r, out[1] = p.g, out[2] = p.b, out[3] = 255;
+          continue;
+        }
+        const int a = line[3];
+        out[0] = std::uint8_t((p.r * (255 - a) + line[0] * a + 127) / 255);
+        out[1] = std::uint8_t((p.g * (255 - a) + line[1] * a + 127) / 255);
+        out[2] = std::uint8_t((p.b * (255 - a) + line[2] * a + 127) / 255);
+        out[3] = 255;
+        line += 4;
+      }
+    }
+    ++picture_->version;
+    dirtyX0_ = 1;
+    dirtyX1_ = 0;
+  }
+  return picture_;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,151 @@
+#pragma once
+// The pixels of a colouring page: the child's paint underneath, the page's
+// outline drawn over it, so no stroke, fill or eraser can spoil the lines.
+//
+// The outline also splits the page into regions: the pixels it covers less
+// than half, joined 4-connected. Each region knows its area and how many of
+// its pixels are painted (differ from the paper), kept up to date on every
+// write, so asking is free however large the region.
+//
+// Undo keeps, for each step, the 64 x 64 tiles the step changed, as they were
+// before it: a stroke costs a few tiles, a fill of the whole page one copy.
+// Coordinates are canvas pixels, top-left origin, pixel centres at +0.5.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/picture.h"
+
+namespace wumbly {
+
+// An 8-bit colour, as the painting canvas reports its paint colour.
+struct Rgba8 {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(Rgba8, Rgba8) = default;
+  static Rgba8 of(Color c);
+  Color color() const { return Color::rgb255(r, g, b, a); }
+};
+
+// The regions an outline makes, as a surface measures them: `label` per pixel
+// (0 under the outline), `area[id]` for ids 1..count (area[0] is unused).
+struct RegionMap {
+  int width = 0, height = 0;
+  std::vector<std::int32_t> label;
+  std::vector<int> area;
+  int count() const { return int(area.size()) - 1; }
+  int at(int x, int y) const { return label[std::size_t(y) * width + x]; }
+};
+// An outline pixel counts as line from this alpha up.
+constexpr std::uint8_t kOutlineAlpha = 128;
+RegionMap measureRegions(const Picture& outline);
+// The area of the one region at pixel (x, y); 0 on the line or off the picture.
+int measureRegionAt(const Picture& outline, int x, int y);
+
+class PaintSurface {
+ public:
+  static constexpr int kTile = 64;
+  // Steps kept for undo; older ones are forgotten.
+  static constexpr int kUndoSteps = 20;
+
+  PaintSurface(int width, int height, Rgba8 paper = {});
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgba8 paper() const { return paper_; }
+
+  // A fresh page: paper everywhere, `outline` (null: none) on top. An outline
+  // of another size is scaled to the surface, nearest pixel. Forgets undo.
+  void setOutline(PictureRef outline);
+  const PictureRef& outline() const { return outline_; }
+
+  // Everything between begin and end undoes as one step. Painting outside a
+  // step makes a step of its own.
+  void beginStep();
+  void endStep();
+  bool inStep() const { return inStep_; }
+
+  // A brush segment: the capsule from `a` to `b` with a soft one-pixel edge.
+  // Within one step the segments of a stroke take the largest coverage, so
+  // their overlapping soft edges do not build up into beads.
+  void strokeSegment(Vec2 a, Vec2 b, float radius, Rgba8 colour);
+
+  struct FillResult {
+    int pixels = 0;  // pixels filled (soft edges not counted)
+    int region = 0;  // region of the seed; 0 when the seed is on the outline
+  };
+  // Scanline flood fill from a pixel: its colour, within a small tolerance,
+  // up to the outline and to other colours. Pixels under the outline's soft
+  // edge take the colour fully (the line covers them), and soft edges of
+  // painted strokes are recoloured in proportion, so no fringe of the old
+  // colour is left.
+  FillResult floodFill(int x, int y, Rgba8 colour);
+
+  // Paper everywhere, as one undoable step.
+  void clear();
+  bool undo();
+  int undoSteps() const { return int(steps_.size()); }
+
+  // Regions.
+  int regionAt(int x, int y) const;
+  int regionCount() const { return int(area_.size()) - 1; }
+  int regionArea(int region) const;
+  int regionPainted(int region) const;
+  // Regions written to since the last call, in the order first touched.
+  std::vector<int> takeTouchedRegions();
+
+  Rgba8 paint(int x, int y) const;
+  bool painted(int x, int y) const { return painted_[index(x, y)] != 0; }
+  // The paint with the outline over it, brought up to date. The picture is
+  // the same object for the surface's life; its version grows when it changes.
+  PictureRef picture();
+
+ private:
+  std::size_t index(int x, int y) const { return std::size_t(y) * width_ + x; }
+  bool paintedColour(Rgba8 c) const;
+  void write(std::size_t i, Rgba8 c);
+  void save(int x, int y);  // the tile holding the pixel, once per step
+  void saveSpan(int x0, int x1, int y);
+  Rgba8 original(std::size_t i) const;  // the pixel as it was when the step began
+  void dirty(int x0, int y0, int x1, int y1);
+  void touch(int region);
+  void relabel();
+  void recount(int x0, int y0, int x1, int y1);
+
+  struct TileCopy {
+    int tile;
+    std::vector<std::uint32_t> pixels;
+  };
+  struct Step {
+    std::vector<TileCopy> tiles;
+  };
+
+  int width_, height_;
+  int tilesX_, tilesY_;
+  Rgba8 paper_;
+  std::vector<std::uint32_t> paint_;  // RGBA bytes in memory order
+  std::vector<std::uint8_t> painted_;
+  PictureRef outline_;
+  std::vector<std::uint8_t> outlineAlpha_;
+  std::vector<std::int32_t> label_;
+  std::vector<int> area_, paintedCount_;
+  std::vector<std::uint8_t> regionTouched_;
+  std::vector<int> touched_;
+
+  bool inStep_ = false;
+  std::uint32_t stepId_ = 0;
+  std::deque<Step> steps_;
+  std::vector<std::uint32_t> tileSaved_;  // step id that saved the tile
+  std::vector<int> tileCopy_;             // its index in the current step
+  std::vector<std::uint32_t> strokeStamp_;
+  std::vector<std::uint8_t> strokeCover_;
+
+  std::vector<std::uint8_t> lineMask_;  // 1 under the outline
+  std::vector<std::uint8_t> fillMark_;
+  std::vector<std::vector<std::uint32_t>> spareTiles_;
+
+  std::shared_ptr<Picture> picture_;
+  int dirtyX0_ = 1, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty while x0 > x1
+};
+
+}  // namespace wumbly

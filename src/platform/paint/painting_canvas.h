@@ -1,0 +1,97 @@
+#pragma once
+// The touch-painting component: a colouring page shown by the sprite
+// renderer on its object (in the world, so the camera can zoom and pan it),
+// painted by one finger with the current tool, colour and brush size.
+//
+// One finger paints; a second finger turns the touch into a gesture for the
+// camera, so the stroke it began is taken back and nothing is painted until
+// every finger has lifted. Touches that land on a UI element are the UI's.
+//
+// After every frame in which paint reached a region of the page, the
+// area-painted listeners hear the region's area, how much of it is painted,
+// the painted share in percent and the world point painted last.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/paint/paint_surface.h"
+#include "platform/picture.h"
+
+namespace wumbly {
+
+class SpriteRenderer;
+
+enum class PaintTool { Brush, Fill, Eraser };
+
+class PaintingCanvas : public Component {
+ public:
+  using AreaPainted =
+      std::function<void(int fullArea, int filledArea, float percentageFilled, Vec3 worldPoint)>;
+
+  // Settings, taken when the component wakes.
+  int canvasWidth = 1920, canvasHeight = 1080;
+  Rgba8 paper{255, 255, 255, 255};
+  std::vector<Rgba8> palette = defaultPalette();
+  // Brush radii in canvas pixels, small to large.
+  std::vector<float> brushSizes{7, 16, 34};
+
+  static std::vector<Rgba8> defaultPalette();
+  // The canvas the app paints on now: the first active one in the scene.
+  static PaintingCanvas* current(Engine& engine);
+
+  std::unique_ptr<Component> clone() const override;
+
+  PaintTool tool() const { return tool_; }
+  void setTool(PaintTool t) { tool_ = t; }
+  int colourIndex() const { return colour_; }
+  void setColourIndex(int i);
+  int brushSize() const { return brush_; }
+  void setBrushSize(int i);
+  // The colour the brush and the fill put down now.
+  Rgba8 currentColor() const;
+
+  // A new page to colour (null: blank paper). Forgets the undo steps.
+  void setPage(PictureRef outline);
+  bool undo();
+  void clear();
+
+  void addAreaPaintedListener(AreaPainted listener) { listeners_.push_back(std::move(listener)); }
+
+  // The picture as it looks now: paint under the outline, at canvas size.
+  // Mode 0 is the page with its outline; mode 1 the paint alone.
+  PictureRef screenshot(int mode = 0);
+
+  // Canvas pixel (top-left origin) under a screen point, through the main
+  // camera; false when the point is off the page.
+  bool canvasPoint(Vec2 screen, Vec2& pixel) const;
+  Vec3 worldPoint(Vec2 pixel) const;
+
+  PaintSurface& surface();
+
+ protected:
+  void awake() override;
+  void update() override;
+  void onDisable() override;
+
+ private:
+  void paintTouch();
+  void reportAreas();
+  void show();
+
+  std::unique_ptr<PaintSurface> surface_;
+  SpriteRenderer* renderer_ = nullptr;
+  PaintTool tool_ = PaintTool::Brush;
+  int colour_ = 0;
+  int brush_ = 1;
+  std::vector<AreaPainted> listeners_;
+
+  int finger_ = -1;  // the finger painting now
+  bool gesture_ = false;
+  bool stroking_ = false;
+  Vec2 last_;
+  Vec3 lastWorld_;
+};
+
+}  // namespace wumbly

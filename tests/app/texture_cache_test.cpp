@@ -1,0 +1,66 @@
+// A picture painted into in place reaches the screen again: its texture and
+// its bakes follow the picture's version.
+#include "platform/sdl/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+namespace wumbly {
+namespace {
+
+struct TextureCacheTest : ::testing::Test {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  std::shared_ptr<Picture> picture = std::make_shared<Picture>("painted", 4, 4);
+
+  ~TextureCacheTest() override {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+  void paint(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        std::uint8_t* p = picture->pixel(x, y);
+        p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+      }
+  }
+  // The red and blue of the target's top-left pixel after copying `tex` over it.
+  std::pair<int, int> shown(SDL_Texture* tex) {
+    SDL_RenderCopy(renderer, tex, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    const auto* px = static_cast<const std::uint8_t*>(target->pixels);
+    return {px[0], px[2]};
+  }
+};
+
+TEST_F(TextureCacheTest, ANewVersionIsUploadedIntoTheSameTexture) {
+  ASSERT_NE(renderer, nullptr);
+  TextureCache cache(renderer);
+  paint(255, 0, 0);
+  SDL_Texture* tex = cache.get(picture);
+  EXPECT_EQ(shown(tex), std::make_pair(255, 0));
+  // Unchanged: no upload.
+  EXPECT_EQ(cache.get(picture), tex);
+  EXPECT_EQ(cache.uploads(), 1u);
+  paint(0, 0, 255);
+  ++picture->version;
+  EXPECT_EQ(cache.get(picture), tex);
+  EXPECT_EQ(cache.uploads(), 2u);
+  EXPECT_EQ(shown(tex), std::make_pair(0, 255));
+}
+
+TEST_F(TextureCacheTest, BakesOfAChangedPictureAreMadeAgain) {
+  TextureCache cache(renderer);
+  BakeRequest req;
+  req.srcW = req.srcH = 4;
+  req.width = req.height = 8;
+  paint(255, 0, 0);
+  int w = 0, h = 0;
+  EXPECT_EQ(shown(cache.baked(picture, req, w, h)), std::make_pair(255, 0));
+  paint(0, 0, 255);
+  ++picture->version;
+  EXPECT_EQ(shown(cache.baked(picture, req, w, h)), std::make_pair(0, 255));
+  EXPECT_EQ(cache.bakedCount(), 1u);
+}
+
+}  // namespace
+}  // namespace wumbly

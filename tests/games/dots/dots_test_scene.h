@@ -1,0 +1,57 @@
+#pragma once
+// The game kit's fixture with connect-the-dots registered at a difficulty,
+// and what a tester reads off a dump of it: where the dots are.
+#include <string>
+#include <vector>
+
+#include "games/dots/dots_scene.h"
+#include "games/dots/game12_dots.h"
+#include "games/kit/finger_drag.h"
+#include "games/kit/game_scene_fixture.h"
+#include "round/touch_script.h"
+#include "shell/game_helper.h"
+
+namespace wumbly::testing {
+
+class DotsTestScene : public GameSceneFixture {
+ public:
+  explicit DotsTestScene(int difficulty = 1, Engine::Config config = {}) : GameSceneFixture(config) {
+    TouchScript::resetForTests();
+    GameHelper::DIFICULTAD = difficulty;
+    addGame(dotsGame());
+  }
+  ~DotsTestScene() { TouchScript::resetForTests(); }
+
+  void start() { GameSceneFixture::start("Game12_Dots"); }
+  Game12_Dots& game() { return *engine().findFirstActive<Game12_Dots>(); }
+  double now() { return engine().clock().time; }
+
+  // Screen centres (top-left origin) of the current level's dots, in order,
+  // as the dump shows them.
+  std::vector<Vec2> dotCentres() const {
+    std::vector<Vec2> out;
+    for (const auto& o : activeUnder(dump(), "Canvas/board/Level")) {
+      const std::string path = o.at("path");
+      if (path.find("/Dot") != std::string::npos && path.find("Numero") == std::string::npos)
+        out.push_back(centre(o));
+    }
+    return out;
+  }
+  Vec2 helpButtonCentre() const { return centre(*object(dump(), "Canvas/btnHelp")); }
+  bool active(const std::string& path) const {
+    const nlohmann::json d = dump();
+    const auto* o = object(d, path);
+    return o && o->at("activeInHierarchy").get<bool>();
+  }
+  // When the clip was last heard (scaled seconds), or -1.
+  double lastHeard(const std::string& clip) const {
+    double at = -1;
+    for (const Happening& h : happened)
+      if (h.kind == "sound" && h.text == clip) at = h.at;
+    return at;
+  }
+
+  void drag(const std::vector<Vec2>& points, bool lift = true) { dragFinger(rt, points, lift); }
+};
+
+}  // namespace wumbly::testing

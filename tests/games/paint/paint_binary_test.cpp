@@ -1,0 +1,65 @@
+// The whole program colours a shape and saves it: the window's picture shows
+// the paint (the changed page reaches the screen), and the saved file is a
+// PNG of the page's size with the painted pixels, under the data directory.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "games/kit/app_run.h"
+#include "games/kit/game_scene_fixture.h"
+#include "games/paint/paint_pictures.h"
+#include "platform/device.h"
+#include "platform/scratch_dir.h"
+
+namespace wumbly {
+namespace {
+
+Picture readPng(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return decodePng({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  ASSERT_EQ(testing::runApp(d, "--size 1280x720 --scene Game4_Paint --seconds 0.2 --dump 0.2:'" +
+                                   (d / "scene.json").string() + "'"),
+            0);
+  const nlohmann::json scene = testing::readJson(d / "scene.json");
+  const auto* page = testing::GameSceneFixture::object(scene, "PaintCanvas");
+  ASSERT_NE(page, nullptr);
+  const auto& r = page->at("rect");
+  const PageShape circle = shapesPageShapes()[3];
+  const float x = r[0].get<float>() + circle.x / 1920.f * r[2].get<float>();
+  const float y = r[1].get<float>() + circle.y / 1080.f * r[3].get<float>();
+
+  std::ofstream(d / "play.txt") << "0.2 tap @Canvas/PaintToolbar/btnFill\n"
+                                << "0.4 tap " << x << " " << y << "\n"
+                                << "0.6 tap @Canvas/PaintToolbar/btnSave\n";
+  ASSERT_EQ(testing::runApp(d, "--size 1280x720 --scene Game4_Paint --script '" + (d / "play.txt").string() +
+                                   "' --screenshot 0.1:'" + (d / "before.png").string() +
+                                   "' --screenshot 0.55:'" + (d / "after.png").string() + "' --trace '" +
+                                   (d / "trace.jsonl").string() + "' --seconds 1"),
+            0);
+  const Picture before = readPng(d / "before.png"), after = readPng(d / "after.png");
+  ASSERT_EQ(after.width, 1280);
+  const std::uint8_t* was = before.pixel(int(x), int(y));
+  const std::uint8_t* now = after.pixel(int(x), int(y));
+  EXPECT_EQ(was[1], 255);  // white paper
+  EXPECT_EQ(now[0], 229);  // the first crayon, red
+  EXPECT_EQ(now[1], 57);
+
+  std::string saved;
+  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
+    if (ev.at("event") == "file") saved = ev.at("path");
+  ASSERT_EQ(std::filesystem::path(saved).parent_path(), d / "gallery");
+  const Picture png = readPng(saved);
+  ASSERT_EQ(png.width, 1920);
+  ASSERT_EQ(png.height, 1080);
+  EXPECT_EQ(png.pixel(circle.x, circle.y)[0], 229);
+  EXPECT_EQ(png.pixel(20, 20)[1], 255);
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -1,0 +1,167 @@
+// The colouring surface: strokes, fills up to soft outlines and soft paint
+// edges without a fringe, regions and their painted counts, undo.
+#include "platform/paint/paint_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace wumbly {
+namespace {
+
+constexpr Rgba8 kRed{229, 57, 53, 255}, kBlue{30, 99, 214, 255}, kInk{43, 45, 66, 255};
+
+// A ring outline with an antialiased edge: alpha from its distance to the circle.
+PictureRef ringOutline(int w, int h, Vec2 c, float radius, float width) {
+  auto pic = std::make_shared<Picture>("ring", w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float d = std::fabs(std::hypot(x + 0.5f - c.x, y + 0.5f - c.y) - radius) - width / 2;
+      const float a = std::clamp(0.5f - d, 0.f, 1.f);
+      std::uint8_t* p = pic->pixel(x, y);
+      p[0] = kInk.r, p[1] = kInk.g, p[2] = kInk.b, p[3] = std::uint8_t(std::lround(a * 255));
+    }
+  return pic;
+}
+
+float distance(int x, int y, Vec2 c) {
+  return std::hypot(x + 0.5f - c.x, y + 0.5f - c.y);
+}
+
+TEST(PaintSurface, FillReachesTheOutlineWithoutAFringeAndCountsTheRegion) {
+  PaintSurface s(200, 160);
+  const Vec2 c{100, 80};
+  s.setOutline(ringOutline(200, 160, c, 50, 6));
+  ASSERT_EQ(s.regionCount(), 2);  // inside and outside the ring
+  const int inside = s.regionAt(100, 80);
+  EXPECT_NE(inside, s.regionAt(2, 2));
+
+  const auto filled = s.floodFill(100, 80, kRed);
+  EXPECT_EQ(filled.region, inside);
+  EXPECT_EQ(filled.pixels, s.regionArea(inside));
+  EXPECT_EQ(s.regionPainted(inside), s.regionArea(inside));
+  EXPECT_EQ(s.regionPainted(s.regionAt(2, 2)), 0);
+
+  // Every pixel up to the middle of the line shows red, or red under ink;
+  // a left-over rim of paper would show as a light pixel (green far above red's).
+  const PictureRef shown = s.picture();
+  int checked = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (distance(x, y, c) <= 50) {
+        ++checked;
+        ASSERT_LE(shown->pixel(x, y)[1], 60) << x << "," << y;
+      }
+  EXPECT_GT(checked, 7000);
+  // Outside stays paper.
+  EXPECT_EQ(shown->pixel(5, 5)[1], 255);
+}
+
+TEST(PaintSurface, FillStopsAtPaintAndRecoloursItsSoftEdge) {
+  PaintSurface s(200, 160);
+  const Vec2 c{100, 80};
+  // A closed blue loop painted with the brush, as a child draws one.
+  for (int i = 0; i < 64; ++i) {
+    const float a0 = 2 * 3.14159265f * i / 64, a1 = 2 * 3.14159265f * (i + 1) / 64;
+    s.strokeSegment({c.x + 50 * std::cos(a0), c.y + 50 * std::sin(a0)},
+                    {c.x + 50 * std::cos(a1), c.y + 50 * std::sin(a1)}, 4, kBlue);
+  }
+  s.floodFill(100, 80, kRed);
+  const PictureRef shown = s.picture();
+  EXPECT_EQ(shown->pixel(100, 80)[0], kRed.r);
+  // Inside the loop only red, blue and their mixes: no paper left in the edge.
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (distance(x, y, c) <= 50) {
+        ASSERT_LE(shown->pixel(x, y)[1], 110) << x << "," << y;
+      }
+  // Outside the loop nothing changed.
+  EXPECT_EQ(s.paint(2, 2), s.paper());
+}
+
+TEST(PaintSurface, AFastStrokeIsOneUnbrokenLine) {
+  PaintSurface s(600, 400);
+  // One frame's movement of a fast finger: a single long segment.
+  s.strokeSegment({10, 10}, {590, 390}, 3, kBlue);
+  for (int i = 0; i <= 100; ++i) {
+    const float t = i / 100.f;
+    EXPECT_EQ(s.paint(int(10 + 580 * t), int(10 + 380 * t)), kBlue) << t;
+  }
+  EXPECT_EQ(s.paint(590, 10), s.paper());
+}
+
+TEST(PaintSurface, OverlappingSegmentsOfAStrokeDoNotBeadAtTheirSoftEdges) {
+  PaintSurface once(100, 40), many(100, 40);
+  once.strokeSegment({10, 20}, {90, 20}, 6, kRed);
+  many.beginStep();
+  for (int x = 10; x < 90; x += 2) many.strokeSegment({float(x), 20}, {float(x + 2), 20}, 6, kRed);
+  many.endStep();
+  for (int x = 12; x < 88; ++x)
+    for (int y = 10; y < 30; ++y) {
+      const Rgba8 a = once.paint(x, y), b = many.paint(x, y);
+      ASSERT_LE(std::abs(a.g - b.g), 8) << x << "," << y;
+    }
+}
+
+TEST(PaintSurface, UndoTakesBackStepsInOrderAndKeepsTheCountsRight) {
+  PaintSurface s(300, 200);
+  const Vec2 c{150, 100};
+  s.setOutline(ringOutline(300, 200, c, 60, 6));
+  const int inside = s.regionAt(150, 100);
+  s.floodFill(150, 100, kRed);
+  for (int i = 0; i < 11; ++i) s.strokeSegment({20.f + 20 * i, 20}, {20.f + 20 * i, 180}, 5, kBlue);
+  EXPECT_EQ(s.undoSteps(), 12);
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(s.undo());
+  EXPECT_EQ(s.paint(150, 100), kRed);
+  EXPECT_EQ(s.paint(20, 20), s.paper());
+  EXPECT_EQ(s.regionPainted(inside), s.regionArea(inside));
+  ASSERT_TRUE(s.undo());
+  EXPECT_EQ(s.regionPainted(inside), 0);
+  EXPECT_EQ(s.paint(150, 100), s.paper());
+  EXPECT_FALSE(s.undo());
+  // The picture follows, with a new version.
+  const auto before = s.picture()->version;
+  s.strokeSegment({5, 5}, {6, 6}, 2, kRed);
+  EXPECT_GT(s.picture()->version, before);
+}
+
+TEST(PaintSurface, UndoKeepsTheNewestStepsOnly) {
+  PaintSurface s(100, 100);
+  for (int i = 0; i < PaintSurface::kUndoSteps + 5; ++i)
+    s.strokeSegment({float(i * 3 + 5), 5}, {float(i * 3 + 5), 90}, 1, kRed);
+  int undone = 0;
+  while (s.undo()) ++undone;
+  EXPECT_EQ(undone, PaintSurface::kUndoSteps);
+  EXPECT_GE(PaintSurface::kUndoSteps, 10);
+  EXPECT_EQ(s.paint(5, 50), kRed);  // the oldest five stay
+}
+
+TEST(PaintSurface, ErasingAndRepaintingMoveThePaintedCount) {
+  PaintSurface s(100, 100);
+  const int all = s.regionAt(0, 0);
+  EXPECT_EQ(s.regionArea(all), 100 * 100);
+  s.floodFill(50, 50, kBlue);
+  EXPECT_EQ(s.regionPainted(all), 10000);
+  s.strokeSegment({0, 50}, {100, 50}, 10, s.paper());
+  const int left = s.regionPainted(all);
+  EXPECT_LT(left, 10000 - 100 * 18);
+  EXPECT_GT(left, 10000 - 100 * 24);
+  EXPECT_EQ(s.takeTouchedRegions(), std::vector<int>{all});
+  EXPECT_TRUE(s.takeTouchedRegions().empty());
+  // Filling paper that is already the colour changes nothing and makes no step.
+  const int steps = s.undoSteps();
+  s.floodFill(50, 10, kBlue);
+  EXPECT_EQ(s.undoSteps(), steps);
+}
+
+TEST(PaintSurface, ATapOnTheLineFillsNothing) {
+  PaintSurface s(200, 160);
+  s.setOutline(ringOutline(200, 160, {100, 80}, 50, 8));
+  const auto r = s.floodFill(150, 80, kRed);  // on the ring itself
+  EXPECT_EQ(r.region, 0);
+  EXPECT_EQ(r.pixels, 0);
+  EXPECT_EQ(s.undoSteps(), 0);
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -1,7 +1,12 @@
 #!/bin/sh
 # Builds everything and runs the whole suite twice: a normal build, then one
 # under AddressSanitizer and UndefinedBehaviorSanitizer; a Release build
-# checks that the optimised build compiles without warnings too.
+# checks that the optimised build compiles without warnings too. Then the
+# hardening runs: random input over every registered scene under the
+# sanitizers, the fuzz targets (where Clang is installed) and the settings
+# crash test. Their sizes are bounded for CI; MONKEY_EVENTS (a scene, at each
+# of three sizes), MONKEY_SEED, FUZZ_SECONDS (each target) and CRASH_TRIALS
+# make longer runs.
 set -e
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -22,3 +27,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
 
 cmake $GEN -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
 cmake --build build-release -j "$JOBS"
+
+tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --seed "${MONKEY_SEED:-1}"
+tools/fuzz.sh "${FUZZ_SECONDS:-20}"
+tools/settings_crash_test.sh build "${CRASH_TRIALS:-100}"

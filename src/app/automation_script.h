@@ -3,12 +3,23 @@
 // of game time, points in screen pixels from the top-left corner. "#" starts
 // a comment. The parsed events are sorted by time (stable, so lines with the
 // same T run in file order).
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
 
 namespace wumbly {
+
+// Input from outside is held to what a run can reach and a float can hold:
+// times (a script's, --seconds, --screenshot, --dump) up to a day of game
+// time, points within a million pixels of the screen's corner, tilt within
+// a hundred g. Past these a value is bad input, not a very long run.
+inline constexpr double kMaxGameSeconds = 86400;
+inline constexpr double kMaxScriptCoordinate = 1e6;
+inline constexpr double kMaxTilt = 100;
+// A script is text a person writes; a bigger "script" is a wrong file.
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 struct ScriptEvent {
   enum class Kind { Tap, Down, Move, Up, Cancel, TapPath, HoldPath, Tilt, Key };
@@ -30,6 +41,9 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& text);
+// Reads and parses a script file. A file that cannot be read (missing, a
+// directory, no permission, too large) is an error, never an empty script.
+ParsedScript readScriptFile(const std::filesystem::path& file);
 // Key names a script may press: Escape, F11, Left, Right, Up, Down.
 const std::vector<std::string>& scriptKeyNames();
 

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/automation_script.h"
+#include "app/json_text.h"
+
 namespace wumbly {
 
 namespace {
@@ -13,17 +16,21 @@ bool parseInt(const std::string& s, long long& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A game time from 0 up to the longest run there is: a time past it would
+// never come (and past 2^53 steps the clock stops moving at all).
 bool parseSeconds(const std::string& s, double& out) {
   if (s.empty()) return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= 0;
+  return ec == std::errc() && p == s.data() + s.size() && out >= 0 && out <= kMaxGameSeconds;
 }
+
+const std::string kSecondsRange = "0.." + std::to_string(int(kMaxGameSeconds));
 
 // "T:FILE"; the file part may itself hold colons.
 bool parseTimedFile(const std::string& s, const char* ext, TimedFile& out, std::string& why) {
   const auto colon = s.find(':');
   if (colon == std::string::npos || !parseSeconds(s.substr(0, colon), out.time)) {
-    why = "expected T:FILE with T in seconds, got \"" + s + "\"";
+    why = "expected T:FILE with T in seconds " + kSecondsRange + ", got \"" + s + "\"";
     return false;
   }
   out.file = s.substr(colon + 1);
@@ -56,8 +63,9 @@ std::string usageText() {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   Options& o = cl.options;
-  auto fail = [&](std::string why) {
-    cl.error = std::move(why);
+  // Values come from outside: a control byte in one must not reach the terminal raw.
+  auto fail = [&](const std::string& why) {
+    cl.error = printable(why);
     return cl;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -90,8 +98,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       const auto x = value.find('x');
       long long w = 0, h = 0;
       if (x == std::string::npos || !parseInt(value.substr(0, x), w) || !parseInt(value.substr(x + 1), h) ||
-          w < 16 || h < 16 || w > 16384 || h > 16384)
-        return fail("--size expects WxH, each 16..16384, got \"" + value + "\"");
+          w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
+        return fail("--size expects WxH, each " + std::to_string(kMinSide) + ".." + std::to_string(kMaxSide) +
+                    ", got \"" + value + "\"");
       o.width = int(w);
       o.height = int(h);
     } else if (flag == "--seed") {
@@ -112,7 +121,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--seconds") {
       double s = 0;
       if (!parseSeconds(value, s))
-        return fail("--seconds expects a number of seconds >= 0, got \"" + value + "\"");
+        return fail("--seconds expects a number of seconds " + kSecondsRange + ", got \"" + value + "\"");
       o.seconds = s;
     } else if (flag == "--script") {
       if (value.empty()) return fail("--script needs a file");

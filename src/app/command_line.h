@@ -16,6 +16,10 @@ struct TimedFile {
   std::filesystem::path file;
 };
 
+// Canvas sides in pixels. The largest real screens are 8K; a bigger canvas
+// only costs gigabytes and seconds a frame.
+inline constexpr int kMinSide = 16, kMaxSide = 8192;
+
 struct Options {
   bool headless = false;
   bool help = false;

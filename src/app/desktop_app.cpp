@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/automation_script.h"
+#include "app/json_text.h"
 #include "app/key_input.h"
 #include "app/scene_dump.h"
 #include "app/desktop_reward_video.h"
@@ -56,18 +57,10 @@ std::uint64_t freshSeed() {
   return (std::uint64_t(source()) << 32 ^ source()) ^ (ticks * 0x9e3779b97f4a7c15ull);
 }
 
+// Messages quote paths and names from outside: control bytes are shown escaped.
 int fail(const std::string& message, int code) {
-  std::cerr << "wumbly: " << message << "\n";
+  std::cerr << "wumbly: " << printable(message) << "\n";
   return code;
-}
-
-bool readFile(const std::filesystem::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
 }
 
 std::filesystem::path dataDirectory(const Options& o) {
@@ -93,10 +86,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   // Everything the command line names is checked before the first frame.
   ScriptPlayer script({});
   if (o.script) {
-    std::string text;
-    if (!readFile(*o.script, text)) return fail("cannot read the script \"" + o.script->string() + "\"", 2);
-    ParsedScript parsed = parseScript(text);
-    if (!parsed.ok()) return fail("script \"" + o.script->string() + "\": " + parsed.error, 2);
+    ParsedScript parsed = readScriptFile(*o.script);
+    if (!parsed.ok()) return fail(parsed.error, 2);
     script = ScriptPlayer(std::move(parsed.events));
   }
 
@@ -120,7 +111,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     trace = std::make_unique<TraceWriter>(
         *o.trace, [&engine] { return microseconds(engine.clock().unscaledTime); },
         [&engine] { return engine.clock().frameCount; });
-    if (!trace->ok()) return fail("cannot write the trace \"" + o.trace->string() + "\"", 2);
+    if (!trace->ok()) return fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 2);
     trace->attach(engine.trace());
   }
 
@@ -251,6 +242,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     last = now;
     rt.step(fixedStep ? HeadlessRuntime::kStep : real);
     if (engine.device().quitRequested()) break;
+    if (trace && !trace->ok()) break;  // reported below
 
     const bool drawn = writeDue(false);
     if (!o.headless) {
@@ -271,6 +263,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       for (auto& f : d->items) f.time = std::min(f.time, rt.time());
     writeDue(false);
   }
+  if (trace && !trace->finish())
+    status = fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 1);
   return status;
 }
 

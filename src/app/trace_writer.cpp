@@ -1,5 +1,8 @@
 #include "app/trace_writer.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/json_text.h"
 #include "platform/trace.h"
 
@@ -27,10 +30,12 @@ std::string traceLine(const TraceEvent& e, double time, long frame) {
 
 TraceWriter::TraceWriter(const std::filesystem::path& file, std::function<double()> time,
                          std::function<long()> frame)
-    : file_(std::fopen(file.string().c_str(), "w")), time_(std::move(time)), frame_(std::move(frame)) {}
+    : file_(std::fopen(file.string().c_str(), "w")), time_(std::move(time)), frame_(std::move(frame)) {
+  if (!file_) error_ = std::strerror(errno);
+}
 
 TraceWriter::~TraceWriter() {
-  if (file_) std::fclose(file_);
+  finish();
 }
 
 void TraceWriter::attach(Trace& trace) {
@@ -38,12 +43,23 @@ void TraceWriter::attach(Trace& trace) {
 }
 
 void TraceWriter::write(const TraceEvent& e) {
-  if (!file_) return;
+  // After a failure nothing more is written: a later line that happens to
+  // fit would leave a hole in the middle of the trace.
+  if (!ok()) return;
   const std::string line = traceLine(e, time_(), frame_()) + "\n";
-  std::fwrite(line.data(), 1, line.size(), file_);
   // Each line is on disk as it happens, so a run that crashes still shows
   // what led up to it.
-  std::fflush(file_);
+  errno = 0;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)
+    error_ = errno ? std::strerror(errno) : "write failed";
+}
+
+bool TraceWriter::finish() {
+  if (file_) {
+    if (std::fclose(file_) != 0 && error_.empty()) error_ = std::strerror(errno);
+    file_ = nullptr;
+  }
+  return error_.empty();
 }
 
 }  // namespace wumbly

@@ -21,13 +21,20 @@ class TraceWriter {
   TraceWriter(const TraceWriter&) = delete;
   TraceWriter& operator=(const TraceWriter&) = delete;
 
-  bool ok() const { return file_ != nullptr; }
+  // False once the file could not be created or a line could not be written
+  // whole (a full disk): a cut trace must not pass for a complete one.
+  bool ok() const { return file_ != nullptr && error_.empty(); }
+  // Why the trace failed, in a few words.
+  const std::string& error() const { return error_; }
   // Starts listening; the writer must outlive the trace's use.
   void attach(Trace& trace);
   void write(const TraceEvent& e);
+  // Closes the file; false when any line, or the close itself, failed.
+  bool finish();
 
  private:
   std::FILE* file_;
+  std::string error_;
   std::function<double()> time_;
   std::function<long()> frame_;
 };

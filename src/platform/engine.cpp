@@ -32,7 +32,7 @@ Engine::~Engine() {
 void Engine::setSettings(std::unique_ptr<SettingsStore> s) {
   settings_ = std::move(s);
   settings_->onWrite([this](const std::string& key, std::int32_t value) {
-    emit({"setting", {{"key", key}, {"value", double(value)}}});
+    emit({"setting", {{"key", key}, {"value", double(value)}, {"saved", settings_->lastWriteSaved()}}});
   });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -73,7 +74,8 @@ void MainMenu::start() {
 
   const int n = settings().getInt(settings_keys::RATE_COUNT.key, settings_keys::RATE_COUNT.fallback);
   if (n > 0 && n % 15 == 0) openRateDialog();
-  settings().setInt(settings_keys::RATE_COUNT.key, n + 1);
+  // A count that has reached the top stays there: n + 1 would overflow.
+  settings().setInt(settings_keys::RATE_COUNT.key, n < INT32_MAX ? n + 1 : n);
 
   rateDialogWording();
   selectLanguage(lan);

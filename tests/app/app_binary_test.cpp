@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -47,12 +48,16 @@ TEST_P(AppBinaryBadInputTest, ExitsTwoWithAMessage) {
   testing::ScratchDir dir;
   std::ofstream(dir.path() / "bad.txt") << "0 tap 10 10\n0.5 tap 10\n";
   std::ofstream(dir.path() / "ghost.txt") << "0.1 tap @Canvas/NoSuchThing\n";
-  std::string args = GetParam().args;
-  for (std::string::size_type at; (at = args.find("DIR")) != std::string::npos;)
-    args.replace(at, 3, dir.path().string());
-  const AppRun r = runApp(dir.path(), "--headless --data-dir '" + dir.path().string() + "' " + args);
+  std::ofstream(dir.path() / "huge.txt") << "1e300 tap 1 1\n";
+  auto withDir = [&](std::string s) {
+    for (std::string::size_type at; (at = s.find("DIR")) != std::string::npos;)
+      s.replace(at, 3, dir.path().string());
+    return s;
+  };
+  const AppRun r =
+      runApp(dir.path(), "--headless --data-dir '" + dir.path().string() + "' " + withDir(GetParam().args));
   EXPECT_EQ(r.code, 2) << r.err;
-  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(withDir(GetParam().message)), std::string::npos) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"--headless=yes", "takes no value"},
                       BadArgs{"--scene NoSuchScene", "no scene \"NoSuchScene\""},
                       BadArgs{"--script DIR/missing.txt", "cannot read the script"},
+                      BadArgs{"--script DIR", "cannot read the script \"DIR\": Is a directory"},
+                      BadArgs{"--size 16384x16384", "each 16..8192"},
+                      BadArgs{"--seconds 1e300", "--seconds expects a number of seconds 0..86400"},
+                      BadArgs{"--dump 1e300:DIR/a.json", "T in seconds 0..86400"},
+                      BadArgs{"--script DIR/huge.txt", "line 1: the time \"1e300\""},
                       BadArgs{"--script DIR/bad.txt", "line 2:"},
                       BadArgs{"--script DIR/ghost.txt --seconds 1", "no object \"Canvas/NoSuchThing\""}));
 
@@ -91,6 +101,36 @@ TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
   const std::string dump = readAll(d / "a.json");
   EXPECT_NE(dump.find("\"screen\": [640, 360]"), std::string::npos) << dump.substr(0, 200);
   EXPECT_EQ(readAll(d / "t.jsonl").rfind("{\"t\": 0, \"frame\": 0, \"event\": \"scene\", \"name\": ", 0), 0u);
+}
+
+TEST(AppBinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {
+  testing::ScratchDir dir;
+  const AppRun r = runApp(
+      dir.path(), "--headless --seconds 0.5 --data-dir '" + dir.path().string() + "' --trace /dev/full");
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("cannot write the trace \"/dev/full\": No space left on device"), std::string::npos)
+      << r.err;
+}
+
+// A data directory whose name is not UTF-8 reaches the trace through the
+// settings' report line; the trace stays valid JSON all the same.
+TEST(AppBinaryTest, TheTraceIsValidUtf8WhateverTheDataDirectoryIsCalled) {
+  testing::ScratchDir dir;
+  const auto data = dir / "data\xff\xfe";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "settings.txt") << "not a settings file";
+  const AppRun r = runApp(dir.path(), "--headless --seconds 0.1 --data-dir '" + data.string() +
+                                          "' --trace '" + (dir / "t.jsonl").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(dir / "t.jsonl");
+  bool sawReport = false;
+  for (std::string line; std::getline(in, line);) {
+    nlohmann::json j;
+    ASSERT_NO_THROW(j = nlohmann::json::parse(line)) << line;
+    if (j.at("event") == "log" && j.at("text").get<std::string>().find("was damaged") != std::string::npos)
+      sawReport = j.at("text").get<std::string>().find("data\xef\xbf\xbd\xef\xbf\xbd") != std::string::npos;
+  }
+  EXPECT_TRUE(sawReport);
 }
 
 TEST(AppBinaryTest, WindowAndHeadlessDrawTheSamePicture) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace wumbly {
 namespace {
 
@@ -47,6 +50,44 @@ TEST(CommandLineTest, ReadsEveryFlagInBothForms) {
   ASSERT_EQ(o.dumps.size(), 1u);
   EXPECT_EQ(o.trace, std::filesystem::path("t.jsonl"));
   EXPECT_EQ(o.contactSheet, std::filesystem::path("c.png"));
+}
+
+// Sizes up to a real screen, times up to a day of game time: beyond them a
+// run would take gigabytes or never end, so the value is bad input.
+TEST(CommandLineTest, ValuesAreHeldToWhatARunCanReach) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // empty: accepted
+  };
+  const std::vector<Case> cases{
+      {{"--size", "8192x8192"}, ""},
+      {{"--size", "16x16"}, ""},
+      {{"--size", "8193x100"}, "--size expects WxH, each 16..8192, got \"8193x100\""},
+      {{"--size", "16384x16384"}, "--size expects WxH, each 16..8192"},
+      {{"--seconds", "86400"}, ""},
+      {{"--seconds", "86400.01"}, "--seconds expects a number of seconds 0..86400, got \"86400.01\""},
+      {{"--seconds", "1e300"}, "--seconds expects"},
+      {{"--seconds", "inf"}, "--seconds expects"},
+      {{"--screenshot", "86400:a.png"}, ""},
+      {{"--screenshot", "1e300:a.png"}, "--screenshot: expected T:FILE with T in seconds 0..86400"},
+      {{"--dump", "90000:a.json"}, "--dump: expected T:FILE with T in seconds 0..86400"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine cl = parseCommandLine(c.args);
+    if (c.error.empty())
+      EXPECT_TRUE(cl.ok()) << c.args[1] << ": " << cl.error;
+    else
+      EXPECT_EQ(cl.error.rfind(c.error, 0), 0u) << c.args[1] << ": " << cl.error;
+  }
+}
+
+TEST(CommandLineTest, MessagesShowOutsideBytesEscaped) {
+  EXPECT_EQ(parseCommandLine({"--\x1b]0;pwned\x07"}).error, "unknown flag \"--\\x1b]0;pwned\\x07\"");
+  EXPECT_EQ(parseCommandLine({"--platform", "M\xffI\n"}).error,
+            "--platform expects MI, VIVO or OPPO, got \"M\\xffI\\x0a\"");
+  EXPECT_EQ(parseCommandLine({"--platform", "\xc3\xa9t\xc3\xa9"}).error,
+            "--platform expects MI, VIVO or OPPO, got \"\xc3\xa9t\xc3\xa9\"")
+      << "valid UTF-8 passes";
 }
 
 TEST(CommandLineTest, NothingGivenMeansTheDefaults) {

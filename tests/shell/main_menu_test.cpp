@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "shell/settings_keys.h"
@@ -53,6 +55,7 @@ TEST_F(MainMenuTest, AdsAreAnnouncedOnlyOnTheFirstMenuStartOfAProcess) {
 struct RateCase {
   int storedCount;
   bool opens;
+  int next;  // what the start stores
 };
 
 class RateDialogRhythm : public ShellTest, public ::testing::WithParamInterface<RateCase> {};
@@ -63,12 +66,16 @@ TEST_P(RateDialogRhythm, OpensOnPositiveMultiplesOfFifteen) {
   app->start("MainMenu");
   app->rt().step();
   EXPECT_EQ(app->active("Canvas/rateDialog"), GetParam().opens);
-  EXPECT_EQ(app->setting("RATE_COUNT"), GetParam().storedCount + 1);
+  EXPECT_EQ(app->setting("RATE_COUNT"), GetParam().next);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenuTest, RateDialogRhythm,
-                         ::testing::Values(RateCase{0, false}, RateCase{14, false}, RateCase{15, true},
-                                           RateCase{16, false}, RateCase{30, true}, RateCase{45, true}));
+                         ::testing::Values(RateCase{0, false, 1}, RateCase{14, false, 15},
+                                           RateCase{15, true, 16}, RateCase{16, false, 17},
+                                           RateCase{30, true, 31}, RateCase{45, true, 46},
+                                           // The count saturates at the top instead of overflowing.
+                                           RateCase{INT32_MAX - 1, false, INT32_MAX},
+                                           RateCase{INT32_MAX, false, INT32_MAX}));
 
 TEST_F(MainMenuTest, RateDialogComesOnThe16thAnd31stLaunch) {
   std::vector<int> openedOn;

@@ -1,0 +1,356 @@
+// wumbly_monkey: random input over every scene the app registers, at several
+// screen sizes, under the same services the app runs with. Any crash, hang or
+// sanitizer finding stops it; the line it printed last says how to replay.
+//
+//   wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...
+//                 [--draw-every F] [--shard K/N] [--list-scenes]
+//
+// --shard K/N takes every N-th scene from the K-th (0-based), so N processes
+// share the scenes out; tools/monkey.sh runs one per core.
+//
+// Every (scene, size) run starts a fresh app: process-wide state reset, an
+// empty data directory, a new engine seeded with S. When the app leaves the
+// scene (a back button, Escape, a game won) the monkey plays on where it
+// landed for a while and then loads the scene again; when the app quits, it
+// starts again, with the settings of the run so far, as a child would.
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ads/ad_empty.h"
+#include "app/desktop_reward_video.h"
+#include "app/key_input.h"
+#include "app/monkey_input.h"
+#include "app/resource_dir.h"
+#include "app/scene_list.h"
+#include "app/title_scene.h"
+#include "app/trace_writer.h"
+#include "assets/asset_registry.h"
+#include "platform/headless_device.h"
+#include "platform/headless_runtime.h"
+#include "platform/recording_host.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/settings_store.h"
+#include "platform/trace.h"
+#include "round/overlay_particles.h"
+#include "round/touch_script.h"
+#include "shell/game_helper.h"
+
+namespace fs = std::filesystem;
+using namespace wumbly;
+
+namespace {
+
+struct Size {
+  int width, height;
+  std::string text() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+struct Settings {
+  long events = 20000;  // a scene, at each size
+  std::uint64_t seed = 1;
+  int drawEvery = 240;  // frames: drawing costs a hundred logic frames
+  std::vector<std::string> scenes;
+  std::vector<Size> sizes;
+  int shard = 0, shards = 1;
+  bool listScenes = false;
+};
+
+// Frames spent away from the scene before the monkey brings it back.
+constexpr int kAwayFrames = 150;
+// A frame that takes this long is a freeze, not a slow machine.
+constexpr int kFreezeSeconds = 120;
+
+std::atomic<long> g_frames{0};
+
+[[noreturn]] void usage(const std::string& why) {
+  std::fprintf(stderr,
+               "wumbly_monkey: %s\n"
+               "usage: wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...\n"
+               "                     [--draw-every FRAMES] [--shard K/N] [--list-scenes]\n",
+               why.c_str());
+  std::exit(2);
+}
+
+bool parseSize(const std::string& s, Size& out) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  out = {w, h};
+  return true;
+}
+
+Settings parseArgs(int argc, char** argv) {
+  Settings s;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) usage(flag + " needs a value");
+      return argv[++i];
+    };
+    char* end = nullptr;
+    if (flag == "--events") {
+      const std::string v = value();
+      s.events = std::strtol(v.c_str(), &end, 10);
+      if (*end || s.events < 1) usage("--events expects a count >= 1");
+    } else if (flag == "--seed") {
+      const std::string v = value();
+      s.seed = std::strtoull(v.c_str(), &end, 10);
+      if (*end || v.empty() || v[0] == '-') usage("--seed expects a whole number >= 0");
+    } else if (flag == "--draw-every") {
+      const std::string v = value();
+      s.drawEvery = int(std::strtol(v.c_str(), &end, 10));
+      if (*end || s.drawEvery < 0) usage("--draw-every expects a number of frames >= 0 (0: never)");
+    } else if (flag == "--scene") {
+      s.scenes.push_back(value());
+    } else if (flag == "--size") {
+      Size size{};
+      if (!parseSize(value(), size)) usage("--size expects WxH, each 16..8192");
+      s.sizes.push_back(size);
+    } else if (flag == "--shard") {
+      const std::string v = value();
+      char slash = 0, rest = 0;
+      if (std::sscanf(v.c_str(), "%d%c%d%c", &s.shard, &slash, &s.shards, &rest) != 3 || slash != '/' ||
+          s.shards < 1 || s.shard < 0 || s.shard >= s.shards)
+        usage("--shard expects K/N with 0 <= K < N");
+    } else if (flag == "--list-scenes") {
+      s.listScenes = true;
+    } else {
+      usage("unknown flag \"" + flag + "\"");
+    }
+  }
+  // A landscape desktop, a 4:3 tablet and a tall phone.
+  if (s.sizes.empty()) s.sizes = {{1280, 720}, {1024, 768}, {1080, 2400}};
+  return s;
+}
+
+std::vector<std::string> registeredScenes() {
+  HeadlessRuntime rt;
+  registerScenes(rt.engine().scenes());
+  if (rt.engine().scenes().count() == 0) addTitleScene(rt.engine().scenes());
+  std::vector<std::string> names;
+  for (int i = 0; i < rt.engine().scenes().count(); ++i) names.push_back(rt.engine().scenes().nameAt(i));
+  return names;
+}
+
+// Pictures are painted once a process, as in the app; every engine of the
+// session reads them from the one registry.
+class SharedResources : public Resources {
+ public:
+  explicit SharedResources(Resources& inner) : inner_(inner) {}
+  PictureRef picture(const std::string& path) override { return inner_.picture(path); }
+  SoundClip clip(const std::string& path) override { return inner_.clip(path); }
+  SceneObject* loadTemplate(Engine& engine, const std::string& path) override {
+    return inner_.loadTemplate(engine, path);
+  }
+  std::vector<std::string> pictureNames() const override { return inner_.pictureNames(); }
+
+ private:
+  Resources& inner_;
+};
+
+// What every start of the app in this session shares: fonts and pictures.
+struct Assets {
+  TtfTextRasterizer text{nullptr};
+  AssetRegistry registry{resourceDirFor(fs::read_symlink("/proc/self/exe").parent_path()), &text, nullptr};
+  Assets() { registerGameAssets(registry); }
+};
+
+void resetProcessState() {
+  GameHelper::resetForTests();
+  OverlayParticles::resetForTests();
+  TouchScript::resetForTests();
+  AdEmpty::resetForTests();
+}
+
+// One start of the app, with the services the desktop app gives it headless.
+struct Life {
+  std::unique_ptr<HeadlessRuntime> rt;
+  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<KeyInput> keys;
+
+  Life(Assets& assets, const Settings& s, const Size& size, const fs::path& dataDir,
+       const std::string& scene) {
+    resetProcessState();
+    Engine::Config config;
+    config.width = size.width;
+    config.height = size.height;
+    config.seed = s.seed;
+    rt = std::make_unique<HeadlessRuntime>(config);
+    Engine& engine = rt->engine();
+    engine.log().setSink([](const std::string&) {});
+    registerScenes(engine.scenes());
+    if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
+
+    engine.setResources(std::make_unique<SharedResources>(assets.registry));
+
+    SdlBackend::Config bc;
+    bc.headless = true;
+    bc.width = size.width;
+    bc.height = size.height;
+    std::string error;
+    backend = SdlBackend::create(bc, &error);
+    if (!backend) {
+      std::fprintf(stderr, "wumbly_monkey: %s\n", error.c_str());
+      std::exit(1);
+    }
+    auto device = std::make_unique<HeadlessDevice>(dataDir, &engine.trace());
+    Device& deviceRef = *device;
+    engine.setDevice(std::move(device));
+    engine.setSettings(std::make_unique<FileSettingsStore>(dataDir / "settings.txt"));
+    auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
+    DesktopRewardVideo::install(engine, *host);
+    engine.setHost(std::move(host));
+    engine.setAudio(backend->openAudio());
+    backend->setTextRasterizer(&assets.text);
+    backend->attach(engine);
+    keys = std::make_unique<KeyInput>(engine);
+    keys->onFullScreen = [this] { backend->toggleFullScreen(); };
+    rt->start(scene);
+  }
+  ~Life() {
+    // The engine goes before the window it drew into.
+    keys.reset();
+    rt.reset();
+    backend.reset();
+  }
+};
+
+struct RunResult {
+  MonkeyInput::Counts counts;
+  long frames = 0;
+  int returns = 0, restarts = 0;
+  // Of every trace line the run wrote, so a replay can be checked to be
+  // the same run, not just one of the same length.
+  std::uint64_t traceHash = 0xcbf29ce484222325ull;
+  long traceLines = 0;
+};
+
+RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene, const Size& size) {
+  char dirTemplate[] = "/tmp/wumbly-monkey-XXXXXX";
+  const char* made = ::mkdtemp(dirTemplate);
+  if (!made) {
+    std::perror("wumbly_monkey: mkdtemp");
+    std::exit(1);
+  }
+  const fs::path dataDir = made;
+  MonkeyInput monkey(monkeySeed(s.seed, scene + "@" + size.text()));
+  RunResult result;
+  auto listen = [&result](Life& l) {
+    Engine& engine = l.rt->engine();
+    engine.trace().listen([&result, &engine](const TraceEvent& e) {
+      for (unsigned char c : traceLine(e, engine.clock().unscaledTime, engine.clock().frameCount))
+        result.traceHash = (result.traceHash ^ c) * 0x100000001b3ull;
+      ++result.traceLines;
+    });
+  };
+  auto life = std::make_unique<Life>(assets, s, size, dataDir, scene);
+  listen(*life);
+  int away = 0;
+  while (monkey.counts().total() < s.events) {
+    Engine& engine = life->rt->engine();
+    monkey.play(engine, *life->keys);
+    life->keys->applyAxes();
+    life->rt->step();
+    ++result.frames;
+    g_frames.fetch_add(1, std::memory_order_relaxed);
+    if (s.drawEvery > 0 && result.frames % s.drawEvery == 0) life->backend->draw(engine);
+    if (engine.device().quitRequested()) {
+      ++result.restarts;
+      monkey.forget();
+      life.reset();
+      life = std::make_unique<Life>(assets, s, size, dataDir, scene);
+      listen(*life);
+      away = 0;
+      continue;
+    }
+    away = engine.scenes().activeName() == scene ? 0 : away + 1;
+    if (away > kAwayFrames) {
+      ++result.returns;
+      monkey.forget();
+      engine.scenes().load(scene);
+      away = 0;
+    }
+  }
+  // One last full frame drawn, whatever state the monkey left.
+  life->backend->draw(life->rt->engine());
+  life.reset();
+  std::error_code ec;
+  fs::remove_all(dataDir, ec);
+  result.counts = monkey.counts();
+  return result;
+}
+
+// Aborts, so the sanitizers print the stacks, when no frame ends for a long time.
+void startFreezeWatch() {
+  std::thread([] {
+    long seen = -1;
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::seconds(kFreezeSeconds));
+      const long now = g_frames.load(std::memory_order_relaxed);
+      if (now == seen) {
+        std::fprintf(stderr, "wumbly_monkey: no frame ended in %d s: the app froze\n", kFreezeSeconds);
+        std::abort();
+      }
+      seen = now;
+    }
+  }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Settings s = parseArgs(argc, argv);
+  const std::vector<std::string> all = registeredScenes();
+  if (s.listScenes) {
+    for (const std::string& n : all) std::printf("%s\n", n.c_str());
+    return 0;
+  }
+  if (s.scenes.empty())
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (int(i % std::size_t(s.shards)) == s.shard) s.scenes.push_back(all[i]);
+  for (const std::string& n : s.scenes)
+    if (std::find(all.begin(), all.end(), n) == all.end()) usage("no scene \"" + n + "\"");
+
+  std::printf(
+      "monkey: seed %llu, %ld events a scene at each size; replay one run with\n"
+      "monkey:   wumbly_monkey --seed %llu --events %ld --scene NAME --size WxH\n",
+      (unsigned long long)s.seed, s.events, (unsigned long long)s.seed, s.events);
+  std::fflush(stdout);
+  startFreezeWatch();
+  Assets assets;
+  long total = 0;
+  for (const std::string& scene : s.scenes) {
+    for (const Size& size : s.sizes) {
+      std::printf("monkey: start %s %s\n", scene.c_str(), size.text().c_str());
+      std::fflush(stdout);
+      const auto began = std::chrono::steady_clock::now();
+      const RunResult r = monkeyRun(assets, s, scene, size);
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      const auto& c = r.counts;
+      std::printf(
+          "monkey: %s %s: %ld events (%ld taps, %ld downs, %ld moves, %ld ups, %ld cancels, %ld tilts, %ld "
+          "arrows, "
+          "%ld Escapes, %ld F11) in %ld frames, %d returns, %d restarts, trace %ld lines #%016llx, %.1f s\n",
+          scene.c_str(), size.text().c_str(), c.total(), c.taps, c.downs, c.moves, c.ups, c.cancels, c.tilts,
+          c.arrows, c.escapes, c.fullScreens, r.frames, r.returns, r.restarts, r.traceLines,
+          (unsigned long long)r.traceHash, took);
+      std::fflush(stdout);
+      total += c.total();
+    }
+  }
+  std::printf("monkey: done: %ld events over %zu scenes at %zu sizes, no failure\n", total, s.scenes.size(),
+              s.sizes.size());
+  return 0;
+}

@@ -79,7 +79,7 @@ void buildScene(Engine& e) {
 
 void BM_DrawFrame1920x1080(benchmark::State& state) {
   std::string error;
-  auto backend = SdlBackend::create({true, 1920, 1080, "bench"}, error);
+  auto backend = SdlBackend::create({true, 1920, 1080, "bench"}, &error);
   if (!backend) {
     state.SkipWithError(error.c_str());
     return;

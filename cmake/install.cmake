@@ -33,14 +33,15 @@ add_custom_command(OUTPUT ${wumbly_icons}
 configure_file(${CMAKE_SOURCE_DIR}/data/wumbly.desktop.in ${CMAKE_BINARY_DIR}/data/${WUMBLY_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/data/wumbly.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/${WUMBLY_APP_ID}.metainfo.xml @ONLY)
 
-# Screenshots for the store listing, made by the app itself.
+# Screenshots for the store listing, made by the app itself (in a sanitizer
+# build too, where fontconfig's own leaks are not ours to report).
 set(wumbly_shots ${CMAKE_BINARY_DIR}/screenshots/main-menu.png ${CMAKE_BINARY_DIR}/screenshots/memory.png)
 add_custom_command(OUTPUT ${wumbly_shots}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/screenshots
-  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
     $<TARGET_FILE:wumbly> --headless --size 1280x720 --scene MainMenu --data-dir ${CMAKE_BINARY_DIR}/screenshots/data
     --seconds 1 --screenshot 1:${CMAKE_BINARY_DIR}/screenshots/main-menu.png
-  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
     $<TARGET_FILE:wumbly> --headless --size 1280x720 --scene Game2_Memory --seed 3 --data-dir ${CMAKE_BINARY_DIR}/screenshots/data
     --seconds 1 --screenshot 1:${CMAKE_BINARY_DIR}/screenshots/memory.png
   DEPENDS wumbly

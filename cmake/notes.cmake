@@ -23,7 +23,8 @@ if(NOT WUMBLY_FLUIDSYNTH_FOUND OR NOT WUMBLY_SOUNDFONT)
   return()
 endif()
 
-add_executable(wumbly_notes_bake ${CMAKE_SOURCE_DIR}/tools/notes/notes_bake.cpp)
+add_executable(wumbly_notes_bake ${CMAKE_SOURCE_DIR}/tools/notes/notes_bake.cpp ${CMAKE_SOURCE_DIR}/src/assets/wav_writer.cpp)
+target_include_directories(wumbly_notes_bake PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(wumbly_notes_bake PRIVATE PkgConfig::WUMBLY_FLUIDSYNTH)
 
 file(GLOB wumbly_note_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/games/*/notes.tsv)

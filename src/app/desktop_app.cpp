@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -34,11 +35,25 @@ constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr double kSlack = 1e-9;
 // How long a headless run goes on after its script's last event.
 constexpr double kInputSettle = 0.1;
+// The longest a still window sleeps between two looks at the scene. The
+// engine knows its own timers, tweens and animations, but not what a game's
+// update() counts by itself; a look costs a frame of scene work and no
+// drawing, and this keeps such a game's changes at most this late. It stays
+// under the clock's longest frame, so a wake's frame loses no game time.
+constexpr double kIdleWakeSeconds = 0.25;
 
 // Game time as files show it: sums of 1/60 s steps carry float noise in
 // the last digits (3.5333333333333257), which no reader wants.
 double microseconds(double t) {
   return std::round(t * 1e6) / 1e6;
+}
+
+// From the system's random source, mixed with the clock in case that source
+// is a fixed sequence (some platforms' std::random_device is).
+std::uint64_t freshSeed() {
+  std::random_device source;
+  const auto ticks = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (std::uint64_t(source()) << 32 ^ source()) ^ (ticks * 0x9e3779b97f4a7c15ull);
 }
 
 int fail(const std::string& message, int code) {
@@ -90,7 +105,12 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   Engine::Config config;
   config.width = o.width.value_or(kDefaultWidth);
   config.height = o.height.value_or(kDefaultHeight);
-  if (o.seed) config.seed = *o.seed;
+  // A child gets a new memory board every launch; headless runs keep the
+  // fixed default so that they repeat exactly.
+  if (o.seed)
+    config.seed = *o.seed;
+  else if (!o.headless)
+    config.seed = freshSeed();
   HeadlessRuntime rt(config);
   Engine& engine = rt.engine();
 
@@ -141,7 +161,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   bc.width = config.width;
   bc.height = config.height;
   std::string error;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::create(bc, error);
+  std::unique_ptr<SdlBackend> backend = SdlBackend::create(bc, &error);
   if (!backend) return fail(error + (o.headless ? "" : " (try --headless)"), 1);
 
   // Services: what the device, settings, host, sound and resources are here.
@@ -205,7 +225,17 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  // A window run in real time sleeps while its screen is still: nothing
+  // drawn changed in the last frame and nothing moves by itself.
+  const bool mayIdle = !o.headless && !fixedStep;
+  bool still = false;
   while (true) {
+    if (mayIdle && still) {
+      double idle = std::min({engine.secondsUntilBusy(), kIdleWakeSeconds, script.nextTime() - rt.time()});
+      if (shots.next < shots.items.size()) idle = std::min(idle, shots.items[shots.next].time - rt.time());
+      if (dumps.next < dumps.items.size()) idle = std::min(idle, dumps.items[dumps.next].time - rt.time());
+      backend->waitForEvent(idle);
+    }
     for (const SdlBackend::KeyEvent& k : backend->pollEvents())
       k.down ? keys.press(k.name) : keys.release(k.name);
     if (backend->closeRequested()) engine.device().quit();
@@ -224,10 +254,15 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
 
     const bool drawn = writeDue(false);
     if (!o.headless) {
-      if (!drawn) backend->draw(engine);
-      // Without vsync (a software renderer) nothing else paces the loop.
+      const bool shown = drawn || backend->drawIfChanged(engine);
+      still = !shown;
+      // Never faster than the display (or 60 a second). A present that
+      // waited for the display's refresh has paced the frame already.
+      const double interval = backend->presentInterval();
       const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-      if (spent < 1.0 / 120) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 120 - spent));
+      const bool vsyncWaited = shown && backend->vsync() && spent > interval / 2;
+      if (!vsyncWaited && spent < interval)
+        std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
     }
   }
   // Files asked for later than the run lasted are still written, from the last frame.

@@ -1,10 +1,18 @@
 #include "app/key_input.h"
 
+#include "platform/dialog.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
+#include "shell/exit.h"
 
 namespace wumbly {
 
 void goBack(Engine& engine) {
+  // An open dialog closes first, and that is all back does this time.
+  if (Dialog* dialog = Dialog::topmost(engine)) {
+    dialog->back();
+    return;
+  }
   SceneManager& scenes = engine.scenes();
   const std::string& active = scenes.activeName();
   if (active == "FirstScene" || active.empty()) {
@@ -14,6 +22,14 @@ void goBack(Engine& engine) {
       scenes.load("FirstScene");
     else
       engine.device().quit();
+  } else if (Exit* exit = engine.findFirstActive<Exit>()) {
+    // The screen's own way out, pressed as a finger would press it, so
+    // leaving by back makes the same advertising requests.
+    Button* button = exit->object().get<Button>();
+    if (button && button->acceptsPointer())
+      button->click();
+    else
+      exit->onTouchExit();
   } else if (scenes.has("MainMenu")) {
     scenes.load("MainMenu");
   } else {

@@ -11,8 +11,9 @@ namespace wumbly {
 
 class Engine;
 
-// Escape: a game goes to "MainMenu", the main menu to "FirstScene", and the
-// start screen quits the app.
+// Escape: an open dialog closes; otherwise a screen with a way out (a game's
+// or the parents' area's back button) presses it, the main menu goes to
+// "FirstScene", and the start screen quits the app.
 void goBack(Engine& engine);
 
 class KeyInput {

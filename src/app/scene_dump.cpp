@@ -75,10 +75,11 @@ std::string dumpScene(const Engine& engine, double time) {
     if (auto* img = o->get<Image>())
       out += ", \"image\": {\"sprite\": " + jsonQuote(pictureName(img->sprite)) +
              ", \"color\": " + color255(img->color) +
-             ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) + "}";
+             ", \"fill\": " + jsonNumber(std::round(double(img->fillAmount()) * 1000) / 1000) +
+             (img->enabled() ? "" : ", \"enabled\": false") + "}";
     if (auto* raw = o->get<RawImage>())
       out += ", \"rawImage\": {\"texture\": " + jsonQuote(pictureName(raw->texture)) +
-             ", \"color\": " + color255(raw->color) + "}";
+             ", \"color\": " + color255(raw->color) + (raw->enabled() ? "" : ", \"enabled\": false") + "}";
     if (auto* text = o->get<Text>()) out += ", \"text\": " + jsonQuote(text->text);
     if (o->get<Button>()) out += ", \"button\": true";
     if (isBlocker(*o)) out += ", \"blocker\": true";

@@ -5,6 +5,7 @@
 #include "games/cup/cup_scene.h"
 #include "games/dots/dots_scene.h"
 #include "games/matching/matching_scene.h"
+#include "games/maze/maze_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/mole/mole_scene.h"
 #include "games/paint/paint_scene.h"
@@ -20,6 +21,7 @@ const std::vector<GameModule>& gameModules() {
   static const std::vector<GameModule> games = {
       pianoGame(),
       memoryGame(),
+      mazeGame(),
       paintGame(),
       shapesGame(),
       moleGame(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/json_text.h"
 #include "app/key_input.h"
@@ -21,6 +22,12 @@ double ScriptPlayer::endTime() const {
   for (const auto& e : events_)
     end = std::max(end, e.time + (e.kind == ScriptEvent::Kind::HoldPath ? e.seconds : 0.0));
   return end;
+}
+
+double ScriptPlayer::nextTime() const {
+  double next = next_ < events_.size() ? events_[next_].time : std::numeric_limits<double>::infinity();
+  for (const Release& r : releases_) next = std::min(next, r.time);
+  return next;
 }
 
 bool ScriptPlayer::usesPaths() const {

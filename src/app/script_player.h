@@ -20,6 +20,8 @@ class ScriptPlayer {
   bool finished() const { return next_ >= events_.size() && releases_.empty(); }
   // When the last input (a hold's release included) happens.
   double endTime() const;
+  // When the next input not yet applied happens; infinity when none is left.
+  double nextTime() const;
   bool usesPaths() const;
 
  private:

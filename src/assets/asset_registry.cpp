@@ -61,6 +61,20 @@ void AssetRegistry::addTemplate(std::string name, TemplateBuilder build) { templ
 std::vector<std::string> AssetRegistry::pictureNames() const { return pictureOrder_; }
 std::vector<std::string> AssetRegistry::clipNames() const { return clipOrder_; }
 
+std::size_t AssetRegistry::pictureBytes() const {
+  std::size_t n = 0;
+  for (const auto& [name, p] : pictures_)
+    if (p) n += p->rgba.size();
+  return n;
+}
+
+std::size_t AssetRegistry::clipBytes() const {
+  std::size_t n = 0;
+  for (const auto& [name, c] : clips_)
+    if (c) n += c->samples.size() * sizeof(float);
+  return n;
+}
+
 void AssetRegistry::missing(const std::string& kind, const std::string& path, const std::string& why) {
   if (!reported_.insert(kind + "\n" + path).second || !log_) return;
   log_->write("assets: no " + kind + " \"" + path + "\"" + (why.empty() ? "" : " (" + why + ")"));

@@ -37,6 +37,10 @@ class AssetRegistry : public Resources {
   // Every picture and clip this registry can provide, in a stable order.
   std::vector<std::string> pictureNames() const override;
   std::vector<std::string> clipNames() const;
+  // What the pictures and clips made so far hold, in bytes of pixels and samples.
+  std::size_t pictureBytes() const;
+  std::size_t clipBytes() const;
+  std::size_t picturesMade() const { return pictures_.size(); }
 
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.
   void addPicture(PictureRecipe recipe);

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene_object.h"
 
 namespace wumbly {
+
+void Collider::onEnable() {
+  engine().physics().add(*this);
+}
+
+void Collider::onDisable() {
+  if (PhysicsWorld* w = engine().physicsIfAny()) w->remove(*this);
+}
 
 Rect BoxCollider::bounds() const {
   const Affine2 m = object().worldMatrix();

@@ -13,6 +13,11 @@ class Collider : public Component {
   // World-space axis-aligned bounds.
   virtual Rect bounds() const = 0;
   bool overlapPoint(Vec2 world) const { return bounds().contains(world); }
+
+ protected:
+  // An enabled collider is part of its scene's physics world.
+  void onEnable() override;
+  void onDisable() override;
 };
 
 class BoxCollider : public Collider {

@@ -65,6 +65,10 @@ class Component {
 
   // Deep copy for templates; see ComponentOf.
   virtual std::unique_ptr<Component> clone() const = 0;
+  // True while it changes what is drawn by itself, frame after frame, with
+  // no input and no timed wait behind it (a playing animation, live
+  // particles): the frame loop must not sleep meanwhile.
+  virtual bool animating() const { return false; }
 
  protected:
   Component() = default;
@@ -83,6 +87,7 @@ class Component {
  private:
   friend class SceneObject;
   friend class Engine;
+  friend class PhysicsWorld;  // delivers onTriggerEnter
   SceneObject* object_ = nullptr;
   Engine* engine_ = nullptr;
   std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
@@ -99,7 +104,9 @@ class Component {
 template <class T>
 class ComponentOf : public Component {
  public:
-  std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
 };
 
 }  // namespace wumbly

@@ -1,10 +1,12 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/empty_resources.h"
 #include "platform/event_system.h"
 #include "platform/headless_device.h"
+#include "platform/physics/physics_world.h"
 #include "platform/recording_host.h"
 
 namespace wumbly {
@@ -44,7 +46,8 @@ SceneObject& Engine::create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Engine::cloneTree(const SceneObject& src, SceneObject* parent, bool root) {
-  objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, root ? src.name_ + "(Clone)" : src.name_)));
+  objects_.push_back(
+      std::unique_ptr<SceneObject>(new SceneObject(*this, root ? src.name_ + "(Clone)" : src.name_)));
   SceneObject& o = *objects_.back();
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
@@ -96,7 +99,14 @@ SceneObject* Engine::find(const std::string& path) const {
   return nullptr;
 }
 
-void Engine::registerComponent(Component* c) { components_.push_back(c); }
+PhysicsWorld& Engine::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+  return *physics_;
+}
+
+void Engine::registerComponent(Component* c) {
+  components_.push_back(c);
+}
 
 void Engine::queueStart(Component* c) {
   c->startQueued_ = true;
@@ -168,6 +178,17 @@ void Engine::runFrame(double realDelta) {
   inFrame_ = false;
 }
 
+double Engine::secondsUntilBusy() const {
+  if (!startQueue_.empty() || destroyPending_ || scenes_.pending_ || tweens_.count() > 0) return 0;
+  // A finger down or a touch still to be reported as ended, or an axis held.
+  if (tracker_.anyDown() || input_.touchCount() > 0) return 0;
+  for (const char* axis : {"Horizontal", "Vertical"})
+    if (input_.axis(axis) != 0) return 0;
+  for (const Component* c : components_)
+    if (!c->destroyed_ && c->started_ && c->animating() && c->isActiveAndEnabled()) return 0;
+  return routines_.secondsUntilDue();
+}
+
 void Engine::destroyNow(SceneObject& obj) {
   // Children first see their own end, then the parent.
   obj.destroyPending_ = true;
@@ -214,6 +235,12 @@ void Engine::applyLoad() {
   for (SceneObject* r : std::vector<SceneObject*>(roots_))
     if (!r->kept_) r->destroy();
   cleanup();
+  if (physics_) {
+    // A fresh world for the new scene; what was kept across the load joins it.
+    const std::vector<Component*> kept = physics_->members();
+    physics_.reset();
+    for (Component* c : kept) physics().add(*c);
+  }
   scenes_.active_ = name;
   emit({"scene", {{"name", name}}});
   entry->builder(*this);

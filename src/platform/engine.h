@@ -5,14 +5,17 @@
 //   1. input        touches for this frame, then UI presses (event system)
 //   2. starts       start() of components that became active since last frame
 //   3. fixed steps  fixedUpdate() every 0.02 s of scaled time (none at time scale 0),
-//                   then the physics world (when a scene has one)
+//                   then the physics world's step and its trigger callbacks
+//                   (when the scene has a world)
 //   4. updates      update() of every active component, in creation order
 //   5. routines     timed sequences and delayed calls whose waits ended
 //   6. tweens       value and rectangle tweens
 //   7. end of frame routines waiting for the end of the frame
 //   8. cleanup      deferred destruction, then a requested scene load
 //
-// Drawing happens after the frame, in the backend.
+// Drawing happens after the frame, in the backend. Between frames a window
+// loop may sleep for as long as secondsUntilBusy() says nothing happens by
+// itself, waking early for input.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +41,7 @@
 namespace wumbly {
 
 class EventSystem;
+class PhysicsWorld;
 
 class Engine {
  public:
@@ -101,8 +105,20 @@ class Engine {
   // Frame loop.
   void loadFirstScene(const std::string& name);  // builds it at once
   void runFrame(double realDelta);
+  // Real seconds before a frame could change anything without new input: 0
+  // while something moves by itself (a tween, a playing animator, live
+  // particles, a routine waiting for the next frame, a finger or key held,
+  // a start or scene load pending), the time to the next timed wait or
+  // delayed call otherwise, infinity when only input can change anything.
+  // What components do in update() is not known here, so a loop that sleeps
+  // still wakes now and then (see the desktop app).
+  double secondsUntilBusy() const;
   // A hook the physics adapter uses for the world step after fixed updates.
   void setPhysicsStep(std::function<void(double)> step) { physicsStep_ = std::move(step); }
+  // The loaded scene's 2D physics world, made when a collider or body first
+  // needs it; each scene load starts a fresh one.
+  PhysicsWorld& physics();
+  PhysicsWorld* physicsIfAny() const { return physics_.get(); }
 
  private:
   friend class SceneObject;
@@ -142,6 +158,8 @@ class Engine {
   std::vector<Component*> startQueue_;
   bool destroyPending_ = false;
   bool inFrame_ = false;
+  // Last: it goes first, after every object (and so every body) has gone.
+  std::unique_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace wumbly

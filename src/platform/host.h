@@ -2,6 +2,7 @@
 // The Android host activity as the app sees it. Failures never reach callers:
 // a call only says whether it was delivered.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wumbly {
@@ -15,6 +16,18 @@ struct HostMessage {
   std::string argument;
   friend bool operator==(const HostMessage&, const HostMessage&) = default;
 };
+
+// Takes out of `queue` the messages for `object`, oldest first, for hosts
+// that keep their messages in one queue.
+inline std::vector<HostMessage> takeMessagesFor(std::vector<HostMessage>& queue, const std::string& object) {
+  std::vector<HostMessage> mine;
+  std::erase_if(queue, [&](HostMessage& m) {
+    if (m.object != object) return false;
+    mine.push_back(std::move(m));
+    return true;
+  });
+  return mine;
+}
 
 class Host {
  public:

@@ -24,13 +24,7 @@ bool RecordingHost::callActivity(const std::string& method, const std::vector<st
 }
 
 std::vector<HostMessage> RecordingHost::takeMessages(const std::string& object) {
-  std::vector<HostMessage> mine;
-  std::erase_if(messages_, [&](HostMessage& m) {
-    if (m.object != object) return false;
-    mine.push_back(std::move(m));
-    return true;
-  });
-  return mine;
+  return takeMessagesFor(messages_, object);
 }
 
 std::string RecordingHost::staticField(const std::string& field) {

@@ -59,6 +59,7 @@ class Animator : public ComponentOf<Animator> {
   const std::string& state() const { return state_; }
   bool playing() const { return playing_; }
   float stateTime() const { return t_; }
+  bool animating() const override { return playing_; }
 
  protected:
   void update() override;
@@ -84,14 +85,14 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   // Settings (world units and seconds).
   bool looping = false;
   float duration = 1;  // seconds of emission for a play that does not loop
-  float rate = 30;  // particles per second while playing
+  float rate = 30;     // particles per second while playing
   float lifetime = 2;
   float speedMin = 2, speedMax = 6;
   float sizeMin = 0.2f, sizeMax = 0.5f;
-  float spread = 360;     // degrees around `direction`
-  float direction = 90;   // degrees, 90 = up
-  float gravity = -4;     // world units / s^2 on y
-  float emitRadius = 0;   // particles start within this radius
+  float spread = 360;    // degrees around `direction`
+  float direction = 90;  // degrees, 90 = up
+  float gravity = -4;    // world units / s^2 on y
+  float emitRadius = 0;  // particles start within this radius
   Color startColor = Color::white();
   bool randomHue = false;  // each particle a bright colour of its own
   PictureRef sprite;
@@ -103,6 +104,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   void stop(bool withChildren = true);
   bool isPlaying() const { return playing_; }
   const std::vector<Particle>& particles() const { return particles_; }
+  bool animating() const override { return playing_ || !particles_.empty(); }
 
  protected:
   void update() override;

@@ -1,6 +1,7 @@
 #include "platform/routine_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace wumbly {
 
@@ -104,6 +105,24 @@ bool RoutineRunner::running(const Component* owner, const std::string& name) con
 
 std::size_t RoutineRunner::count() const {
   return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; });
+}
+
+double RoutineRunner::secondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& e : entries_) {
+    if (e->stopped) continue;
+    switch (e->kind) {
+      case WaitKind::Scaled:
+        if (clock_.timeScale > 0) soonest = std::min(soonest, (e->deadline - clock_.time) / clock_.timeScale);
+        break;
+      case WaitKind::Realtime:
+        soonest = std::min(soonest, e->deadline - clock_.unscaledTime);
+        break;
+      default:
+        return 0;
+    }
+  }
+  return std::max(0.0, soonest);
 }
 
 void RoutineRunner::collect() {

@@ -25,6 +25,10 @@ class RoutineRunner {
   void stopAll(const Component* owner);
   bool running(const Component* owner, const std::string& name) const;
   std::size_t count() const;
+  // Real seconds until the next routine is due: 0 for one waiting for the
+  // next frame or its end, infinity when none waits (or only scaled waits
+  // while the time scale is 0).
+  double secondsUntilDue() const;
 
   // Frame phases.
   void resumeDue();         // scaled, real-time and next-frame waits that have ended
@@ -37,8 +41,8 @@ class RoutineRunner {
     Routine::Handle handle;
     WaitKind kind = WaitKind::None;
     double deadline = 0;
-    long frame = 0;        // frame in which it suspended
-    long endSerial = 0;    // end-of-frame phases begun before it suspended
+    long frame = 0;      // frame in which it suspended
+    long endSerial = 0;  // end-of-frame phases begun before it suspended
     bool stopped = false;
     bool resuming = false;
   };

@@ -14,7 +14,13 @@ class TextRasterizer {
   // A colour emoji (UTF-8, may be several code points) at about `pixels` high; null when unavailable.
   virtual PictureRef renderEmoji(const std::string& utf8, int pixels, const std::string& name) = 0;
   // Text in the app's Latin/CJK font; null when unavailable.
-  virtual PictureRef renderText(const std::string& utf8, int pixels, Color color, const std::string& name) = 0;
+  virtual PictureRef renderText(const std::string& utf8, int pixels, Color color,
+                                const std::string& name) = 0;
+  // The same in bold; a rasterizer without bold letters gives the regular ones.
+  virtual PictureRef renderBoldText(const std::string& utf8, int pixels, Color color,
+                                    const std::string& name) {
+    return renderText(utf8, pixels, color, name);
+  }
 };
 
 }  // namespace wumbly

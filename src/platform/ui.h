@@ -49,6 +49,9 @@ class Image : public Graphic {
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   bool preserveAspect = false;
+  // Fills the whole rectangle keeping the picture's shape, cutting what
+  // overflows evenly off both sides: a background on any screen's shape.
+  bool coverAndCrop = false;
 
   float fillAmount() const { return fill_; }
   void setFillAmount(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }

@@ -1,6 +1,7 @@
 #include "shell/advertising_manager_object.h"
 
 #include "ads/ad_empty.h"
+#include "platform/dialog.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "shell/shell_ui.h"
@@ -19,8 +20,10 @@ SceneObject& managerDialog(Engine& e, SceneObject& panel, const char* name, cons
   layer.add<Image>().color = kDim;
   image(e, layer, "Box", "ui/panel", {0, 0}, {1100, 640}).raycastTarget = false;
   label(e, layer, "Text_Dialog", text, {0, 130}, {960, 220}, 80);
-  button(e, layer, "Button_No", "ui/close", {-230, -170}, {190, 190}, nullptr);
+  Button& no = button(e, layer, "Button_No", "ui/close", {-230, -170}, {190, 190}, nullptr);
   button(e, layer, "Button_Yes", "ui/play", {230, -170}, {230, 230}, nullptr);
+  // Back (Escape, Android's back key) answers no, as the cross does.
+  layer.add<Dialog>().onBack = [&no] { no.click(); };
   layer.setActive(false);
   return layer;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ad_button.h"
+#include "platform/dialog.h"
 #include "platform/engine.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
@@ -53,7 +54,9 @@ void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   menu.parentalImage = &fillImage;
   gate.onPointerDown.push_back([&menu] { menu.OnPointerDownParental(); });
   gate.onPointerUp.push_back([&menu] { menu.OnPointerUpParental(); });
-  follows(caption(engine, canvas, "txtParents", "Parents: hold", {-790, 282}, {360, 60}, 42),
+  // Right of the gate's centre, so that even the longest wording starts
+  // inside the screen's left edge.
+  follows(caption(engine, canvas, "txtParents", "Parents: hold", {-775, 282}, {330, 60}, 42),
           {"Parents: hold", "Padres: mantener", "Pais: segurar"});
 
   caption(engine, canvas, "txtTitle", "Wumbly", {-90, 410}, {700, 170}, 130);
@@ -143,6 +146,10 @@ void buildDifficultyScreen(Engine& engine, SceneObject& canvas, MainMenu& menu) 
                          [&menu] { menu.closeDifficultyScreen(); });
   menu.btnExitGame = &close.object();
   menu.diffultyScreen = panel.parent();
+  // Back closes the choice only where its close button offers that too.
+  menu.diffultyScreen->get<Dialog>()->onBack = [&menu] {
+    if (menu.btnExitGame && menu.btnExitGame->activeSelf()) menu.closeDifficultyScreen();
+  };
   menu.diffultyScreen->setActive(false);
 }
 
@@ -158,6 +165,7 @@ void buildRateDialog(Engine& engine, SceneObject& canvas, MainMenu& menu) {
                       [&menu] { menu.closeRateDialog(); });
   menu.txtRateNo = &caption(engine, no.object(), "txtRateNo", "No", {0, 0}, {380, 130}, 64);
   menu.rateDialog = panel.parent();
+  menu.rateDialog->get<Dialog>()->onBack = [&menu] { menu.closeRateDialog(); };
   menu.rateDialog->setActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/canvas_fit.h"
+#include "platform/dialog.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "shell/u_pixel_perfect_camera.h"
@@ -39,6 +40,7 @@ SceneObject& fill(Engine& engine, SceneObject& parent, const std::string& name) 
 Image& background(Engine& engine, SceneObject& canvas, const std::string& picture) {
   Image& img = fill(engine, canvas, "Background").add<Image>();
   img.sprite = engine.resources().picture(picture);
+  img.coverAndCrop = true;
   return img;
 }
 
@@ -77,6 +79,7 @@ Button& button(Engine& engine, SceneObject& parent, const std::string& name, con
 
 SceneObject& dialog(Engine& engine, SceneObject& parent, const std::string& name, Vec2 panelSize) {
   SceneObject& layer = fill(engine, parent, name);
+  layer.add<Dialog>();
   // The dim layer is a raycast target with no button: presses meant for the
   // screen behind stop here while the dialog is open.
   layer.add<Image>().color = kDim;

@@ -28,11 +28,21 @@ Routine StartGameButton::StartGame() {
 }
 
 Routine StartGameButton::WarmMenuPictures() {
-  // The picture families the main menu shows.
-  static const std::array<std::string_view, 4> kMenuFamilies{"ui/", "icons/", "flags/", "difficulty/"};
+  // What the main menu shows, by name or family: only these, since every
+  // picture drawn stays in memory for the rest of the run (the games' and
+  // parents' backgrounds alone are two full-screen pictures).
+  static const std::array<std::string_view, 9> kMenuPictures{"ui/background_menu",
+                                                             "ui/gate",
+                                                             "ui/difficulty_button",
+                                                             "ui/panel",
+                                                             "ui/close",
+                                                             "ui/button_wide",
+                                                             "icons/",
+                                                             "flags/",
+                                                             "difficulty/"};
   int drawnThisFrame = 0;
   for (const std::string& name : resources().pictureNames()) {
-    const bool onMenu = std::any_of(kMenuFamilies.begin(), kMenuFamilies.end(),
+    const bool onMenu = std::any_of(kMenuPictures.begin(), kMenuPictures.end(),
                                     [&](std::string_view f) { return name.starts_with(f); });
     if (!onMenu) continue;
     resources().picture(name);

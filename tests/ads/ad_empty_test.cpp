@@ -11,6 +11,7 @@
 #include "ads/ad_button.h"
 #include "ads/ad_requests.h"
 #include "ads/plat.h"
+#include "app/key_input.h"
 #include "platform/headless_device.h"
 #include "platform/recording_host.h"
 #include "platform/settings_store.h"
@@ -230,6 +231,19 @@ TEST_F(AdEmptyTest, RewardDialogYesPlaysNoDeclinesForGood) {
   EXPECT_EQ(timeScale(), 0);
   report("Reward");
   EXPECT_EQ(granted, 1);
+}
+
+TEST_F(AdEmptyTest, BackClosesTheRewardDialogAsItsNoDoes) {
+  goToGame();
+  int granted = 0;
+  manager().ShowRewardPanel("观看视频解锁", [&granted] { ++granted; });
+  goBack(rt.engine());
+  rt.step();
+  EXPECT_FALSE(active("AdEmpty/CustomCanvas/Panel/RewardDialog"));
+  EXPECT_EQ(rt.engine().scenes().activeName(), "Game") << "the first back only closes the dialog";
+  manager().ShowRewardPanel("", nullptr);
+  report("Reward");
+  EXPECT_EQ(granted, 0) << "declined by back";
 }
 
 TEST_F(AdEmptyTest, LoopDialogDoesNothingInTheFirstSceneAndOffersAVideoElsewhere) {

@@ -104,6 +104,50 @@ TEST(AppBinaryTest, WindowAndHeadlessDrawTheSamePicture) {
   EXPECT_TRUE(h == w) << "the PNG of a headless run is what the window shows";
 }
 
+TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
+  // The start screen is still; a window run in real time (no --seconds)
+  // sleeps through it and wakes for the script's key, on time.
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ofstream(d / "esc.txt") << "2 key Escape\n";
+  const AppRun r = runApp(d, "--data-dir '" + d.string() + "' --script '" + (d / "esc.txt").string() +
+                                 "' --trace '" + (d / "t.jsonl").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string trace = readAll(d / "t.jsonl");
+  const auto at = trace.find("\"event\": \"quit\"");
+  ASSERT_NE(at, std::string::npos) << trace;
+  const std::string quit = trace.substr(trace.rfind('{', at));
+  const double t = std::stod(quit.substr(quit.find("\"t\": ") + 5));
+  const long frame = std::stol(quit.substr(quit.find("\"frame\": ") + 9));
+  EXPECT_GE(t, 2.0) << quit;
+  // At 60 frames a second two seconds are 120 frames; asleep, a few a second.
+  EXPECT_LT(frame, 40) << quit;
+}
+
+TEST(AppBinaryTest, AWindowDealsANewBoardEachLaunchAndHeadlessRunsRepeat) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  // The memory cards' faces, in board order.
+  auto board = [&](const std::string& mode, const std::string& name) {
+    const auto dump = d / (name + ".json");
+    const AppRun r = runApp(d, mode + " --scene Game2_Memory --seconds 0.2 --data-dir '" + d.string() +
+                                   "' --dump 0.2:'" + dump.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string text = readAll(dump);
+    std::string faces;
+    for (auto at = text.find("\"texture\": \"memory/"); at != std::string::npos;
+         at = text.find("\"texture\": \"memory/", at + 1))
+      faces += text.substr(at + 12, text.find('"', at + 13) - at - 12) + " ";
+    return faces;
+  };
+  const std::string h1 = board("--headless", "h1"), h2 = board("--headless", "h2");
+  EXPECT_FALSE(h1.empty());
+  EXPECT_EQ(h1, h2) << "headless runs keep the fixed default seed";
+  const std::string w1 = board("", "w1"), w2 = board("", "w2");
+  EXPECT_FALSE(w1.empty());
+  EXPECT_NE(w1, w2) << "a window without --seed seeds itself afresh";
+}
+
 }  // namespace
 }  // namespace wumbly
 

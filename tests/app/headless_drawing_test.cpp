@@ -30,7 +30,7 @@ class HeadlessDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    backend_ = SdlBackend::create({true, 192, 108, "test"}, error);
+    backend_ = SdlBackend::create({true, 192, 108, "test"}, &error);
     ASSERT_TRUE(backend_) << error;
     rt_ = std::make_unique<HeadlessRuntime>(Engine::Config{192, 108, 1});
     backend_->attach(rt_->engine());
@@ -90,6 +90,23 @@ TEST_F(HeadlessDrawingTest, GroupAlphaAndInactiveObjectsCount) {
   });
   EXPECT_NEAR(at(48, 54).r, 128, 2);
   EXPECT_EQ(at(144, 54), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(HeadlessDrawingTest, CoverAndCropKeepsThePicturesShapeAndCutsItsSides) {
+  // Four columns: red, green, green, blue. Stretched into a square, red and
+  // blue would show at its sides; covered, only the middle shows.
+  auto pic = std::make_shared<Picture>("strip", 4, 1);
+  const std::uint8_t columns[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+  for (int x = 0; x < 4; ++x) std::copy_n(columns[x], 4, pic->pixel(x, 0));
+  start([pic](Engine& e, SceneObject& canvas) {
+    Image& stretched = *box(e, canvas, {-480, 0}, {400, 400}, Color::white()).get<Image>();
+    stretched.sprite = pic;
+    Image& covered = *box(e, canvas, {480, 0}, {400, 400}, Color::white()).get<Image>();
+    covered.sprite = pic;
+    covered.coverAndCrop = true;
+  });
+  EXPECT_EQ(at(30, 54), (Rgba{255, 0, 0, 255})) << "stretched: the red column at the left";
+  for (int x : {126, 144, 161}) EXPECT_EQ(at(x, 54), (Rgba{0, 255, 0, 255})) << "covered, at x " << x;
 }
 
 TEST_F(HeadlessDrawingTest, FillMethodsShowTheirPart) {
@@ -240,13 +257,18 @@ TEST_F(HeadlessDrawingTest, StillPicturesAreBakedOnceAndMovingOnesDoNotPileUp) {
     rt_->step();
     backend_->draw(rt_->engine());
   }
-  EXPECT_LT(backend_->bakedCount(), 100u) << "old angles are let go";
+  EXPECT_LE(backend_->bakedCount(), still + 2) << "an angle drawn once is let go by the next frame";
 }
 
 class CountingRasterizer : public TextRasterizer {
  public:
   int calls = 0;
   PictureRef renderEmoji(const std::string&, int, const std::string&) override { return nullptr; }
+  int boldCalls = 0;
+  PictureRef renderBoldText(const std::string& s, int px, Color c, const std::string& name) override {
+    ++boldCalls;
+    return renderText(s, px, c, name);
+  }
   PictureRef renderText(const std::string& s, int px, Color, const std::string& name) override {
     ++calls;
     auto p = std::make_shared<Picture>(name, int(s.size()) * px / 2, px);
@@ -279,6 +301,70 @@ TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
   label->text = "changed";
   list.build(rt.engine());
   EXPECT_EQ(raster.calls, 3);
+  label->bold = true;
+  list.build(rt.engine());
+  list.build(rt.engine());
+  EXPECT_EQ(raster.boldCalls, 1) << "bold text is set in bold, once, and kept apart from the regular line";
+}
+
+TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {
+  HeadlessRuntime rt({1920, 1080, 1});
+  Image* box = nullptr;
+  Text* label = nullptr;
+  ParticleSystem* sparks = nullptr;
+  rt.engine().scenes().add("S", [&](Engine& e) {
+    SceneObject& canvas = e.create("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& b = e.create("box", &canvas);
+    b.rect().sizeDelta = {100, 100};
+    box = &b.add<Image>();
+    SceneObject& t = e.create("txt", &canvas);
+    t.rect().sizeDelta = {1000, 400};
+    label = &t.add<Text>();
+    label->text = "still";
+    sparks = &t.add<ParticleSystem>();
+  });
+  rt.start("S");
+  rt.step();
+  CountingRasterizer raster;
+  DrawList list(&raster);
+  list.build(rt.engine());
+  EXPECT_FALSE(list.sameAsPrevious()) << "the first list has nothing to match";
+  rt.step();
+  list.build(rt.engine());
+  EXPECT_TRUE(list.sameAsPrevious()) << "a frame in which nothing changed";
+
+  // Whatever changes it, by whatever code: a colour, a text, an activity, a
+  // place, a tween, particles.
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"colour",
+       [&] {
+         box->color = Color{1, 0, 0, 1};
+       }},
+      {"text", [&] { label->text = "changed"; }},
+      {"activity", [&] { box->object().setActive(false); }},
+      {"activity back", [&] { box->object().setActive(true); }},
+      {"place",
+       [&] {
+         box->object().rect().anchoredPosition = {5, 0};
+       }},
+      {"tween", [&] { rt.engine().tweens().anchoredX(box->object(), 300, Duration::scaled(1)); }},
+      {"particles", [&] { sparks->emit(4); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    rt.step();
+    list.build(rt.engine());
+    EXPECT_FALSE(list.sameAsPrevious()) << what;
+  }
+  rt.step();
+  list.build(rt.engine());
+  EXPECT_FALSE(list.sameAsPrevious()) << "the tween and the particles go on moving";
+  rt.advance(3);
+  list.build(rt.engine());
+  rt.step();
+  list.build(rt.engine());
+  EXPECT_TRUE(list.sameAsPrevious()) << "still again once they are over";
 }
 
 // Commands drawn for one label of `size` (reference pixels) at 40 px.

@@ -50,6 +50,8 @@ class SceneDumpTest : public ::testing::Test {
       caption.add<Text>().text = "Hola \"niños\"\n";
       SceneObject& raw = e.create("Photo", &canvas);
       raw.add<RawImage>().color = Color::rgb255(0, 0, 255);
+      SceneObject& hidden = e.create("Hidden", &canvas);
+      hidden.add<RawImage>().setEnabled(false);
       e.create("Anim", &canvas).add<Animator>();
     });
     rt_.start("Board");
@@ -112,6 +114,10 @@ TEST_F(SceneDumpTest, ComponentFieldsOnlyWhereTheComponentIs) {
   EXPECT_NE(
       objectLine(d, "Canvas/Photo").find("\"rawImage\": {\"texture\": \"\", \"color\": [0, 0, 255, 255]}"),
       std::string::npos);
+  EXPECT_EQ(objectLine(d, "Canvas/Photo").find("\"enabled\""), std::string::npos);
+  EXPECT_NE(objectLine(d, "Canvas/Hidden").find("\"color\": [255, 255, 255, 255], \"enabled\": false}"),
+            std::string::npos)
+      << "a switched-off picture is not drawn";
   EXPECT_NE(objectLine(d, "Canvas/Anim").find("\"animator\": \"\""), std::string::npos);
   EXPECT_EQ(objectLine(d, "Canvas").find("\"image\""), std::string::npos);
 }

@@ -40,6 +40,23 @@ TEST(TtfTextRasterizerTest, TextIsSetInTheRequestedColourAndSize) {
   EXPECT_EQ(text.renderText("", 40, Color::white(), "empty"), nullptr);
 }
 
+TEST(TtfTextRasterizerTest, BoldLettersAreHeavierThanRegularOnes) {
+  TtfTextRasterizer text;
+  if (!text.hasTextFont()) GTEST_SKIP() << text.problems().front();
+  auto ink = [](const PictureRef& p) {
+    long sum = 0;
+    for (size_t i = 3; i < p->rgba.size(); i += 4) sum += p->rgba[i];
+    return sum;
+  };
+  for (const std::string& s : {std::string("Parents: hold"), std::string("干得好!")}) {
+    const PictureRef regular = text.renderText(s, 40, Color::white(), "r");
+    const PictureRef bold = text.renderBoldText(s, 40, Color::white(), "b");
+    ASSERT_TRUE(regular && bold) << s;
+    EXPECT_GT(ink(bold), ink(regular) * 11 / 10) << s;
+    EXPECT_EQ(ink(text.renderText(s, 40, Color::white(), "again")), ink(regular)) << "regular stays regular";
+  }
+}
+
 TEST(TtfTextRasterizerTest, EmojiAreScaledFromTheBitmapSizeToTheAskedHeight) {
   TtfTextRasterizer text;
   if (!text.hasEmojiFont()) GTEST_SKIP() << text.problems().front();

@@ -1,5 +1,6 @@
-// Every button of the three screens, dialogs open, is on screen whatever the
-// screen's shape, and big enough for a small child's finger.
+// Every button and caption of the three screens, dialogs open, is on screen
+// whatever the screen's shape, and every button is big enough for a small
+// child's finger.
 #include <gtest/gtest.h>
 
 #include "platform/headless_runtime.h"
@@ -10,7 +11,7 @@ namespace {
 
 using ShellLayoutTest = ShellTest;
 
-TEST_F(ShellLayoutTest, ButtonsFitOnScreenAndAreAtLeast120ReferencePixels) {
+TEST_F(ShellLayoutTest, ButtonsAndCaptionsFitOnScreenAndButtonsAreAtLeast120ReferencePixels) {
   struct Size {
     int w, h;
   };
@@ -46,6 +47,13 @@ TEST_F(ShellLayoutTest, ButtonsFitOnScreenAndAreAtLeast120ReferencePixels) {
         EXPECT_GE(std::min(r.w, r.h) / unit, 120.f - 0.5f) << uniquePath(*o) << " too small";
       }
       EXPECT_GT(buttons, 0);
+      // A caption's rectangle bounds its letters (they shrink to fit it).
+      for (SceneObject* o : hierarchyOrder(rt.engine())) {
+        if (!o->activeInHierarchy() || !o->get<Text>()) continue;
+        const ScreenRect r = screenRect(rt.engine(), *o);
+        EXPECT_GE(r.x, -0.5f) << uniquePath(*o);
+        EXPECT_LE(r.x + r.w, size.w + 0.5f) << uniquePath(*o);
+      }
     }
 }
 

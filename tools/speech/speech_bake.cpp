@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "assets/wav_reader.h"
+#include "assets/wav_writer.h"
 
 extern char** environ;
 
@@ -144,47 +145,6 @@ bool finish(std::vector<float>& s) {
   return !s.empty();
 }
 
-void put16(std::string& b, std::uint16_t v) {
-  b += char(v & 0xff);
-  b += char(v >> 8);
-}
-void put32(std::string& b, std::uint32_t v) {
-  put16(b, std::uint16_t(v & 0xffff));
-  put16(b, std::uint16_t(v >> 16));
-}
-
-bool writeWav(const fs::path& file, const std::vector<float>& s, std::string& error) {
-  std::string b;
-  const std::uint32_t data = std::uint32_t(s.size() * 2);
-  b += "RIFF";
-  put32(b, 36 + data);
-  b += "WAVEfmt ";
-  put32(b, 16);
-  put16(b, 1);  // PCM
-  put16(b, 1);  // mono
-  put32(b, kOutRate);
-  put32(b, kOutRate * 2);
-  put16(b, 2);
-  put16(b, 16);
-  b += "data";
-  put32(b, data);
-  for (float v : s) put16(b, std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767))));
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  // Written beside and renamed over, so an interrupted bake never leaves half a clip.
-  const fs::path tmp = file.string() + ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(b.data(), std::streamsize(b.size()));
-    if (!out) {
-      error = "cannot write " + tmp.string();
-      return false;
-    }
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) error = "cannot rename to " + file.string();
-  return !ec;
-}
 
 }  // namespace
 
@@ -229,7 +189,7 @@ int main(int argc, char** argv) {
             why = "espeak-ng produced silence";
             ok = false;
           } else {
-            ok = writeWav(outDir / (l.path + ".wav"), s, why);
+            ok = wumbly::writeWavFile(outDir / (l.path + ".wav"), s, kOutRate, &why);
           }
         }
       }

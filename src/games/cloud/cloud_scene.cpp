@@ -26,16 +26,6 @@ constexpr float kCloudSpacing = 322;  // six to a row fill the path from leaving
 constexpr float kCloudRowX[2] = {90, 90 + kCloudSpacing / 2};
 constexpr Vec2 kPipeSize{200, 300};
 
-SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
-  SceneObject& o = e.create(name, &parent);
-  RectTransform& r = o.rect();
-  r.anchorAt({0, 0});
-  r.pivot = {0.5f, 0.5f};
-  r.anchoredPosition = centre;
-  r.sizeDelta = size;
-  return o;
-}
-
 Image& picture(SceneObject& o, const std::string& name, bool preserveAspect = true) {
   Image& img = o.add<Image>();
   img.sprite = o.engine().resources().picture(name);

@@ -8,6 +8,16 @@
 
 namespace wumbly {
 
+SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
+  SceneObject& o = e.create(name, &parent);
+  RectTransform& r = o.rect();
+  r.anchorAt({0, 0});
+  r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = centre;
+  r.sizeDelta = size;
+  return o;
+}
+
 SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial) {
   SceneObject& b = e.create("btnBack", &canvas);
   RectTransform& r = b.rect();
@@ -43,6 +53,7 @@ GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
   bg.rect().stretch();
   Image& bgImage = bg.add<Image>();
   bgImage.sprite = e.resources().picture(look.background);
+  bgImage.coverAndCrop = true;
   bgImage.raycastTarget = false;
   s.background = &bg;
   return s;

@@ -8,6 +8,8 @@
 //   SceneObject& win = finishGameScene(e, s);   // btnBack, WinLayer (inactive)
 #include <string>
 
+#include "platform/math.h"
+
 namespace wumbly {
 
 class Engine;
@@ -30,6 +32,10 @@ GameScene beginGameScene(Engine& e, const GameSceneLook& look = {});
 // Adds the back button and then the win layer as the canvas's last children,
 // so both lie above everything the game built. Returns the win layer.
 SceneObject& finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look = {});
+
+// A UI element centred at `centre`, in reference pixels from the parent's
+// lower-left corner, of `size`.
+SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size);
 
 // The round back button in the canvas's upper-left corner, leading to the main menu.
 SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial = false);

@@ -28,16 +28,6 @@ SoundClip clip(Engine& e, const std::string& path) {
   return e.resources().clip(path);
 }
 
-SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
-  SceneObject& o = e.create(name, &parent);
-  RectTransform& r = o.rect();
-  r.anchorAt({0, 0});
-  r.pivot = {0.5f, 0.5f};
-  r.anchoredPosition = centre;
-  r.sizeDelta = size;
-  return o;
-}
-
 Image& picture(SceneObject& o, const std::string& name, bool takesPresses = false) {
   Image& img = o.add<Image>();
   img.sprite = o.engine().resources().picture(name);

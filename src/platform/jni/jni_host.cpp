@@ -122,13 +122,7 @@ void JniHost::shareText(const std::string& title, const std::string& text, const
 
 std::vector<HostMessage> JniHost::takeMessages(const std::string& object) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<HostMessage> mine;
-  std::erase_if(messages_, [&](HostMessage& m) {
-    if (m.object != object) return false;
-    mine.push_back(std::move(m));
-    return true;
-  });
-  return mine;
+  return takeMessagesFor(messages_, object);
 }
 
 void JNICALL JniHost::sendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring argument) {

@@ -42,15 +42,17 @@ struct DrawList::Space {
   Vec2 vector(Vec2 world) const { return {world.x * scale, -world.y * scale}; }
 };
 
-PictureRef TextCache::line(const std::string& text, int pixels) {
+PictureRef TextCache::line(const std::string& text, int pixels, bool bold) {
   if (!rasterizer_ || text.empty()) return nullptr;
-  std::string key = std::to_string(pixels);
+  std::string key = bold ? "b" : "";
+  key.append(std::to_string(pixels));
   key += '\x1f';
   key += text;
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     // White, so one picture serves every colour through the tint.
-    PictureRef pic = rasterizer_->renderText(text, pixels, Color::white(), "text:" + text);
+    PictureRef pic = bold ? rasterizer_->renderBoldText(text, pixels, Color::white(), "text:" + text)
+                          : rasterizer_->renderText(text, pixels, Color::white(), "text:" + text);
     ++rasterized_;
     it = lines_.emplace(std::move(key), Entry{std::move(pic), frame_}).first;
   }
@@ -58,11 +60,12 @@ PictureRef TextCache::line(const std::string& text, int pixels) {
   return it->second.picture;
 }
 
-PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, Color outline, int ring) {
-  PictureRef plain = line(text, pixels);
+PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, Color outline, int ring,
+                               bool bold) {
+  PictureRef plain = line(text, pixels, bold);
   if (!plain) return nullptr;
   auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  std::string key = "o";
+  std::string key = bold ? "ob" : "o";
   key.append(std::to_string(pixels)).append(":").append(std::to_string(ring));
   for (Color c : {fill, outline})
     for (float v : {c.r, c.g, c.b, c.a}) key += char(byte(v));
@@ -98,6 +101,13 @@ PictureRef TextCache::outlined(const std::string& text, int pixels, Color fill, 
   return it->second.picture;
 }
 
+std::size_t TextCache::bytes() const {
+  std::size_t n = 0;
+  for (const auto& [key, e] : lines_)
+    if (e.picture) n += e.picture->rgba.size();
+  return n;
+}
+
 void TextCache::endFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
@@ -105,6 +115,9 @@ void TextCache::endFrame() {
 }
 
 void DrawList::build(const Engine& engine) {
+  previous_.swap(commands_);
+  previousBackground_ = background_;
+  ++built_;
   commands_.clear();
   Engine& e = const_cast<Engine&>(engine);
   screenH_ = engine.screen().height();
@@ -182,11 +195,13 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
     const Component* comp = &component;
     if (auto* img = dynamic_cast<const Image*>(comp)) {
       addImage(obj, img->sprite, tinted(img->color, alpha), img->preserveAspect,
-               img->type == ImageType::Filled, int(img->fillMethod), img->fillAmount(), space);
+               img->type == ImageType::Filled, int(img->fillMethod), img->fillAmount(), space,
+               img->coverAndCrop);
     } else if (auto* raw = dynamic_cast<const RawImage*>(comp)) {
       addImage(obj, raw->texture, tinted(raw->color, alpha), false, false, 0, 1, space);
     } else if (auto* text = dynamic_cast<const Text*>(comp)) {
-      addText(obj, text->text, text->fontSize, int(text->align), text->color, text->outline, alpha, space);
+      addText(obj, text->text, text->fontSize, int(text->align), text->color, text->outline, alpha, space,
+              text->bold);
     } else if (auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
       if (!s->sprite) return;
       const Affine2 m = obj.worldMatrix();
@@ -287,7 +302,7 @@ void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec
 }
 
 void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect,
-                        bool filled, int fillMethod, float fill, const Space& space) {
+                        bool filled, int fillMethod, float fill, const Space& space, bool cover) {
   if (color.a <= 0) return;
   Rect r = obj.localRect();
   if (preserveAspect && pic && pic->width > 0 && pic->height > 0 && r.w > 0 && r.h > 0) {
@@ -324,8 +339,19 @@ void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color col
     }
   }
   const Affine2 m = obj.worldMatrix();
-  addQuad(pic, color, m.apply(r.center()), m.applyVector({r.w, 0}), m.applyVector({0, r.h}), space, 0, 0, pw,
-          ph);
+  float srcX = 0, srcY = 0, srcW = pw, srcH = ph;
+  if (cover && pic && r.w > 0 && r.h > 0) {
+    // The middle part of the picture with the rectangle's shape.
+    if (r.w / r.h < pw / ph) {
+      srcW = ph * r.w / r.h;
+      srcX = (pw - srcW) / 2;
+    } else {
+      srcH = pw * r.h / r.w;
+      srcY = (ph - srcH) / 2;
+    }
+  }
+  addQuad(pic, color, m.apply(r.center()), m.applyVector({r.w, 0}), m.applyVector({0, r.h}), space, srcX,
+          srcY, srcW, srcH);
 }
 
 void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect r, float fill,
@@ -362,17 +388,17 @@ void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color co
   commands_.push_back(std::move(cmd));
 }
 
-DrawList::TextLines DrawList::layOut(const std::string& text, int pixels, float maxWidth) {
+DrawList::TextLines DrawList::layOut(const std::string& text, int pixels, float maxWidth, bool bold) {
   TextLines out;
   auto add = [&](std::string line) {
-    PictureRef pic = text_.line(line, pixels);
+    PictureRef pic = text_.line(line, pixels, bold);
     out.widest = std::max(out.widest, pic ? float(pic->width) : 0.f);
     out.total += pic ? float(pic->height) : float(pixels);
     out.parts.push_back(std::move(line));
     out.pictures.push_back(std::move(pic));
   };
   auto width = [&](const std::string& line) {
-    PictureRef pic = text_.line(line, pixels);
+    PictureRef pic = text_.line(line, pixels, bold);
     return pic ? float(pic->width) : 0.f;
   };
   for (std::size_t from = 0;;) {
@@ -407,7 +433,7 @@ DrawList::TextLines DrawList::layOut(const std::string& text, int pixels, float 
 }
 
 void DrawList::addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
-                       Color outline, float alpha, const Space& space) {
+                       Color outline, float alpha, const Space& space, bool bold) {
   if (text.empty() || color.a * alpha <= 0 || fontSize <= 0) return;
   const Rect r = obj.localRect();
   const Affine2 m = obj.worldMatrix();
@@ -423,13 +449,13 @@ void DrawList::addText(const SceneObject& obj, const std::string& text, int font
   // stay larger (a long question in a tall dialog), never where it would
   // shrink a caption that fits on one line.
   const float maxWidth = r.w > 0 ? r.w * unit / grow : 0;
-  TextLines asWritten = layOut(text, pixels, 0);
+  TextLines asWritten = layOut(text, pixels, 0, bold);
   float fit = grow;
   if (r.w > 0 && asWritten.widest * grow > r.w * unit) fit = r.w * unit / asWritten.widest;
   TextLines* chosen = &asWritten;
   TextLines wrapped;
   if (fit < grow && r.h > 0 && text.find(' ') != std::string::npos) {
-    wrapped = layOut(text, pixels, maxWidth);
+    wrapped = layOut(text, pixels, maxWidth, bold);
     float wrappedFit = grow;
     if (wrapped.widest * wrappedFit > r.w * unit) wrappedFit = r.w * unit / wrapped.widest;
     if (wrapped.total * wrappedFit > r.h * unit) wrappedFit = r.h * unit / wrapped.total;
@@ -457,7 +483,7 @@ void DrawList::addText(const SceneObject& obj, const std::string& text, int font
         cx = r.x + r.w - lw / 2;
       const Vec2 c = m.apply({cx, top - lh / 2});
       if (ring > 0) {
-        PictureRef both = text_.outlined(parts[i], pixels, color, outline, ring);
+        PictureRef both = text_.outlined(parts[i], pixels, color, outline, ring, bold);
         addQuad(both, Color{1, 1, 1, alpha}, c, m.applyVector({float(both->width) * k, 0}),
                 m.applyVector({0, float(both->height) * k}), space, 0, 0, float(both->width),
                 float(both->height));

@@ -27,6 +27,7 @@ struct MeshVertex {
   Vec2 position;  // canvas pixels, top-left origin
   Vec2 uv;        // 0..1 of the picture, top-left origin
   Color color;
+  friend bool operator==(const MeshVertex&, const MeshVertex&) = default;
 };
 
 struct DrawCommand {
@@ -43,6 +44,9 @@ struct DrawCommand {
   bool flip = false;
   // Triangles: every three vertices one triangle.
   std::vector<MeshVertex> vertices;
+  // Pictures never change once made, so the same picture object drawn the
+  // same way paints the same pixels.
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // Rendered text lines, kept while they are drawn and rebuilt only when their
@@ -51,14 +55,16 @@ class TextCache {
  public:
   explicit TextCache(TextRasterizer* rasterizer) : rasterizer_(rasterizer) {}
   // One line of white text about `pixels` high; null without a rasterizer.
-  PictureRef line(const std::string& text, int pixels);
+  PictureRef line(const std::string& text, int pixels, bool bold = false);
   // The same line in `fill`, ringed `ring` pixels wide in `outline`: one
   // picture, so an outlined label costs one copy to draw, not nine.
-  PictureRef outlined(const std::string& text, int pixels, Color fill, Color outline, int ring);
+  PictureRef outlined(const std::string& text, int pixels, Color fill, Color outline, int ring,
+                      bool bold = false);
   // Forgets lines not drawn for a while; call once a frame.
   void endFrame();
   std::size_t size() const { return lines_.size(); }
   std::size_t rasterized() const { return rasterized_; }
+  std::size_t bytes() const;
 
  private:
   struct Entry {
@@ -77,9 +83,18 @@ class DrawList {
   // Rebuilds the list for the engine's current scene.
   void build(const Engine& engine);
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // True when this list paints exactly what the one built before it did:
+  // the same pictures, colours, places and background. Whatever changed in
+  // the scene (a tween, an animator, a game's own update, a new text), only
+  // what is drawn decides, so a still screen is found without any help
+  // from the code that moves things.
+  bool sameAsPrevious() const {
+    return built_ > 1 && background_ == previousBackground_ && commands_ == previous_;
+  }
   // The colour the canvas is cleared with: the main camera's background.
   Color background() const { return background_; }
   TextCache& textCache() { return text_; }
+  const TextCache& textCache() const { return text_; }
 
  private:
   struct Space;  // how world units map to canvas pixels
@@ -87,16 +102,16 @@ class DrawList {
   void drawComponents(const SceneObject& obj, float alpha, const Space& space);
   void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
   void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
-                int fillMethod, float fill, const Space& space);
+                int fillMethod, float fill, const Space& space, bool cover = false);
   struct TextLines {
     std::vector<std::string> parts;
     std::vector<PictureRef> pictures;
     float widest = 0, total = 0;
   };
   // Splits at line breaks and, given a width in picture pixels, wraps at spaces.
-  TextLines layOut(const std::string& text, int pixels, float maxWidth);
+  TextLines layOut(const std::string& text, int pixels, float maxWidth, bool bold);
   void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
-               Color outline, float alpha, const Space& space);
+               Color outline, float alpha, const Space& space, bool bold);
   void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
                const Space& space, float srcX, float srcY, float srcW, float srcH);
   void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,
@@ -104,7 +119,9 @@ class DrawList {
 
   TextCache text_;
   std::vector<DrawCommand> commands_;
-  Color background_;
+  std::vector<DrawCommand> previous_;  // holds its pictures, so their addresses stay theirs
+  Color background_, previousBackground_;
+  long built_ = 0;
   int screenH_ = 0;
 };
 

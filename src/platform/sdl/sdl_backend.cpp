@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/sdl/canvas_viewport.h"
@@ -43,6 +45,19 @@ const char* keyName(SDL_Keycode k) {
 
 constexpr float kStandardGravity = 9.80665f;
 
+// Whether the machine has a graphics device OpenGL could draw with. Linux
+// desktops show each as a render node; elsewhere (Android too) we trust OpenGL.
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -60,8 +75,13 @@ struct SdlBackend::Impl {
   bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
   bool closed = false;
+  bool repaint = true;     // the window's contents are lost or out of date
+  bool shownLast = false;  // the last drawIfChanged showed a frame
+  bool vsync = false;
+  double presentInterval = 1.0 / 60;
   bool fullScreen = false;
   bool videoStarted = false;
+  std::optional<SDL_Event> waited;  // taken by waitForEvent, handled by the next poll
 
   ~Impl() {
     textures.reset();
@@ -72,19 +92,19 @@ struct SdlBackend::Impl {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
   }
 
-  bool makeHeadlessTarget(int w, int h, std::string& error) {
+  bool makeHeadlessTarget(int w, int h, std::string* why) {
     textures.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-      error = std::string("cannot make an off-screen surface: ") + SDL_GetError();
+      if (why) *why = std::string("cannot make an off-screen surface: ") + SDL_GetError();
       return false;
     }
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-      error = std::string("cannot make the software renderer: ") + SDL_GetError();
+      if (why) *why = std::string("cannot make the software renderer: ") + SDL_GetError();
       return false;
     }
     textures = std::make_unique<TextureCache>(renderer);
@@ -121,8 +141,7 @@ struct SdlBackend::Impl {
         SDL_SetWindowSize(window, wh, ww);
       }
     } else {
-      std::string error;
-      makeHeadlessTarget(shapeW, shapeH, error);
+      makeHeadlessTarget(shapeW, shapeH, nullptr);
     }
     layout();
   }
@@ -183,6 +202,9 @@ struct SdlBackend::Impl {
     SDL_RenderCopy(renderer, tex, nullptr, &dst);
   }
 
+  void render(const Engine& engine, Picture* capture);
+  void handle(const SDL_Event& ev, std::vector<KeyEvent>& keys);
+
   void execute(const DrawCommand& cmd) {
     if (cmd.kind == DrawCommand::Kind::Quad && software) {
       executeBaked(cmd);
@@ -226,13 +248,13 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
 
-std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string* why) {
   auto impl = std::make_unique<Impl>();
   impl->config = config;
   impl->shapeW = config.width;
   impl->shapeH = config.height;
   if (config.headless) {
-    if (!impl->makeHeadlessTarget(config.width, config.height, error)) return nullptr;
+    if (!impl->makeHeadlessTarget(config.width, config.height, why)) return nullptr;
   } else {
     // A touch screen gives fingers of its own; it must not also move finger 0.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -242,7 +264,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     // ask for it, and the system's own setting applies everywhere else.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("cannot start SDL video: ") + SDL_GetError();
+      if (why) *why = std::string("cannot start SDL video: ") + SDL_GetError();
       return nullptr;
     }
     impl->videoStarted = true;
@@ -251,11 +273,21 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                          config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
-      error = std::string("cannot open a window: ") + SDL_GetError();
+      if (why) *why = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
-    impl->renderer =
-        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!hasGraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+      // Without a GPU, OpenGL is a software rasteriser of its own (Mesa's
+      // llvmpipe): tens of megabytes of compiler and a thread per core to
+      // draw what SDL's software renderer, with our baked quads, draws on one
+      // thread; and that renderer must write straight into the window rather
+      // than through an OpenGL texture.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer)
+      impl->renderer =
+          SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
       error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -269,7 +301,17 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       }
   }
   SDL_RendererInfo info{};
-  impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool haveInfo = SDL_GetRendererInfo(impl->renderer, &info) == 0;
+  impl->software = haveInfo && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (impl->window) {
+    impl->vsync = haveInfo && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // With vsync, presenting keeps to the display's refresh (a 120 Hz screen
+    // gets 120 frames); without it, 60 a second is plenty for these games.
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(impl->window));
+    if (impl->vsync && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+      impl->presentInterval = 1.0 / mode.refresh_rate;
+  }
   impl->layout();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -308,51 +350,10 @@ std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
   Impl& d = *impl_;
   std::vector<KeyEvent> keys;
   if (d.config.headless) return keys;
+  if (d.waited) d.handle(*d.waited, keys);
+  d.waited.reset();
   SDL_Event ev;
-  while (SDL_PollEvent(&ev)) {
-    switch (ev.type) {
-      case SDL_QUIT:
-        d.closed = true;
-        break;
-      case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          d.layout();
-        else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && d.pointers)
-          d.pointers->cancelAll();
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (ev.key.repeat) break;
-        if (const char* name = keyName(ev.key.keysym.sym)) keys.push_back({name, ev.type == SDL_KEYDOWN});
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (d.pointers && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          d.pointers->mouseDown({float(ev.button.x), float(ev.button.y)});
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (d.pointers && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          d.pointers->mouseUp({float(ev.button.x), float(ev.button.y)});
-        break;
-      case SDL_MOUSEMOTION:
-        if (d.pointers && ev.motion.which != SDL_TOUCH_MOUSEID)
-          d.pointers->mouseMove({float(ev.motion.x), float(ev.motion.y)});
-        break;
-      case SDL_MOUSEWHEEL:
-        if (d.pointers) d.pointers->wheel(ev.wheel.preciseY, {float(ev.wheel.mouseX), float(ev.wheel.mouseY)});
-        break;
-      case SDL_FINGERDOWN:
-        if (d.pointers) d.pointers->fingerDown(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
-        break;
-      case SDL_FINGERMOTION:
-        if (d.pointers) d.pointers->fingerMove(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
-        break;
-      case SDL_FINGERUP:
-        if (d.pointers) d.pointers->fingerUp(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
-        break;
-      default:
-        break;
-    }
-  }
+  while (SDL_PollEvent(&ev)) d.handle(ev, keys);
   if (d.accelerometer && d.engine) {
     float a[3] = {0, 0, 0};
     if (SDL_SensorGetData(d.accelerometer, a, 3) == 0)
@@ -362,6 +363,80 @@ std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
           {-a[0] / kStandardGravity, -a[1] / kStandardGravity, -a[2] / kStandardGravity});
   }
   return keys;
+}
+
+void SdlBackend::waitForEvent(double seconds) {
+  Impl& d = *impl_;
+  if (d.config.headless || d.waited || seconds <= 0) return;
+  // Whole milliseconds, rounded up: waking a hair before a timer is due
+  // would cost a frame that does nothing and a second wait.
+  const int ms = int(std::min(std::ceil(seconds * 1000), 60000.0));
+  SDL_Event ev;
+  if (SDL_WaitEventTimeout(&ev, ms) == 1) d.waited = ev;
+}
+
+void SdlBackend::Impl::handle(const SDL_Event& ev, std::vector<KeyEvent>& keys) {
+  Impl& d = *this;
+  switch (ev.type) {
+    case SDL_QUIT:
+      d.closed = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (ev.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          d.layout();
+          d.repaint = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (d.pointers) d.pointers->cancelAll();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          // The system may have thrown the window's pixels away.
+          d.repaint = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      d.repaint = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (ev.key.repeat) break;
+      if (const char* name = keyName(ev.key.keysym.sym)) keys.push_back({name, ev.type == SDL_KEYDOWN});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (d.pointers && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+        d.pointers->mouseDown({float(ev.button.x), float(ev.button.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (d.pointers && ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+        d.pointers->mouseUp({float(ev.button.x), float(ev.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (d.pointers && ev.motion.which != SDL_TOUCH_MOUSEID)
+        d.pointers->mouseMove({float(ev.motion.x), float(ev.motion.y)});
+      break;
+    case SDL_MOUSEWHEEL:
+      if (d.pointers) d.pointers->wheel(ev.wheel.preciseY, {float(ev.wheel.mouseX), float(ev.wheel.mouseY)});
+      break;
+    case SDL_FINGERDOWN:
+      if (d.pointers) d.pointers->fingerDown(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
+      break;
+    case SDL_FINGERMOTION:
+      if (d.pointers) d.pointers->fingerMove(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
+      break;
+    case SDL_FINGERUP:
+      if (d.pointers) d.pointers->fingerUp(ev.tfinger.fingerId, {ev.tfinger.x, ev.tfinger.y});
+      break;
+    default:
+      break;
+  }
 }
 
 bool SdlBackend::closeRequested() const {
@@ -377,8 +452,35 @@ void SdlBackend::toggleFullScreen() {
 }
 
 void SdlBackend::draw(const Engine& engine, Picture* capture) {
+  impl_->list.build(engine);
+  impl_->render(engine, capture);
+}
+
+bool SdlBackend::drawIfChanged(const Engine& engine) {
   Impl& d = *impl_;
   d.list.build(engine);
+  if (!d.repaint && d.list.sameAsPrevious()) {
+    // Gone still: what earlier frames baked and this one does not show
+    // (the screen before, the passing frames of an animation) can go.
+    if (d.shownLast) d.textures->dropUnused();
+    d.shownLast = false;
+    return false;
+  }
+  d.render(engine, nullptr);
+  d.shownLast = true;
+  return true;
+}
+
+double SdlBackend::presentInterval() const {
+  return impl_->presentInterval;
+}
+
+bool SdlBackend::vsync() const {
+  return impl_->vsync;
+}
+
+void SdlBackend::Impl::render(const Engine& engine, Picture* capture) {
+  Impl& d = *this;
   SDL_RenderSetViewport(d.renderer, nullptr);
   SDL_RenderSetClipRect(d.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
@@ -417,10 +519,19 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
       *capture = Picture();
   }
   if (d.window) SDL_RenderPresent(d.renderer);
+  d.repaint = false;
 }
 
 const DrawList& SdlBackend::drawList() const {
   return impl_->list;
+}
+
+std::size_t SdlBackend::textureBytes() const {
+  return impl_->textures ? impl_->textures->textureBytes() : 0;
+}
+
+std::size_t SdlBackend::bakedBytes() const {
+  return impl_->textures ? impl_->textures->bakedBytes() : 0;
 }
 
 std::size_t SdlBackend::bakedCount() const {

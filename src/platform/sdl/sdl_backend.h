@@ -24,7 +24,7 @@ class SdlBackend {
     std::string title = "Wumbly";
   };
   // Null with `error` filled when SDL cannot give us a window or renderer.
-  static std::unique_ptr<SdlBackend> create(const Config& config, std::string& error);
+  static std::unique_ptr<SdlBackend> create(const Config& config, std::string* why = nullptr);
   ~SdlBackend();
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -44,15 +44,30 @@ class SdlBackend {
   };
   // Handles pending window and input events; keys come back to the caller.
   std::vector<KeyEvent> pollEvents();
+  // Sleeps until an event arrives or `seconds` pass, whichever is first; the
+  // event stays for pollEvents. Returns at once when headless.
+  void waitForEvent(double seconds);
   bool closeRequested() const;
   void toggleFullScreen();
 
   // Draws the engine's scene; fills `capture` (when given) with the canvas
   // pixels before the frame is shown.
   void draw(const Engine& engine, Picture* capture = nullptr);
+  // Draws and shows the scene only when that changes what the window shows
+  // (or the window lost its contents); true when it did. A still screen
+  // costs one walk over the scene and nothing on the renderer.
+  bool drawIfChanged(const Engine& engine);
+  // Shortest time between two shown frames: the display's refresh when the
+  // renderer waits for it, else 1/60 s.
+  double presentInterval() const;
+  // True when showing a frame waits for the display's refresh.
+  bool vsync() const;
   const DrawList& drawList() const;
   // Pictures the software path keeps ready to copy (scaled, turned, tinted).
   std::size_t bakedCount() const;
+  // Bytes the renderer holds: textures of pictures, and baked quads.
+  std::size_t textureBytes() const;
+  std::size_t bakedBytes() const;
 
   // SDL2_mixer output; silence when headless or when no device opens
   // (`why` then says what happened).

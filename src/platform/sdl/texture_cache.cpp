@@ -51,7 +51,7 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
   }
   SDL_Texture* tex = upload(*picture, false);
   if (!tex) return nullptr;
-  textures_[picture.get()] = Entry{picture, tex, picture->version};
+  textures_[picture.get()] = Entry{picture, tex, picture->version, std::size_t(picture->width) * picture->height * 4};
   return tex;
 }
 
@@ -106,8 +106,10 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     bakedPixels_ += std::size_t(e.w) * e.h;
     it = baked_.emplace(key, e).first;
   }
-  it->second.lastUsed = frames_;
-  return &it->second;
+  BakedEntry& e = it->second;
+  if (e.frames == 0 || e.lastUsed != frames_) ++e.frames;
+  e.lastUsed = frames_;
+  return &e;
 }
 
 SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h) {
@@ -135,18 +137,35 @@ SDL_Texture* TextureCache::white() {
   return white_;
 }
 
+template <class Stale>
+void TextureCache::dropBaked(Stale stale) {
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    if (stale(it->first, it->second)) {
+      drop(it->second);
+      it = baked_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void TextureCache::sweep() {
   ++frames_;
-  if (bakedPixels_ > kBakedMaxPixels || frames_ % 30 == 0) {
+  // A quad baked for one frame and not drawn in the next (a spinner's every
+  // angle, a card mid-turn) is not coming back: it goes at once, so an
+  // animation holds a frame or two of bakes, not a second's worth.
+  dropBaked([this](const BakedKey& k, const BakedEntry& e) {
+    return (e.frames <= 1 && e.lastUsed < frames_ - 1) || frames_ - e.lastUsed > kBakedKeepFrames ||
+           (k.picture && e.picture.expired());
+  });
+  if (bakedPixels_ > kBakedMaxPixels) {
     // Oldest first until the cache is back under its size.
     std::vector<std::pair<long, BakedKey>> byAge;
     for (auto& [k, e] : baked_) byAge.push_back({e.lastUsed, k});
     std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [used, k] : byAge) {
+      if (bakedPixels_ <= kBakedMaxPixels || used == frames_ - 1) break;  // never what the last frame drew
       auto it = baked_.find(k);
-      const bool stale = frames_ - used > kBakedKeepFrames || (k.picture && it->second.picture.expired());
-      if (!stale && bakedPixels_ <= kBakedMaxPixels) continue;
-      if (used == frames_ - 1 && !stale) break;  // never what the last frame drew
       drop(it->second);
       baked_.erase(it);
     }
@@ -160,6 +179,16 @@ void TextureCache::sweep() {
       ++it;
     }
   }
+}
+
+void TextureCache::dropUnused() {
+  dropBaked([this](const BakedKey&, const BakedEntry& e) { return e.lastUsed < frames_ - 1; });
+}
+
+std::size_t TextureCache::textureBytes() const {
+  std::size_t n = 0;
+  for (const auto& [key, e] : textures_) n += e.bytes;
+  return n;
 }
 
 }  // namespace wumbly

@@ -32,8 +32,15 @@ class TextureCache {
   SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req);
   // A 1x1 white texture: plain colours are drawn as tinted white.
   SDL_Texture* white();
-  // Drops textures whose pictures are gone; call once a frame.
+  // Drops textures whose pictures are gone and bakes that are no longer
+  // drawn; call once a drawn frame.
   void sweep();
+  // Drops every bake the last drawn frame did not use (the screen before,
+  // an animation's passing frames); for when the screen has gone still.
+  void dropUnused();
+  // Bytes held: textures made from pictures, and baked quads.
+  std::size_t textureBytes() const;
+  std::size_t bakedBytes() const { return bakedPixels_ * 4; }
   std::size_t size() const { return textures_.size(); }
   std::size_t uploads() const { return uploads_; }
   std::size_t bakedCount() const { return baked_.size(); }
@@ -43,6 +50,7 @@ class TextureCache {
     std::weak_ptr<const Picture> picture;
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
+    std::size_t bytes = 0;
   };
   struct BakedKey {
     const Picture* picture;
@@ -59,9 +67,12 @@ class TextureCache {
     std::uint64_t version = 0;
     int w = 0, h = 0;
     long lastUsed = 0;
+    long frames = 0;  // how many frames drew it
   };
   BakedEntry* findOrBake(const PictureRef& picture, const BakeRequest& req, bool asSurface);
   void drop(BakedEntry& e);
+  template <class Stale>
+  void dropBaked(Stale stale);
   SDL_Texture* upload(const Picture& p, bool copyIfOpaque);
   SDL_Renderer* renderer_;
   std::unordered_map<BakedKey, BakedEntry, BakedHash> baked_;

@@ -32,8 +32,8 @@ std::shared_ptr<Picture> toPicture(SDL_Surface* rendered, const std::string& nam
   auto pic = std::make_shared<Picture>(name, rgba->w, rgba->h);
   SDL_LockSurface(rgba.get());
   for (int y = 0; y < rgba->h; ++y)
-    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4,
-                pic->pixel(0, y));
+    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                size_t(rgba->w) * 4, pic->pixel(0, y));
   SDL_UnlockSurface(rgba.get());
   return pic;
 }
@@ -118,7 +118,8 @@ TtfTextRasterizer::TtfTextRasterizer(Log* log, TtfFontFiles files) : log_(log) {
   textFile_ = files.text.empty() ? findFontFile(kTextFamily) : files.text;
   std::error_code ec;
   if (textFile_.empty()) {
-    problem(std::string("text font \"") + kTextFamily + "\" not found; install the Debian package " + kTextPackage);
+    problem(std::string("text font \"") + kTextFamily + "\" not found; install the Debian package " +
+            kTextPackage);
   } else if (!std::filesystem::exists(textFile_, ec) || !textFont(24)) {
     problem("text font file " + textFile_ + " cannot be opened (" + TTF_GetError() + ")");
     textFile_.clear();
@@ -126,7 +127,8 @@ TtfTextRasterizer::TtfTextRasterizer(Log* log, TtfFontFiles files) : log_(log) {
 
   emojiFile_ = files.emoji.empty() ? findFontFile(kEmojiFamily) : files.emoji;
   if (emojiFile_.empty()) {
-    problem(std::string("emoji font \"") + kEmojiFamily + "\" not found; install the Debian package " + kEmojiPackage);
+    problem(std::string("emoji font \"") + kEmojiFamily + "\" not found; install the Debian package " +
+            kEmojiPackage);
   } else if (!(emoji_ = TTF_OpenFont(emojiFile_.c_str(), kEmojiBitmapSize))) {
     problem("emoji font file " + emojiFile_ + " cannot be opened (" + TTF_GetError() + ")");
     emojiFile_.clear();
@@ -144,17 +146,29 @@ void TtfTextRasterizer::problem(const std::string& text) {
   if (log_) log_->write("fonts: " + text);
 }
 
-TTF_Font* TtfTextRasterizer::textFont(int pixels) {
+TTF_Font* TtfTextRasterizer::textFont(int pixels, bool bold) {
   if (textFile_.empty()) return nullptr;
   pixels = std::clamp(pixels, 4, 512);
-  if (auto it = textFonts_.find(pixels); it != textFonts_.end()) return it->second;
+  if (auto it = textFonts_.find({pixels, bold}); it != textFonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(textFile_.c_str(), pixels);
-  if (f) textFonts_[pixels] = f;
+  if (!f) return nullptr;
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  textFonts_[{pixels, bold}] = f;
   return f;
 }
 
-PictureRef TtfTextRasterizer::renderText(const std::string& utf8, int pixels, Color color, const std::string& name) {
-  TTF_Font* font = textFont(pixels);
+PictureRef TtfTextRasterizer::renderText(const std::string& utf8, int pixels, Color color,
+                                         const std::string& name) {
+  return render(textFont(pixels), utf8, color, name);
+}
+
+PictureRef TtfTextRasterizer::renderBoldText(const std::string& utf8, int pixels, Color color,
+                                             const std::string& name) {
+  return render(textFont(pixels, true), utf8, color, name);
+}
+
+PictureRef TtfTextRasterizer::render(TTF_Font* font, const std::string& utf8, Color color,
+                                     const std::string& name) {
   if (!font || utf8.empty()) return nullptr;
   const auto byte = [](float v) { return Uint8(std::clamp(std::lround(v * 255), 0L, 255L)); };
   const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

@@ -38,6 +38,9 @@ class TtfTextRasterizer : public TextRasterizer {
 
   PictureRef renderEmoji(const std::string& utf8, int pixels, const std::string& name) override;
   PictureRef renderText(const std::string& utf8, int pixels, Color color, const std::string& name) override;
+  // The text font has no bold face of its own; its outlines are emboldened.
+  PictureRef renderBoldText(const std::string& utf8, int pixels, Color color,
+                            const std::string& name) override;
 
   bool hasTextFont() const { return !textFile_.empty(); }
   bool hasEmojiFont() const { return emoji_ != nullptr; }
@@ -45,19 +48,22 @@ class TtfTextRasterizer : public TextRasterizer {
   const std::string& emojiFontFile() const { return emojiFile_; }
   // Why a font is unavailable, one sentence per font; empty when both work.
   const std::vector<std::string>& problems() const { return problems_; }
+  // Sizes of the text font open now (each a face of its own).
+  std::size_t textSizesOpen() const { return textFonts_.size(); }
 
   // The file fontconfig picks for `family`, or empty when the best match is
   // another family (fontconfig always offers some font).
   static std::string findFontFile(const std::string& family);
 
  private:
-  TTF_Font* textFont(int pixels);
+  TTF_Font* textFont(int pixels, bool bold = false);
+  PictureRef render(TTF_Font* font, const std::string& utf8, Color color, const std::string& name);
   void problem(const std::string& text);
 
   Log* log_;
   bool ttfReady_ = false;
   std::string textFile_, emojiFile_;
-  std::map<int, TTF_Font*> textFonts_;
+  std::map<std::pair<int, bool>, TTF_Font*> textFonts_;  // by size and boldness
   TTF_Font* emoji_ = nullptr;
   std::vector<std::string> problems_;
 };

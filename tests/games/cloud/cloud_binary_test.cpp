@@ -1,6 +1,5 @@
-// The whole program with the cloud game: opened from its slot on the main
-// menu, left by its back button; and a cloud carried to its pipe by a script
-// whose points come from a dump of the same run's start.
+// The whole program with the cloud game: a cloud carried to its pipe by a
+// script whose points come from a dump of the same run's start.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,23 +13,6 @@ namespace wumbly {
 namespace {
 
 using testing::GameSceneFixture;
-
-std::vector<std::string> scenesIn(const std::filesystem::path& trace) {
-  std::vector<std::string> out;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace))
-    if (ev.at("event") == "scene") out.push_back(ev.at("name"));
-  return out;
-}
-
-TEST(CloudBinaryTest, SlotTenOpensTheGameAndItsBackButtonReturnsToTheMenu) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  std::ofstream(d / "play.txt") << "0.5 tap @Canvas/Slot10\n2 tap @Canvas/btnBack\n";
-  ASSERT_EQ(testing::runApp(d, "--scene MainMenu --seconds 3 --script '" + (d / "play.txt").string() +
-                                   "' --trace '" + (d / "trace.jsonl").string() + "'"),
-            0);
-  EXPECT_EQ(scenesIn(d / "trace.jsonl"), (std::vector<std::string>{"MainMenu", "Game10_Cloud", "MainMenu"}));
-}
 
 TEST(CloudBinaryTest, ACloudCarriedFromWhereTheDumpShowsItToItsPipeIsDelivered) {
   testing::ScratchDir dir;

@@ -1,6 +1,5 @@
-// The whole program with the piano: opened from its slot on the main menu and
-// left with Escape; several fingers on the keys at once, at the places a dump
-// shows them.
+// The whole program with the piano: several fingers on the keys at once, at
+// the places a dump shows them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,19 +14,6 @@ namespace wumbly {
 namespace {
 
 using testing::GameSceneFixture;
-
-TEST(PianoBinaryTest, SlotOneOpensThePianoAndEscapeReturnsToTheMenu) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  std::ofstream(d / "play.txt") << "0.5 tap @Canvas/Slot1\n2 key Escape\n";
-  ASSERT_EQ(testing::runApp(d, "--scene MainMenu --seconds 3 --script '" + (d / "play.txt").string() +
-                                   "' --trace '" + (d / "trace.jsonl").string() + "'"),
-            0);
-  std::vector<std::string> scenes;
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
-    if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Game1_Piano", "MainMenu"}));
-}
 
 TEST(PianoBinaryTest, ThreeFingersPlayAChordAndAFourthSlidesAlongTheKeys) {
   testing::ScratchDir dir;

@@ -1,0 +1,25 @@
+#include "games/maze/maze_cell.h"
+
+#include <stdexcept>
+
+#include "platform/random.h"
+
+namespace wumbly {
+
+void MazeCell::SetEdge(MazeDirection direction, MazeCellEdge* edge) {
+  edges[int(direction)] = edge;
+  initializedEdgeCount += 1;
+}
+
+MazeDirection MazeCell::RandomUninitializedDirection() {
+  int skips = random().range(0, MazeDirections::Count - initializedEdgeCount);
+  for (int i = 0; i < MazeDirections::Count; ++i) {
+    if (edges[i] == nullptr) {
+      if (skips == 0) return MazeDirection(i);
+      skips -= 1;
+    }
+  }
+  throw std::logic_error("MazeCell has no uninitialized directions left.");
+}
+
+}  // namespace wumbly

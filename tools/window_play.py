@@ -452,7 +452,6 @@ def play_cloud(app, d, report):
             if was:
                 dt = b["time"] - a["time"]
                 px, py = centre(was)
-                lag = b["time"] - b["time"] + 0.1 + (time.monotonic() - app.started - b["time"]) * 0
                 cx += (cx - px) / dt * 0.15 if dt > 0 else 0
                 cy += (cy - py) / dt * 0.15 if dt > 0 else 0
             choice = ((cx, cy), pipes[face["image"]["sprite"]])
@@ -538,13 +537,109 @@ def play_paint(app, d, report):
     app.wait("the next page's sound", lambda: app.sounds(n), 2)
 
 
+def read_maze(d):
+    """The maze as its dump shows it: cells, their open sides, the entrance and the exit."""
+    board = "Canvas/MazeArea/board/"
+    m = {"open": {}, "rows": 0, "cols": 0}
+    for o in d["objects"]:
+        p = o["path"]
+        if not p.startswith(board) or not o["activeInHierarchy"]:
+            continue
+        field, _, side = p[len(board):].partition("/")
+        c = tuple(int(v) for v in field.split(","))
+        if not side:
+            m.setdefault("cell", o["rect"][2])
+            if c == (0, 0):
+                m["top_left"] = o["rect"][:2]
+            m["rows"], m["cols"] = max(m["rows"], c[0] + 1), max(m["cols"], c[1] + 1)
+        elif side in ("N", "S", "E", "W"):
+            m["open"].setdefault(c, {})[side] = o["rawImage"].get("enabled", True) is False
+    m["centre"] = lambda c: (m["top_left"][0] + (c[1] + 0.5) * m["cell"], m["top_left"][1] + (c[0] + 0.5) * m["cell"])
+    m["at"] = lambda p: (int((p[1] - m["top_left"][1]) // m["cell"]), int((p[0] - m["top_left"][0]) // m["cell"]))
+    m["entrance"] = m["at"](centre(obj(d, "Canvas/MazeArea/IN")))
+    m["exit"] = m["at"](centre(obj(d, "Canvas/MazeArea/OUT")))
+    return m
+
+
+def maze_route(m):
+    # "N" faces the row above, "E" the column on the left.
+    steps = {"N": (-1, 0), "S": (1, 0), "E": (0, -1), "W": (0, 1)}
+    came = {m["entrance"]: None}
+    todo = [m["entrance"]]
+    while todo:
+        c = todo.pop(0)
+        if c == m["exit"]:
+            break
+        for side, (dr, dc) in steps.items():
+            n = (c[0] + dr, c[1] + dc)
+            if m["open"].get(c, {}).get(side) and n not in came:
+                came[n] = c
+                todo.append(n)
+    if m["exit"] not in came:
+        raise Fail("the dumped maze has no way out")
+    way = [m["exit"]]
+    while came[way[-1]] is not None:
+        way.append(came[way[-1]])
+    return way[::-1]
+
+
+def play_maze_drag(app, d, report):
+    t0 = app.mark()
+    m = read_maze(d)
+    way = maze_route(m)
+    points = [centre(obj(d, "Canvas/MazeArea/ball"))]
+    for a, b in zip(way, way[1:]):
+        points += line(m["centre"](a), m["centre"](b), 5)[1:]
+    app.drag(points, step=0.07)
+    app.wait("the win layer", lambda: won(app, t0), 6)
+    report.append(f"the ball dragged along {len(way)} cells to the flag")
+
+
+def play_maze_tilt(app, d, report):
+    """The arrow keys stand in for tilting: held towards the next cell of the way out, a little at a time."""
+    t0 = app.mark()
+    m = read_maze(d)
+    way = maze_route(m)
+    presses = 0
+    k = 1
+    deadline = time.monotonic() + 120
+    while not won(app, t0):
+        if time.monotonic() > deadline:
+            raise Fail(f"the ball reached cell {k} of {len(way)} in 120 s")
+        d = app.fresh()
+        if active(d, "Canvas/WinLayer"):
+            continue
+        ball = centre(obj(d, "Canvas/MazeArea/ball"))
+        here = m["at"](ball)
+        if here in way:
+            k = max(k, way.index(here) + 1)
+        target = m["centre"](way[min(k, len(way) - 1)])
+        dx, dy = target[0] - ball[0], target[1] - ball[1]
+        keys = []
+        if abs(dx) > m["cell"] * 0.15:
+            keys.append("Right" if dx > 0 else "Left")
+        if abs(dy) > m["cell"] * 0.15:
+            keys.append("Down" if dy > 0 else "Up")
+        if not keys:
+            continue
+        for key in keys:
+            app.xdo("keydown", "--window", app.window, key)
+        time.sleep(0.08)
+        for key in keys:
+            app.xdo("keyup", "--window", app.window, key)
+        presses += 1
+    report.append(f"the ball tilted with the arrow keys along {len(way)} cells in {presses} presses")
+
+
 GAMES = [
     # slot, scene, player
     (1, "Game1_Piano", play_piano),
     (2, "Game2_Memory", play_memory),
+    (3, "Game3_MazeTouch", play_maze_drag),
     (4, "Game4_Paint", play_paint),
     (5, "Game5_Shapes", play_shapes),
     (6, "Game6_Mole", play_mole),
+    (7, "Game7_MazeAccel", play_maze_tilt),
     (8, "Game8_Animals", play_animals),
     (9, "Game9_Relacionar", play_matching),
     (10, "Game10_Cloud", play_cloud),

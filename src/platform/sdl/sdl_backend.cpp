@@ -290,7 +290,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
           SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
-      error = std::string("cannot make a renderer: ") + SDL_GetError();
+      if (why) *why = std::string("cannot make a renderer: ") + SDL_GetError();
       return nullptr;
     }
     impl->textures = std::make_unique<TextureCache>(impl->renderer);

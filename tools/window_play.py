@@ -249,10 +249,17 @@ def play_piano(app, d, report):
     keys = [o for o in under(d, "Canvas/Piano/Teclas/") if o["name"].startswith("Tecla")]
     if len(keys) != 8:
         raise Fail(f"{len(keys)} keys, not 8")
+    # After two still seconds (the loop sleeps), a click still wakes it at once.
+    time.sleep(2)
+    n = app.mark()
+    began = time.monotonic()
+    app.click(*centre(keys[0]))
+    app.wait("a note after a still screen", lambda: app.sounds(n), 1)
+    report.append(f"a click on the still screen sounded in {1000 * (time.monotonic() - began):.0f} ms")
     for k in keys:
         app.click(*centre(k))
         time.sleep(0.15)
-    app.wait("eight notes", lambda: len([s for s in app.sounds(t0) if s.startswith("piano/note/")]) >= 8, 3)
+    app.wait("eight notes", lambda: len([s for s in app.sounds(t0) if s.startswith("piano/note/")]) >= 9, 3)
     # A slide over all keys with the button held sounds each key again.
     before = len([s for s in app.sounds(t0) if s.startswith("piano/note/")])
     a, b = centre(keys[0]), centre(keys[-1])
@@ -265,7 +272,7 @@ def play_piano(app, d, report):
         app.click(*centre(o))
         time.sleep(0.2)
     notes = len([s for s in app.sounds(t0) if s.startswith("piano/note/")])
-    report.append(f"{notes} notes from 8 clicks and a slide, {len(app.sounds(t0)) - notes} other sounds "
+    report.append(f"{notes} notes from 9 clicks and a slide, {len(app.sounds(t0)) - notes} other sounds "
                   f"from {len(buttons)} panel buttons")
 
 

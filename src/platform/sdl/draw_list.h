@@ -37,7 +37,7 @@ struct DrawCommand {
   // The picture's version when drawn: a picture painted into in place (the
   // painting canvas) is the same object with new pixels.
   std::uint64_t pictureVersion = 0;
-  Color color;         // tint and alpha (Quad)
+  Color color;  // tint and alpha (Quad)
   // Quad: a picture's source rectangle (picture pixels, top-left origin)
   // drawn centred at `centre` with `size` pixels, turned clockwise by `angle`
   // degrees, mirrored vertically when `flip`.

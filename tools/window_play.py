@@ -663,13 +663,22 @@ def to_menu(app):
 
 def unlock_paint(app, menu, report):
     """The locked slot opens the reward dialog; its yes plays the stand-in video; then the slot opens."""
+    yes = "AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes"
+    offered = lambda: (lambda x: x if active(x, yes) else None)(app.fresh())
+    # Escape closes the offer and stays on the menu; the slot offers it again.
     app.click_obj(menu, "Canvas/Slot4")
-    d = app.wait("the reward dialog", lambda: (lambda x: x if active(x, "AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes") else None)(app.fresh()), 4)
+    app.wait("the reward dialog", offered, 4)
+    app.key("Escape")
+    app.wait("Escape to close the reward dialog", lambda: not active(app.fresh(), yes), 3)
+    if app.scenes()[-1] != "MainMenu":
+        raise Fail(f"Escape on the reward dialog left the menu for {app.scenes()[-1]}")
+    app.click_obj(menu, "Canvas/Slot4")
+    d = app.wait("the reward dialog again", offered, 4)
     app.click_obj(d, "AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes")
     started = time.monotonic()
     app.wait("the slot unlocked", lambda: not active(app.fresh(), "Canvas/Slot4/Lock"), 12)
     hosts = [e["method"] for e in app.trace() if e["event"] == "host"]
-    report.append(f"unlocked by the video in {time.monotonic() - started:.1f} s (host calls: {', '.join(hosts)})")
+    report.append("Escape closed the offer; " f"unlocked by the video in {time.monotonic() - started:.1f} s (host calls: {', '.join(hosts)})")
 
 
 def run_game(binary, display, out, slot, scene, player):

@@ -64,7 +64,13 @@ int fail(const std::string& message, int code) {
 }
 
 std::filesystem::path dataDirectory(const Options& o) {
-  if (o.dataDir) return *o.dataDir;
+  // Absolute, because the device resolves the relative paths the games build
+  // from it against it: a relative one would land in a copy of itself inside itself.
+  if (o.dataDir) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(*o.dataDir, ec);
+    return ec ? *o.dataDir : p;
+  }
   std::filesystem::path p = defaultDataDirectory();
   return p.empty() ? std::filesystem::temp_directory_path() / "wumbly" : p;
 }

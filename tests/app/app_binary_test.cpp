@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/scratch_dir.h"
 
@@ -203,6 +204,32 @@ TEST(AppBinaryDataDirTest, ALinkLoopIsBadInputNotACrash) {
     EXPECT_EQ(r.code, 2) << data << ": " << r.err;
     EXPECT_NE(r.err.find("cannot use the data directory"), std::string::npos) << r.err;
   }
+}
+
+// A data directory given relative to where the program starts: the files the
+// games save land inside it (not in a copy of the path inside itself), where
+// the trace says they are.
+TEST(AppBinaryDataDirTest, ARelativeDataDirectoryHoldsTheSavedFilesTheTraceNames) {
+  testing::ScratchDir dir;
+  std::ofstream(dir.path() / "play.txt") << "0.3 tap @Canvas/PaintToolbar/btnSave\n";
+  const std::string cmd = "cd '" + dir.path().string() +
+                          "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + WUMBLY_BINARY +
+                          "' --headless --scene Game4_Paint --seconds 1 --data-dir data --script play.txt "
+                          "--trace trace.jsonl >/dev/null 2>stderr.txt";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << readAll(dir.path() / "stderr.txt");
+  std::vector<std::filesystem::path> saved;
+  std::ifstream trace(dir.path() / "trace.jsonl");
+  for (std::string l; std::getline(trace, l);)
+    if (l.find("\"event\": \"file\"") != std::string::npos) {
+      const auto from = l.find("\"path\": \"") + 9;
+      saved.emplace_back(l.substr(from, l.find('"', from) - from));
+    }
+  // The working copy, then the gallery's, where the working copy moved.
+  ASSERT_EQ(saved.size(), 2u);
+  for (const auto& p : saved) EXPECT_TRUE(p.is_absolute()) << p;
+  EXPECT_TRUE(std::filesystem::is_regular_file(saved[1])) << saved[1];
+  EXPECT_EQ(saved[1].parent_path(), std::filesystem::canonical(dir.path()) / "data" / "gallery");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "data"));
 }
 
 }  // namespace

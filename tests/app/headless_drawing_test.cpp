@@ -312,12 +312,14 @@ TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {
   Image* box = nullptr;
   Text* label = nullptr;
   ParticleSystem* sparks = nullptr;
+  auto page = std::make_shared<Picture>("page", 4, 4);
   rt.engine().scenes().add("S", [&](Engine& e) {
     SceneObject& canvas = e.create("Canvas");
     canvas.add<Canvas>();
     SceneObject& b = e.create("box", &canvas);
     b.rect().sizeDelta = {100, 100};
     box = &b.add<Image>();
+    box->sprite = page;
     SceneObject& t = e.create("txt", &canvas);
     t.rect().sizeDelta = {1000, 400};
     label = &t.add<Text>();
@@ -348,6 +350,8 @@ TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {
        [&] {
          box->object().rect().anchoredPosition = {5, 0};
        }},
+      // A painting: the same picture object, painted into in place.
+      {"picture painted in place", [&] { ++page->version; }},
       {"tween", [&] { rt.engine().tweens().anchoredX(box->object(), 300, Duration::scaled(1)); }},
       {"particles", [&] { sparks->emit(4); }},
   };

@@ -258,6 +258,7 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
       DrawCommand cmd;
       cmd.kind = DrawCommand::Kind::Triangles;
       cmd.picture = ps->sprite;
+      cmd.pictureVersion = ps->sprite ? ps->sprite->version : 0;
       cmd.vertices.reserve(ps->particles().size() * 6);
       for (const auto& p : ps->particles()) {
         const Color col = tinted(p.color, alpha);
@@ -285,6 +286,7 @@ void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec
   if (w <= 0 || h <= 0) return;
   DrawCommand cmd;
   cmd.picture = pic;
+  cmd.pictureVersion = pic ? pic->version : 0;
   cmd.color = color;
   cmd.srcX = srcX;
   cmd.srcY = srcY;
@@ -378,6 +380,7 @@ void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color co
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Triangles;
   cmd.picture = pic;
+  cmd.pictureVersion = pic ? pic->version : 0;
   cmd.color = color;
   const MeshVertex centre = vertex(0.5f, 0.5f);
   for (std::size_t i = 0; i + 1 < angles.size(); ++i) {

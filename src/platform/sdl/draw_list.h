@@ -34,7 +34,10 @@ struct DrawCommand {
   enum class Kind { Quad, Triangles };
   Kind kind = Kind::Quad;
   PictureRef picture;  // null: a plain colour
-  Color color;         // tint and alpha (Quad)
+  // The picture's version when drawn: a picture painted into in place (the
+  // painting canvas) is the same object with new pixels.
+  std::uint64_t pictureVersion = 0;
+  Color color;  // tint and alpha (Quad)
   // Quad: a picture's source rectangle (picture pixels, top-left origin)
   // drawn centred at `centre` with `size` pixels, turned clockwise by `angle`
   // degrees, mirrored vertically when `flip`.
@@ -44,8 +47,8 @@ struct DrawCommand {
   bool flip = false;
   // Triangles: every three vertices one triangle.
   std::vector<MeshVertex> vertices;
-  // Pictures never change once made, so the same picture object drawn the
-  // same way paints the same pixels.
+  // The same picture object at the same version, drawn the same way, paints
+  // the same pixels.
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

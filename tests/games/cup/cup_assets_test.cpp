@@ -1,38 +1,13 @@
-// The cup game's own effects: long enough to hear and short enough for the
-// game's rhythm, at the level of the app's other effects, never clipped, and
-// starting and ending at silence so nothing clicks.
+// The cup game's own effects, held to what every game's effects must be.
 #include "games/cup/cup_assets.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "assets/asset_registry.h"
-#include "assets/synth.h"
+#include "games/kit/game_effects_check.h"
 
 namespace wumbly {
 namespace {
 
 TEST(CupAssetsTest, EffectsAreShortCleanAndAsLoudAsTheOthers) {
-  AssetRegistry registry(WUMBLY_RESOURCE_DIR, nullptr, nullptr);
-  addCupAssets(registry);
-  struct Clip {
-    const char* name;
-    double longest;  // seconds
-  };
-  for (const Clip c : {Clip{"cup/move", 0.3}, Clip{"cup/mix", 0.45}}) {
-    SCOPED_TRACE(c.name);
-    const SoundClip clip = registry.clip(c.name);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_GE(clip->seconds(), 0.1);
-    EXPECT_LE(clip->seconds(), c.longest);
-    const double peak = peakDbfs(clip->samples);
-    EXPECT_GE(peak, -6.0);
-    EXPECT_LE(peak, -1.0);
-    EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
-    EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
-    for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v));
-  }
+  testing::expectCleanEffects(addCupAssets, {{"cup/move", 0.3}, {"cup/mix", 0.45}});
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 //
 // Every (scene, size) run starts a fresh app: process-wide state reset, an
 // empty data directory, a new engine seeded with S. When the app leaves the
-// scene (a back button, Escape, a game won) the monkey plays on where it
-// landed for a while and then loads the scene again; when the app quits, it
-// starts again, with the settings of the run so far, as a child would.
+// scene (a back button, Escape, a slot of the menu) the monkey lifts its
+// fingers, lets the scene it landed in run half a second untouched and loads
+// its own scene again: every event lands in the scene under test, and a run
+// does not wander off into other games (each of which paints its pictures
+// on first sight, the costliest thing here). When the app quits, it starts
+// again, with the settings of the run so far, as a child would.
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,7 +70,7 @@ struct Settings {
 };
 
 // Frames spent away from the scene before the monkey brings it back.
-constexpr int kAwayFrames = 150;
+constexpr int kAwayFrames = 30;
 // A frame that takes this long is a freeze, not a slow machine.
 constexpr int kFreezeSeconds = 120;
 
@@ -260,7 +263,7 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
   int away = 0;
   while (monkey.counts().total() < s.events) {
     Engine& engine = life->rt->engine();
-    monkey.play(engine, *life->keys);
+    if (away == 0) monkey.play(engine, *life->keys);
     life->keys->applyAxes();
     life->rt->step();
     ++result.frames;
@@ -275,10 +278,12 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
       away = 0;
       continue;
     }
-    away = engine.scenes().activeName() == scene ? 0 : away + 1;
-    if (away > kAwayFrames) {
+    if (engine.scenes().activeName() == scene) {
+      away = 0;
+    } else if (away++ == 0) {
+      monkey.liftAll(engine, *life->keys);
+    } else if (away > kAwayFrames) {
       ++result.returns;
-      monkey.forget();
       engine.scenes().load(scene);
       away = 0;
     }

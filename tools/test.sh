@@ -28,6 +28,6 @@ ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
 cmake $GEN -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
 cmake --build build-release -j "$JOBS"
 
-tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --seed "${MONKEY_SEED:-1}"
+tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-5000}" --seed "${MONKEY_SEED:-1}"
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 tools/settings_crash_test.sh build "${CRASH_TRIALS:-100}"

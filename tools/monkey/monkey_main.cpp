@@ -3,7 +3,11 @@
 // sanitizer finding stops it; the line it printed last says how to replay.
 //
 //   wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...
-//                 [--draw-every F] [--shard K/N] [--list-scenes]
+//                 [--draw-every F] [--budget SECONDS] [--shard K/N] [--list-scenes]
+//
+// --budget ends a run early once it has taken that many seconds (the test
+// command's bound on slow machines); its line then gives the events it got
+// to, and --events with that number replays it exactly.
 //
 // --shard K/N takes every N-th scene from the K-th (0-based), so N processes
 // share the scenes out; tools/monkey.sh runs one per core.
@@ -66,6 +70,7 @@ struct Settings {
   std::vector<std::string> scenes;
   std::vector<Size> sizes;
   int shard = 0, shards = 1;
+  double budget = 0;  // seconds a run; 0: none
   bool listScenes = false;
 };
 
@@ -77,11 +82,12 @@ constexpr int kFreezeSeconds = 120;
 std::atomic<long> g_frames{0};
 
 [[noreturn]] void usage(const std::string& why) {
-  std::fprintf(stderr,
-               "wumbly_monkey: %s\n"
-               "usage: wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...\n"
-               "                     [--draw-every FRAMES] [--shard K/N] [--list-scenes]\n",
-               why.c_str());
+  std::fprintf(
+      stderr,
+      "wumbly_monkey: %s\n"
+      "usage: wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...\n"
+      "                     [--draw-every FRAMES] [--budget SECONDS] [--shard K/N] [--list-scenes]\n",
+      why.c_str());
   std::exit(2);
 }
 
@@ -121,6 +127,10 @@ Settings parseArgs(int argc, char** argv) {
       Size size{};
       if (!parseSize(value(), size)) usage("--size expects WxH, each 16..8192");
       s.sizes.push_back(size);
+    } else if (flag == "--budget") {
+      const std::string v = value();
+      s.budget = std::strtod(v.c_str(), &end);
+      if (*end || !(s.budget >= 0)) usage("--budget expects a number of seconds >= 0 (0: none)");
     } else if (flag == "--shard") {
       const std::string v = value();
       char slash = 0, rest = 0;
@@ -234,6 +244,7 @@ struct RunResult {
   MonkeyInput::Counts counts;
   long frames = 0;
   int returns = 0, restarts = 0;
+  bool outOfTime = false;
   // Of every trace line the run wrote, so a replay can be checked to be
   // the same run, not just one of the same length.
   std::uint64_t traceHash = 0xcbf29ce484222325ull;
@@ -261,7 +272,13 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
   auto life = std::make_unique<Life>(assets, s, size, dataDir, scene);
   listen(*life);
   int away = 0;
+  const auto began = std::chrono::steady_clock::now();
   while (monkey.counts().total() < s.events) {
+    if (s.budget > 0 && result.frames % 60 == 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > s.budget) {
+      result.outOfTime = true;
+      break;
+    }
     Engine& engine = life->rt->engine();
     if (away == 0) monkey.play(engine, *life->keys);
     life->keys->applyAxes();
@@ -352,6 +369,9 @@ int main(int argc, char** argv) {
           c.arrows, c.escapes, c.fullScreens, r.frames, r.returns, r.restarts, r.traceLines,
           (unsigned long long)r.traceHash, took);
       std::fflush(stdout);
+      if (r.outOfTime)
+        std::printf("monkey: %s %s: out of time after %ld events; replay with --events %ld\n", scene.c_str(),
+                    size.text().c_str(), c.total(), c.total());
       total += c.total();
     }
   }

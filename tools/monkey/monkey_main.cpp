@@ -272,7 +272,9 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
   auto life = std::make_unique<Life>(assets, s, size, dataDir, scene);
   listen(*life);
   int away = 0;
-  const auto began = std::chrono::steady_clock::now();
+  // The budget counts from the end of the first frame, which loads the
+  // scene and paints its pictures the first time in a process.
+  auto began = std::chrono::steady_clock::now();
   while (monkey.counts().total() < s.events) {
     if (s.budget > 0 && result.frames % 60 == 0 &&
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > s.budget) {
@@ -284,6 +286,7 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
     life->keys->applyAxes();
     life->rt->step();
     ++result.frames;
+    if (result.frames == 1) began = std::chrono::steady_clock::now();
     g_frames.fetch_add(1, std::memory_order_relaxed);
     if (s.drawEvery > 0 && result.frames % s.drawEvery == 0) life->backend->draw(engine);
     if (engine.device().quitRequested()) {
@@ -357,7 +360,9 @@ int main(int argc, char** argv) {
     for (const Size& size : s.sizes) {
       std::printf("monkey: start %s %s\n", scene.c_str(), size.text().c_str());
       std::fflush(stdout);
-      const auto began = std::chrono::steady_clock::now();
+      // The budget counts from the end of the first frame, which loads the
+      // scene and paints its pictures the first time in a process.
+      auto began = std::chrono::steady_clock::now();
       const RunResult r = monkeyRun(assets, s, scene, size);
       const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       const auto& c = r.counts;

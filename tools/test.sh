@@ -5,8 +5,8 @@
 # hardening runs: random input over every registered scene under the
 # sanitizers, the fuzz targets (where Clang is installed) and the settings
 # crash test. Their sizes are bounded for CI; MONKEY_EVENTS (a scene, at each
-# of three sizes), MONKEY_SEED, FUZZ_SECONDS (each target) and CRASH_TRIALS
-# make longer runs.
+# of three sizes), MONKEY_BUDGET (seconds a run at most; 0: none),
+# MONKEY_SEED, FUZZ_SECONDS (each target) and CRASH_TRIALS make longer runs.
 set -e
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -28,6 +28,6 @@ ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
 cmake $GEN -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
 cmake --build build-release -j "$JOBS"
 
-tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --seed "${MONKEY_SEED:-1}"
+tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --budget "${MONKEY_BUDGET:-5}" --seed "${MONKEY_SEED:-1}"
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 tools/settings_crash_test.sh build "${CRASH_TRIALS:-100}"

@@ -140,6 +140,13 @@ void MonkeyInput::oneEvent(Engine& engine, KeyInput& keys) {
   }
 }
 
+void MonkeyInput::liftAll(Engine& engine, KeyInput& keys) {
+  const float screenH = float(engine.screen().height());
+  for (const auto& [finger, p] : fingers_) engine.touches().up(finger, {p.x, screenH - p.y});
+  for (const std::string& arrow : arrows_) keys.release(arrow);
+  forget();
+}
+
 int MonkeyInput::play(Engine& engine, KeyInput& keys) {
   if (quietFrames_ > 0) {
     --quietFrames_;

@@ -36,7 +36,9 @@ class MonkeyInput {
   // events that was. Escape is never pressed on "FirstScene", where it quits
   // the app and would end the run.
   int play(Engine& engine, KeyInput& keys);
-  // Lifts every finger and key, so a new scene or a new engine starts clean.
+  // Lifts every finger and lets go of every key, as a child who looks up.
+  void liftAll(Engine& engine, KeyInput& keys);
+  // Forgets fingers and keys without lifting them: for a new engine.
   void forget() {
     fingers_.clear();
     arrows_.clear();

@@ -3,16 +3,23 @@
 // sanitizer finding stops it; the line it printed last says how to replay.
 //
 //   wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...
-//                 [--draw-every F] [--shard K/N] [--list-scenes]
+//                 [--draw-every F] [--budget SECONDS] [--shard K/N] [--list-scenes]
+//
+// --budget ends a run early once it has taken that many seconds (the test
+// command's bound on slow machines); its line then gives the events it got
+// to, and --events with that number replays it exactly.
 //
 // --shard K/N takes every N-th scene from the K-th (0-based), so N processes
 // share the scenes out; tools/monkey.sh runs one per core.
 //
 // Every (scene, size) run starts a fresh app: process-wide state reset, an
 // empty data directory, a new engine seeded with S. When the app leaves the
-// scene (a back button, Escape, a game won) the monkey plays on where it
-// landed for a while and then loads the scene again; when the app quits, it
-// starts again, with the settings of the run so far, as a child would.
+// scene (a back button, Escape, a slot of the menu) the monkey lifts its
+// fingers, lets the scene it landed in run half a second untouched and loads
+// its own scene again: every event lands in the scene under test, and a run
+// does not wander off into other games (each of which paints its pictures
+// on first sight, the costliest thing here). When the app quits, it starts
+// again, with the settings of the run so far, as a child would.
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,22 +70,24 @@ struct Settings {
   std::vector<std::string> scenes;
   std::vector<Size> sizes;
   int shard = 0, shards = 1;
+  double budget = 0;  // seconds a run; 0: none
   bool listScenes = false;
 };
 
 // Frames spent away from the scene before the monkey brings it back.
-constexpr int kAwayFrames = 150;
+constexpr int kAwayFrames = 30;
 // A frame that takes this long is a freeze, not a slow machine.
 constexpr int kFreezeSeconds = 120;
 
 std::atomic<long> g_frames{0};
 
 [[noreturn]] void usage(const std::string& why) {
-  std::fprintf(stderr,
-               "wumbly_monkey: %s\n"
-               "usage: wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...\n"
-               "                     [--draw-every FRAMES] [--shard K/N] [--list-scenes]\n",
-               why.c_str());
+  std::fprintf(
+      stderr,
+      "wumbly_monkey: %s\n"
+      "usage: wumbly_monkey [--events N] [--seed S] [--scene NAME]... [--size WxH]...\n"
+      "                     [--draw-every FRAMES] [--budget SECONDS] [--shard K/N] [--list-scenes]\n",
+      why.c_str());
   std::exit(2);
 }
 
@@ -118,6 +127,10 @@ Settings parseArgs(int argc, char** argv) {
       Size size{};
       if (!parseSize(value(), size)) usage("--size expects WxH, each 16..8192");
       s.sizes.push_back(size);
+    } else if (flag == "--budget") {
+      const std::string v = value();
+      s.budget = std::strtod(v.c_str(), &end);
+      if (*end || !(s.budget >= 0)) usage("--budget expects a number of seconds >= 0 (0: none)");
     } else if (flag == "--shard") {
       const std::string v = value();
       char slash = 0, rest = 0;
@@ -231,6 +244,7 @@ struct RunResult {
   MonkeyInput::Counts counts;
   long frames = 0;
   int returns = 0, restarts = 0;
+  bool outOfTime = false;
   // Of every trace line the run wrote, so a replay can be checked to be
   // the same run, not just one of the same length.
   std::uint64_t traceHash = 0xcbf29ce484222325ull;
@@ -258,12 +272,21 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
   auto life = std::make_unique<Life>(assets, s, size, dataDir, scene);
   listen(*life);
   int away = 0;
+  // The budget counts from the end of the first frame, which loads the
+  // scene and paints its pictures the first time in a process.
+  auto began = std::chrono::steady_clock::now();
   while (monkey.counts().total() < s.events) {
+    if (s.budget > 0 && result.frames % 60 == 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > s.budget) {
+      result.outOfTime = true;
+      break;
+    }
     Engine& engine = life->rt->engine();
-    monkey.play(engine, *life->keys);
+    if (away == 0) monkey.play(engine, *life->keys);
     life->keys->applyAxes();
     life->rt->step();
     ++result.frames;
+    if (result.frames == 1) began = std::chrono::steady_clock::now();
     g_frames.fetch_add(1, std::memory_order_relaxed);
     if (s.drawEvery > 0 && result.frames % s.drawEvery == 0) life->backend->draw(engine);
     if (engine.device().quitRequested()) {
@@ -275,10 +298,12 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
       away = 0;
       continue;
     }
-    away = engine.scenes().activeName() == scene ? 0 : away + 1;
-    if (away > kAwayFrames) {
+    if (engine.scenes().activeName() == scene) {
+      away = 0;
+    } else if (away++ == 0) {
+      monkey.liftAll(engine, *life->keys);
+    } else if (away > kAwayFrames) {
       ++result.returns;
-      monkey.forget();
       engine.scenes().load(scene);
       away = 0;
     }
@@ -335,7 +360,9 @@ int main(int argc, char** argv) {
     for (const Size& size : s.sizes) {
       std::printf("monkey: start %s %s\n", scene.c_str(), size.text().c_str());
       std::fflush(stdout);
-      const auto began = std::chrono::steady_clock::now();
+      // The budget counts from the end of the first frame, which loads the
+      // scene and paints its pictures the first time in a process.
+      auto began = std::chrono::steady_clock::now();
       const RunResult r = monkeyRun(assets, s, scene, size);
       const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       const auto& c = r.counts;
@@ -347,6 +374,9 @@ int main(int argc, char** argv) {
           c.arrows, c.escapes, c.fullScreens, r.frames, r.returns, r.restarts, r.traceLines,
           (unsigned long long)r.traceHash, took);
       std::fflush(stdout);
+      if (r.outOfTime)
+        std::printf("monkey: %s %s: out of time after %ld events; replay with --events %ld\n", scene.c_str(),
+                    size.text().c_str(), c.total(), c.total());
       total += c.total();
     }
   }

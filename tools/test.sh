@@ -27,6 +27,12 @@ ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
 
 cmake $GEN -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
 cmake --build build-release -j "$JOBS"
+# Clang warns where GCC does not (and the other way round): its Release build too.
+if command -v clang++ >/dev/null; then
+  cmake $GEN -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  cmake --build build-clang -j "$JOBS"
+fi
 
 tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --budget "${MONKEY_BUDGET:-5}" --seed "${MONKEY_SEED:-1}"
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"

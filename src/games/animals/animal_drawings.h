@@ -5,7 +5,7 @@
 // head and ruff, the howling coyote, the puma's tawny face, the toad's warts).
 namespace wumbly {
 
-class Picture;
+struct Picture;
 
 void drawLemur(Picture& pic);
 void drawSeagull(Picture& pic);

@@ -8,7 +8,7 @@
 
 namespace wumbly {
 
-class Picture;
+struct Picture;
 
 struct AnimalEntry {
   const char* id;  // "zebra": picture "animals/zebra", clips "animals/<language>/zebra", "animals/call/zebra"

@@ -28,21 +28,9 @@ target_include_directories(wumbly_notes_bake PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(wumbly_notes_bake PRIVATE PkgConfig::WUMBLY_FLUIDSYNTH)
 
 file(GLOB wumbly_note_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/games/*/notes.tsv)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wumbly_note_files})
-set(wumbly_notes_joined "")
-foreach(f ${wumbly_note_files})
-  file(READ ${f} part)
-  string(APPEND wumbly_notes_joined "${part}\n")
-endforeach()
+include(${CMAKE_SOURCE_DIR}/cmake/bake_list.cmake)
 set(wumbly_notes ${CMAKE_BINARY_DIR}/notes.tsv)
-file(CONFIGURE OUTPUT ${wumbly_notes} CONTENT "${wumbly_notes_joined}" @ONLY)
-file(STRINGS ${wumbly_notes} wumbly_note_lines)
-set(wumbly_notes_outputs ${WUMBLY_RESOURCE_DIR}/notes.txt)
-foreach(line IN LISTS wumbly_note_lines)
-  if(line MATCHES "^([^#\t][^\t]*)\t")
-    list(APPEND wumbly_notes_outputs ${WUMBLY_RESOURCE_DIR}/${CMAKE_MATCH_1}.wav)
-  endif()
-endforeach()
+wumbly_bake_list(${wumbly_notes} ${WUMBLY_RESOURCE_DIR}/notes.txt wumbly_notes_outputs ${wumbly_note_files})
 
 add_custom_command(
   OUTPUT ${wumbly_notes_outputs}

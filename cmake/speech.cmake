@@ -24,21 +24,9 @@ target_link_libraries(wumbly_speech_bake PRIVATE Threads::Threads)
 # joined into one list for the bake.
 file(GLOB wumbly_game_words CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/games/*/words.tsv)
 set(wumbly_word_files ${CMAKE_SOURCE_DIR}/tools/speech/words.tsv ${wumbly_game_words})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wumbly_word_files})
-set(wumbly_words_joined "")
-foreach(f ${wumbly_word_files})
-  file(READ ${f} part)
-  string(APPEND wumbly_words_joined "${part}\n")
-endforeach()
+include(${CMAKE_SOURCE_DIR}/cmake/bake_list.cmake)
 set(wumbly_words ${CMAKE_BINARY_DIR}/speech_words.tsv)
-file(CONFIGURE OUTPUT ${wumbly_words} CONTENT "${wumbly_words_joined}" @ONLY)
-file(STRINGS ${wumbly_words} wumbly_word_lines ENCODING UTF-8)
-set(wumbly_speech_outputs ${WUMBLY_RESOURCE_DIR}/speech.txt)
-foreach(line IN LISTS wumbly_word_lines)
-  if(line MATCHES "^([^#\t][^\t]*)\t")
-    list(APPEND wumbly_speech_outputs ${WUMBLY_RESOURCE_DIR}/${CMAKE_MATCH_1}.wav)
-  endif()
-endforeach()
+wumbly_bake_list(${wumbly_words} ${WUMBLY_RESOURCE_DIR}/speech.txt wumbly_speech_outputs ${wumbly_word_files})
 
 add_custom_command(
   OUTPUT ${wumbly_speech_outputs}

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/headless_runtime.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/render/camera.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

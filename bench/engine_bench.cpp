@@ -1,8 +1,8 @@
 // Frame-loop cost: a busy scene's frame, and building then loading a scene.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless_runtime.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

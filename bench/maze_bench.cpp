@@ -11,7 +11,7 @@
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_scene.h"
 #include "games/maze/maze_wall.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
 

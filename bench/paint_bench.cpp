@@ -10,8 +10,8 @@
 #include "assets/asset_registry.h"
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_scene.h"
-#include "platform/headless_device.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/headless_runtime.h"
 #include "platform/paint/paint_surface.h"
 
 #ifdef WUMBLY_HAVE_OPENCV

@@ -12,7 +12,7 @@
 
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/device.h"
+#include "platform/services/device.h"
 
 using namespace wumbly;
 

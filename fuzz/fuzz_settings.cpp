@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 
 using namespace wumbly;
 

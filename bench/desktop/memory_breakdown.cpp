@@ -15,8 +15,8 @@
 
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
-#include "platform/headless_runtime.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 

@@ -1,8 +1,8 @@
 #include "ads/ad_button.h"
 
 #include "ads/ad_empty.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

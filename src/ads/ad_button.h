@@ -5,7 +5,7 @@
 // parent (the item it covers).
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "ads/advertising_system.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

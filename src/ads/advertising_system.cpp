@@ -1,6 +1,6 @@
 #include "ads/advertising_system.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #include "ads/plat.h"
 
 #include "ads/ad_empty.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace wumbly {
 

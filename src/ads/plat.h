@@ -1,7 +1,7 @@
 #pragma once
 // Shows its object only on the OPPO store: elsewhere it switches it off
 // before its first frame.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/recording_host.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/headless/recording_host.h"
+#include "platform/ui/ui.h"
 #include "shell/shell_ui.h"
 
 namespace wumbly {

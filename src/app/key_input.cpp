@@ -1,8 +1,8 @@
 #include "app/key_input.h"
 
-#include "platform/dialog.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui/dialog.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 #include "shell/exit.h"
 
 namespace wumbly {

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

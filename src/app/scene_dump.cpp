@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/json_text.h"
-#include "platform/engine.h"
-#include "platform/headless_runtime.h"
-#include "platform/render_components.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "games/kit/game_module.h"
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace wumbly {
 

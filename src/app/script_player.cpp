@@ -6,8 +6,8 @@
 
 #include "app/json_text.h"
 #include "app/key_input.h"
-#include "platform/engine.h"
-#include "platform/headless_runtime.h"
+#include "platform/core/engine.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
 

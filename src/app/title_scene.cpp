@@ -1,9 +1,9 @@
 #include "app/title_scene.h"
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/core/engine.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

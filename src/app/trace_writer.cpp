@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/json_text.h"
-#include "platform/trace.h"
+#include "platform/core/trace.h"
 
 namespace wumbly {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/picture_recipe.h"
-#include "platform/text_rasterizer.h"
+#include "platform/render/text_rasterizer.h"
 
 namespace wumbly {
 

@@ -6,7 +6,7 @@
 #include "assets/spoken_clips.h"
 #include "assets/synth.h"
 #include "assets/wav_reader.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace wumbly {
 

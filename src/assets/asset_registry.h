@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "assets/picture_recipe.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/text_rasterizer.h"
+#include "platform/core/log.h"
+#include "platform/services/resources.h"
+#include "platform/render/text_rasterizer.h"
 
 namespace wumbly {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/picture.h"
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
 
 namespace wumbly {
 

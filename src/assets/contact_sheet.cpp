@@ -6,7 +6,7 @@
 #include "assets/canvas_painter.h"
 #include "assets/drawing_kit.h"
 #include "assets/pixel_font.h"
-#include "platform/device.h"
+#include "platform/services/device.h"
 
 namespace wumbly {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "assets/asset_registry.h"
-#include "platform/picture.h"
-#include "platform/text_rasterizer.h"
+#include "platform/render/picture.h"
+#include "platform/render/text_rasterizer.h"
 
 namespace wumbly {
 

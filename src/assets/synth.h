@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_clip.h"
+#include "platform/audio/sound_clip.h"
 
 namespace wumbly {
 

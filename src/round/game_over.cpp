@@ -1,7 +1,7 @@
 #include "round/game_over.h"
 
 #include "ads/ad_requests.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace wumbly {
 

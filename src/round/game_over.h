@@ -1,7 +1,7 @@
 #pragma once
 // Announces the end of a game wherever a scene places it: each activation
 // logs one line and asks for an interstitial.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

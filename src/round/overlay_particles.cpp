@@ -1,7 +1,7 @@
 #include "round/overlay_particles.h"
 
-#include "platform/engine.h"
-#include "platform/render_components.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_components.h"
 
 namespace wumbly {
 

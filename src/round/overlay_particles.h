@@ -2,9 +2,9 @@
 // The celebration particles of a round's end: a player that owns the
 // particle system, a displayer that places the effect on screen, and a
 // static facade that finds both in whatever scene is loaded now.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/weak_ref.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/weak_ref.h"
 
 namespace wumbly {
 

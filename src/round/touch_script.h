@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -1,9 +1,9 @@
 #include "round/win_layer.h"
 
-#include "platform/engine.h"
-#include "platform/render_components.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_components.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "round/overlay_particles.h"
 #include "round/win_script.h"
 

@@ -1,6 +1,6 @@
 #include "shell/back_to_menu.h"
 
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace wumbly {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A button that goes all the way back to the start screen.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #include "shell/close_rate_panel.h"
 
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

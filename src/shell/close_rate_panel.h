@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a rate panel shut: whenever its object is switched on, it switches it
 // straight off again. Placed on panels a build must never show.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -3,7 +3,7 @@
 // app, or to a named scene, optionally with the app's interstitial around it.
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

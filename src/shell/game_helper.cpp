@@ -1,8 +1,8 @@
 #include "shell/game_helper.h"
 
-#include "platform/device.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/services/device.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
 
 namespace wumbly {

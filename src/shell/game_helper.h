@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ad_network.h"
-#include "platform/component.h"
-#include "platform/random.h"
+#include "platform/services/ad_network.h"
+#include "platform/core/component.h"
+#include "platform/core/random.h"
 
 namespace wumbly {
 

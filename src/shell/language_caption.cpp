@@ -1,7 +1,7 @@
 #include "shell/language_caption.h"
 
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #include "shell/loading_spinner.h"
 
-#include "platform/clock.h"
-#include "platform/scene_object.h"
+#include "platform/core/clock.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Turns its object steadily, so a waiting child sees that something is happening.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

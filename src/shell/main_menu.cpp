@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/clock.h"
-#include "platform/device.h"
-#include "platform/log.h"
-#include "platform/scene_manager.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
-#include "platform/settings_store.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/core/clock.h"
+#include "platform/services/device.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/screen.h"
+#include "platform/services/settings_store.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 #include "shell/settings_keys.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ads/ad_button.h"
-#include "platform/dialog.h"
-#include "platform/engine.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/ui/dialog.h"
+#include "platform/core/engine.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/language_caption.h"
 #include "shell/main_menu.h"
 #include "shell/shell_scenes.h"

@@ -2,8 +2,8 @@
 // button with a caption, a way back to the menu, and the consent dialog.
 #include <array>
 
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 #include "shell/exit.h"
 #include "shell/game_helper.h"
 #include "shell/shell_scenes.h"

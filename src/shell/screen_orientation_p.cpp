@@ -1,6 +1,6 @@
 #include "shell/screen_orientation_p.h"
 
-#include "platform/screen.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for a portrait screen. Scenes laid out upright carry it, because the
 // launcher leaves the orientation as the previous screen had it.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

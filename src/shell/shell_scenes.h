@@ -1,7 +1,7 @@
 #pragma once
 // The shell's screens: the start screen, the main menu and the parents' area,
 // registered in that order at the head of the scene list.
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 
 namespace wumbly {
 

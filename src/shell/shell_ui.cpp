@@ -1,10 +1,10 @@
 #include "shell/shell_ui.h"
 
-#include "platform/camera.h"
-#include "platform/canvas_fit.h"
-#include "platform/dialog.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas_fit.h"
+#include "platform/ui/dialog.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 #include "shell/u_pixel_perfect_camera.h"
 
 namespace wumbly::shell_ui {

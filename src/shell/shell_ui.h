@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The start screen's button: shows the loading indicator for a moment, then
 // opens the main menu.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

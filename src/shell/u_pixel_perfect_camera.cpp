@@ -1,8 +1,8 @@
 #include "shell/u_pixel_perfect_camera.h"
 
-#include "platform/camera.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
+#include "platform/render/camera.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

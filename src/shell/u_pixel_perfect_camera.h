@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its object's camera so one world unit spans `pixelsToUnits` screen
 // pixels, which keeps sprites drawn at that density crisp.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

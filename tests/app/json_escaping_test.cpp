@@ -8,9 +8,9 @@
 
 #include "app/scene_dump.h"
 #include "app/trace_writer.h"
-#include "platform/headless_runtime.h"
-#include "platform/trace.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/core/trace.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

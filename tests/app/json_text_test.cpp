@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/trace_writer.h"
-#include "platform/trace.h"
+#include "platform/core/trace.h"
 
 namespace wumbly {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/key_input.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/memory/memory_scene.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/trace_writer.h"
-#include "platform/headless_runtime.h"
-#include "platform/render_components.h"
-#include "platform/trace.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/render_components.h"
+#include "platform/core/trace.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

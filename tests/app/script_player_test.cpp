@@ -8,8 +8,8 @@
 
 #include "app/automation_script.h"
 #include "app/key_input.h"
-#include "platform/headless_runtime.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_runtime.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

@@ -11,11 +11,11 @@
 #include "assets/contact_sheet.h"
 #include "app/scene_list.h"
 #include "games/memory/memory_pictures.h"
-#include "platform/device.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/services/device.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ads/ad_empty.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 #include "shell/advertising_manager_object.h"
 
 namespace wumbly {

@@ -17,7 +17,7 @@ probe() {  # expect(ok|fail) library header
   fi
 }
 
-probe ok wumbly_platform platform/engine.h
+probe ok wumbly_platform platform/core/engine.h
 probe fail wumbly_platform assets/asset_registry.h
 probe fail wumbly_platform shell/exit.h
 probe fail wumbly_assets round/win_layer.h

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_runtime.h"
-#include "platform/render_components.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/render_components.h"
 
 namespace wumbly {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 
 namespace wumbly::testing {
 

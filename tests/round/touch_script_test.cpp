@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
 namespace {

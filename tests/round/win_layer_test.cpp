@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
-#include "platform/headless_runtime.h"
-#include "platform/render_components.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui.h"
 #include "round/game_over.h"
 #include "round/overlay_particles.h"
 #include "round/shared_assets.h"

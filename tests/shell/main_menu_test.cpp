@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/scene_object.h"
-#include "platform/screen.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/screen.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_fixture.h"
 

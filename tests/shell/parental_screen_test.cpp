@@ -3,7 +3,7 @@
 // their pictures promise.
 #include <gtest/gtest.h>
 
-#include "platform/recording_host.h"
+#include "platform/headless/recording_host.h"
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
-#include "platform/headless_device.h"
-#include "platform/headless_runtime.h"
-#include "platform/resources.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/services/resources.h"
 #include "platform/scratch_dir.h"
-#include "platform/settings_store.h"
-#include "platform/ui.h"
+#include "platform/services/settings_store.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 #include "shell/main_menu.h"
 #include "shell/shell_scenes.h"

@@ -3,7 +3,7 @@
 // child's finger.
 #include <gtest/gtest.h>
 
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {

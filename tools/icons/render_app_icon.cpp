@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/app_pictures.h"
-#include "platform/device.h"
+#include "platform/services/device.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

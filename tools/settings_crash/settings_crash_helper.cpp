@@ -16,7 +16,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 
 using namespace wumbly;
 

@@ -5,10 +5,10 @@
 #include "games/cloud/cloud_assets.h"
 #include "games/cloud/game10_cloud.h"
 #include "games/kit/game_scene.h"
-#include "platform/colliders.h"
-#include "platform/engine.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "round/touch_script.h"
 
 namespace wumbly {

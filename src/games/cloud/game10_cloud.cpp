@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/colliders.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/picture.h"
-#include "platform/sound_clip.h"
+#include "platform/core/component.h"
+#include "platform/render/picture.h"
+#include "platform/audio/sound_clip.h"
 #include "round/touch_script.h"
 
 namespace wumbly {

@@ -3,8 +3,8 @@
 // cloud game's sky does not scroll through it (Game10_Cloud moves its two
 // backgrounds itself each physics step); it keeps the settings for a scene
 // that carries one, and its frame step moves nothing.
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -1,8 +1,8 @@
 #include "games/cup/game11_cup.h"
 
-#include "platform/engine.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "games/dots/dots_levels.h"
-#include "platform/colliders.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

@@ -8,11 +8,11 @@
 #include "games/kit/game_scene.h"
 #include "games/kit/pixel_camera.h"
 #include "games/kit/progress_bar.h"
-#include "platform/colliders.h"
-#include "platform/engine.h"
-#include "platform/render_components.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_components.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "round/touch_script.h"
 
 namespace wumbly {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "games/kit/touch_line.h"
-#include "platform/colliders.h"
-#include "platform/engine.h"
-#include "platform/render_components.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_components.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 #include "shell/settings_keys.h"
 

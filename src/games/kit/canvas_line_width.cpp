@@ -1,8 +1,8 @@
 #include "games/kit/canvas_line_width.h"
 
-#include "platform/render_components.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/render/render_components.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

@@ -3,7 +3,7 @@
 // 1920 x 1080 layout on every screen. On a canvas a line's width is in screen
 // pixels, so without this a line would look thin on a big screen and fat on
 // a small one.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

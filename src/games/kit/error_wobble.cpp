@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/scene_object.h"
-#include "platform/tweens.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 
 namespace wumbly {
 

@@ -8,7 +8,7 @@
 //   SceneObject& win = finishGameScene(e, s);   // btnBack, WinLayer (inactive)
 #include <string>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #include "games/kit/pixel_camera.h"
 
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/core/engine.h"
 
 namespace wumbly {
 

@@ -3,7 +3,7 @@
 // one screen pixel, origin lower-left, so the world point of a piece (the
 // camera's screen-to-world conversion of its position) is where a line drawn
 // on the canvas meets it.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

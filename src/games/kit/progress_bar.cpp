@@ -2,8 +2,8 @@
 
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -7,8 +7,8 @@
 // of its siblings keeps its cell.
 #include <functional>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/scene_object.h"
+#include "platform/core/clock.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -4,9 +4,9 @@
 // elapsed time has passed the duration, so the last scale applied is the one
 // for the last elapsed time not above it. A growth then holds, shrinks to
 // nothing and the object is switched off for the rest of the game.
-#include "platform/math.h"
-#include "platform/routine.h"
-#include "platform/weak_ref.h"
+#include "platform/core/math.h"
+#include "platform/core/routine.h"
+#include "platform/core/weak_ref.h"
 
 namespace wumbly {
 

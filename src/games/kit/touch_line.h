@@ -3,7 +3,7 @@
 // test a touch against a piece and where their lines meet it. The pieces lie
 // on the canvas, whose world units are screen pixels; the lines live in world
 // space, reached through the main camera.
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -5,12 +5,12 @@
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_cell_edge.h"
-#include "platform/colliders.h"
-#include "platform/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

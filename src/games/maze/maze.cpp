@@ -7,8 +7,8 @@
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_wall.h"
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
 
 namespace wumbly {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace wumbly {
 

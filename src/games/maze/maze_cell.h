@@ -5,7 +5,7 @@
 
 #include "games/maze/int_vector2.h"
 #include "games/maze/maze_directions.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #include "games/maze/maze_cell_edge.h"
 
 #include "games/maze/maze_cell.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -2,7 +2,7 @@
 // The boundary between a cell and its neighbour on one side (none on the
 // outer rim). Its kind is its class: MazePassage or MazeWall.
 #include "games/maze/maze_directions.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -1,6 +1,6 @@
 #include "games/maze/maze_directions.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace wumbly {
 

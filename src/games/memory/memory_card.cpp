@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/render_components.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

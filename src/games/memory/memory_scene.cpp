@@ -4,9 +4,9 @@
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_card.h"
 #include "games/kit/game_scene.h"
-#include "platform/engine.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

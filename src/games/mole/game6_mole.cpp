@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
-#include "platform/render_components.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_components.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

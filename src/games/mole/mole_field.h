@@ -2,7 +2,7 @@
 // Lays the holes of the lawn out in a square grid of three by three, as large
 // as the field's rectangle allows on the current screen shape, the holes
 // scaled as a whole so that their parts keep their proportions.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -4,12 +4,12 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/pinch_zoom_camera.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/core/engine.h"
 #include "platform/paint/painting_canvas.h"
-#include "platform/render_components.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/render/render_components.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

@@ -1,6 +1,6 @@
 #include "games/paint/paint_path.h"
 
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

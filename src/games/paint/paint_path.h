@@ -8,7 +8,7 @@
 // and "left"; the tiles of one path are siblings with distinct names.
 #include <string>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

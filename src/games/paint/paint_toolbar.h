@@ -4,7 +4,7 @@
 // current choice.
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "games/paint/paint_path.h"
-#include "platform/camera.h"
-#include "platform/colliders.h"
-#include "platform/engine.h"
-#include "platform/event_system.h"
+#include "platform/render/camera.h"
+#include "platform/physics/colliders.h"
+#include "platform/core/engine.h"
+#include "platform/ui/event_system.h"
 
 namespace wumbly {
 

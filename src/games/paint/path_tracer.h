@@ -4,7 +4,7 @@
 // trigger area (once per entry; lifting the finger leaves every tile).
 #include <set>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/clock.h"
-#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/core/clock.h"
+#include "platform/core/engine.h"
 
 namespace wumbly {
 

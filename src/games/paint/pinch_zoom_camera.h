@@ -10,8 +10,8 @@
 // and `pinchPans` on, so the two fingers of a pinch also carry the view along,
 // keeping the point between them under them. The mouse wheel zooms about the
 // pointer on a desktop.
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

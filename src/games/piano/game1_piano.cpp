@@ -1,10 +1,10 @@
 #include "games/piano/game1_piano.h"
 
-#include "platform/colliders.h"
-#include "platform/render_components.h"
-#include "platform/scene_object.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/render_components.h"
+#include "platform/core/scene_object.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/resources.h"
-#include "platform/scene_object.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/services/resources.h"
+#include "platform/core/scene_object.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 

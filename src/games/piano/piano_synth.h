@@ -5,7 +5,7 @@
 // the drums, so each still goes with its picture.
 #include <string>
 
-#include "platform/sound_clip.h"
+#include "platform/audio/sound_clip.h"
 
 namespace wumbly {
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/picture.h"
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
 
 namespace wumbly {
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/paint/paint_surface.h"
-#include "platform/picture.h"
+#include "platform/render/picture.h"
 
 namespace wumbly {
 

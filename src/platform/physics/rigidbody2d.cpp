@@ -1,6 +1,6 @@
 #include "platform/physics/rigidbody2d.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 
 namespace wumbly {

@@ -3,8 +3,8 @@
 // it; the scene's physics world steps it on the fixed step and writes its
 // position and rotation back to the object. Velocities are in world units
 // per second (screen pixels on a canvas).
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -2,8 +2,8 @@
 // Pulls the body on this object towards a target point with a spring, as a
 // finger drags a ball: the body's centre goes to the target unless something
 // solid is in the way. Disabling the component lets the body go.
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio_out.h"
+#include "platform/audio/audio_out.h"
 
 namespace wumbly {
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/engine.h"
-#include "platform/sdl/canvas_viewport.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/core/engine.h"
+#include "platform/render/canvas_viewport.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/mixer_audio_out.h"
-#include "platform/sdl/pointer_input.h"
-#include "platform/sdl/sprite_baker.h"
+#include "platform/input/pointer_input.h"
+#include "platform/render/sprite_baker.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace wumbly {

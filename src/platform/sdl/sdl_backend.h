@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_out.h"
-#include "platform/picture.h"
+#include "platform/audio/audio_out.h"
+#include "platform/render/picture.h"
 
 namespace wumbly {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/user_dirs.h"
+#include "platform/io/user_dirs.h"
 
 namespace wumbly {
 

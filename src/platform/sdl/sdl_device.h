@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 namespace wumbly {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/picture.h"
-#include "platform/sdl/sprite_baker.h"
+#include "platform/render/picture.h"
+#include "platform/render/sprite_baker.h"
 
 namespace wumbly {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/text_rasterizer.h"
+#include "platform/core/log.h"
+#include "platform/render/text_rasterizer.h"
 
 typedef struct _TTF_Font TTF_Font;
 

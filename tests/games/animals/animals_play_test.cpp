@@ -9,7 +9,7 @@
 #include "games/animals/animals_scene.h"
 #include "games/animals/game8_animals.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

@@ -8,8 +8,8 @@
 #include "games/cloud/cloud_scene.h"
 #include "games/cloud/game10_cloud.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/colliders.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly::testing {

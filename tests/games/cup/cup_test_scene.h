@@ -4,7 +4,7 @@
 #include "games/cup/cup_scene.h"
 #include "games/cup/game11_cup.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly::testing {

@@ -9,8 +9,8 @@
 
 #include "games/dots/dots_levels.h"
 #include "games/dots/dots_test_scene.h"
-#include "platform/render_components.h"
-#include "platform/ui.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui.h"
 #include "round/shared_assets.h"
 #include "shell/settings_keys.h"
 

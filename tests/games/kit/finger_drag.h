@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly::testing {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "games/kit/game_module.h"
-#include "platform/headless_runtime.h"
-#include "platform/trace.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/core/trace.h"
 
 namespace wumbly::testing {
 

@@ -10,9 +10,9 @@
 #include "games/animals/game8_animals.h"
 #include "games/shapes/game5_shapes.h"
 #include "games/shapes/shapes_scene.h"
-#include "platform/headless_runtime.h"
+#include "platform/headless/headless_runtime.h"
 #include "platform/scratch_dir.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "games/kit/scale_over_time.h"
-#include "platform/engine.h"
-#include "platform/headless_runtime.h"
-#include "platform/scene_object.h"
+#include "platform/core/engine.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 namespace {

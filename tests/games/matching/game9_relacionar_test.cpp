@@ -9,8 +9,8 @@
 
 #include "games/matching/matching_pictures.h"
 #include "games/matching/matching_test_scene.h"
-#include "platform/render_components.h"
-#include "platform/ui.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
 
 namespace wumbly {

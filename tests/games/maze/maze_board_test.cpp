@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "games/maze/maze_test_scene.h"
-#include "platform/colliders.h"
-#include "platform/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

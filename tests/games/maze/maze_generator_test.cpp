@@ -10,7 +10,7 @@
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_wall.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace wumbly {
 namespace {

@@ -10,9 +10,9 @@
 #include "games/memory/memory_pictures.h"
 #include "games/memory/memory_card.h"
 #include "games/memory/memory_test_scene.h"
-#include "platform/render_components.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/render/render_components.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

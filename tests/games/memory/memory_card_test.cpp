@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_runtime.h"
-#include "platform/render_components.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui.h"
 #include "round/shared_assets.h"
 
 namespace wumbly {

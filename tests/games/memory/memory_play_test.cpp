@@ -6,7 +6,7 @@
 #include <map>
 
 #include "games/memory/memory_test_scene.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

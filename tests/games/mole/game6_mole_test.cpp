@@ -10,7 +10,7 @@
 
 #include "assets/asset_registry.h"
 #include "games/mole/mole_test_scene.h"
-#include "platform/render_components.h"
+#include "platform/render/render_components.h"
 
 namespace wumbly {
 namespace {

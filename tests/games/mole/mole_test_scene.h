@@ -4,7 +4,7 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/mole/game6_mole.h"
 #include "games/mole/mole_scene.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 
 namespace wumbly::testing {

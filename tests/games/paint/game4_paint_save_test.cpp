@@ -7,8 +7,8 @@
 
 #include "games/paint/game4_paint.h"
 #include "games/paint/paint_test_scene.h"
-#include "platform/recording_host.h"
-#include "platform/ui.h"
+#include "platform/headless/recording_host.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

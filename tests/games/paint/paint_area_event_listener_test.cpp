@@ -6,7 +6,7 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
-#include "platform/render_components.h"
+#include "platform/render/render_components.h"
 
 namespace wumbly {
 namespace {

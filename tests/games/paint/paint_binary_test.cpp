@@ -9,7 +9,7 @@
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/paint/paint_pictures.h"
-#include "platform/device.h"
+#include "platform/services/device.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {

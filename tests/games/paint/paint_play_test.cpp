@@ -8,7 +8,7 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
-#include "platform/camera.h"
+#include "platform/render/camera.h"
 
 namespace wumbly {
 namespace {

@@ -8,7 +8,7 @@
 #include "games/paint/game4_paint.h"
 #include "games/paint/paint_path.h"
 #include "games/paint/paint_scene.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/scratch_dir.h"
 

@@ -6,8 +6,8 @@
 #include "games/piano/game1_piano_sounds.h"
 #include "games/piano/piano_assets.h"
 #include "games/piano/piano_scene.h"
-#include "platform/sound_player.h"
-#include "platform/ui.h"
+#include "platform/audio/sound_player.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

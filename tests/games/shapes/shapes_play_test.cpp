@@ -10,8 +10,8 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/shapes/game5_shapes.h"
 #include "games/shapes/shapes_scene.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 namespace {

@@ -1,0 +1,67 @@
+#pragma once
+// Drives an engine without a window: frames with a fixed step, touches in
+// screen pixels, and the objects read back by unique path. Tests use it, and
+// so does the app's automation (--seconds, --script, --dump).
+//
+// Coordinates here are screen pixels from the TOP-LEFT corner, y down, as in
+// a screenshot; the engine's input is converted to its lower-left origin.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+
+namespace wumbly {
+
+// A screen rectangle, top-left origin, y down.
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// The path of an object from the scene root, unique among the loaded objects:
+// names joined with "/", and where siblings share a name each such segment
+// carries its index among them ("Board/Card(Clone)[3]").
+std::string uniquePath(const SceneObject& obj);
+// The object a uniquePath names; null when none.
+SceneObject* findByUniquePath(const Engine& engine, const std::string& path);
+// Every object of the loaded scenes in hierarchy order (parents before children).
+std::vector<SceneObject*> hierarchyOrder(const Engine& engine);
+// Where an object's rectangle (or, lacking one, its position) lies on the screen.
+ScreenRect screenRect(const Engine& engine, const SceneObject& obj);
+
+class HeadlessRuntime {
+ public:
+  static constexpr double kStep = 1.0 / 60;
+
+  explicit HeadlessRuntime(Engine::Config config = {});
+  Engine& engine() { return *engine_; }
+  double time() const;  // game time run so far (real seconds of frames)
+  int frame() const { return frames_; }
+
+  // Registers scenes on engine().scenes() first, then:
+  void start(const std::string& scene) { engine_->loadFirstScene(scene); }
+  void step(double dt = kStep);
+  // Runs frames of `dt` until `seconds` more have passed.
+  void advance(double seconds, double dt = kStep);
+
+  // Touch input, top-left pixels.
+  void down(int finger, Vec2 p);
+  void move(int finger, Vec2 p);
+  void up(int finger, Vec2 p);
+  void cancel(int finger);
+  // Down now, a frame, up, a frame: a complete press and release.
+  void tap(Vec2 p);
+  // Taps the centre of the object's screen rectangle; false if there is no such object.
+  bool tap(const std::string& uniquePath);
+
+  Vec2 toEngine(Vec2 topLeft) const;
+  Vec2 toScreen(Vec2 engineP) const;
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  double time_ = 0;
+  int frames_ = 0;
+};
+
+}  // namespace wumbly

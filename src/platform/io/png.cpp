@@ -1,0 +1,184 @@
+// PNG files for saved paintings and for reading pictures back in tests.
+// Written by hand on zlib: the format is small and we only need 8-bit RGB(A).
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/services/device.h"
+
+namespace wumbly {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// Far above any screen we draw for; a header claiming more is not ours to trust.
+constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 26;
+
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
+}
+
+std::uint32_t getU32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+void putChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, size_t size) {
+  putU32(out, std::uint32_t(size));
+  const size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  // The CRC covers the type and the data, not the length.
+  putU32(out, std::uint32_t(::crc32(0L, out.data() + typeAt, uInt(size + 4))));
+}
+
+std::uint8_t paeth(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return std::uint8_t(a);
+  return std::uint8_t(pb <= pc ? b : c);
+}
+
+// Undoes the per-row filters in place; false on an unknown filter type.
+bool unfilter(std::vector<std::uint8_t>& raw, size_t rows, size_t stride, size_t bpp) {
+  const std::vector<std::uint8_t> zeros(stride, 0);
+  for (size_t r = 0; r < rows; ++r) {
+    std::uint8_t* line = &raw[r * (stride + 1)];
+    const std::uint8_t filter = line[0];
+    std::uint8_t* cur = line + 1;
+    const std::uint8_t* up = r ? &raw[(r - 1) * (stride + 1) + 1] : zeros.data();
+    for (size_t i = 0; i < stride; ++i) {
+      const int a = i >= bpp ? cur[i - bpp] : 0;
+      const int b = up[i];
+      const int c = i >= bpp ? up[i - bpp] : 0;
+      switch (filter) {
+        case 0: break;
+        case 1: cur[i] = std::uint8_t(cur[i] + a); break;
+        case 2: cur[i] = std::uint8_t(cur[i] + b); break;
+        case 3: cur[i] = std::uint8_t(cur[i] + (a + b) / 2); break;
+        case 4: cur[i] = std::uint8_t(cur[i] + paeth(a, b, c)); break;
+        default: return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Inflates exactly `expected` bytes. The buffer grows with what zlib actually
+// produces, so a lying header with a tiny body costs no large allocation.
+bool inflateExactly(const std::vector<std::uint8_t>& in, size_t expected, std::vector<std::uint8_t>& out) {
+  if (in.size() > 0xffffffffu) return false;
+  z_stream zs{};
+  if (::inflateInit(&zs) != Z_OK) return false;
+  zs.next_in = const_cast<Bytef*>(in.data());
+  zs.avail_in = uInt(in.size());
+  // Any code but Z_OK ends the loop: the end of the stream, bad data, or a
+  // truncated stream (Z_BUF_ERROR once the input has run out).
+  int rc = Z_OK;
+  const size_t step = 1 << 16;
+  while (rc == Z_OK) {
+    const size_t done = out.size();
+    // One byte beyond `expected` lets an overlong stream show itself.
+    const size_t grow = std::min(step, expected + 1 - done);
+    if (grow == 0) break;
+    out.resize(done + grow);
+    zs.next_out = out.data() + done;
+    zs.avail_out = uInt(grow);
+    rc = ::inflate(&zs, Z_NO_FLUSH);
+    out.resize(done + (grow - zs.avail_out));
+  }
+  ::inflateEnd(&zs);
+  return rc == Z_STREAM_END && out.size() == expected;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(const Picture& picture) {
+  const int w = picture.width, h = picture.height;
+  if (w <= 0 || h <= 0 || picture.rgba.size() != size_t(w) * size_t(h) * 4) return {};
+
+  const size_t stride = size_t(w) * 4;
+  std::vector<std::uint8_t> raw;
+  raw.reserve((stride + 1) * size_t(h));
+  for (int y = 0; y < h; ++y) {
+    raw.push_back(0);  // filter "none": simple, and zlib still finds the runs
+    const auto* row = picture.rgba.data() + size_t(y) * stride;
+    raw.insert(raw.end(), row, row + stride);
+  }
+  uLongf packedSize = ::compressBound(uLong(raw.size()));
+  std::vector<std::uint8_t> packed(packedSize);
+  if (::compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    return {};
+
+  std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
+  std::vector<std::uint8_t> header;
+  putU32(header, std::uint32_t(w));
+  putU32(header, std::uint32_t(h));
+  // 8 bits per channel, colour type 6 (RGBA), deflate, adaptive filters, no interlace.
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  putChunk(out, "IHDR", header.data(), header.size());
+  putChunk(out, "IDAT", packed.data(), packedSize);
+  putChunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
+Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
+    return {};
+
+  std::uint32_t width = 0, height = 0;
+  size_t channels = 0;
+  bool sawHeader = false, sawEnd = false;
+  std::vector<std::uint8_t> packed;
+  for (size_t pos = kSignature.size(); pos + 12 <= bytes.size();) {
+    const std::uint32_t length = getU32(&bytes[pos]);
+    if (length > 0x7fffffffu || length > bytes.size() - pos - 12) return {};
+    const std::uint8_t* type = &bytes[pos + 4];
+    const std::uint8_t* data = type + 4;
+    if (std::uint32_t(::crc32(0L, type, uInt(length + 4))) != getU32(data + length)) return {};
+    const std::string_view tag(reinterpret_cast<const char*>(type), 4);
+    pos += 12 + size_t(length);
+
+    if (!sawHeader) {
+      if (tag != "IHDR" || length != 13) return {};
+      width = getU32(data);
+      height = getU32(data + 4);
+      const std::uint8_t depth = data[8], colour = data[9];
+      if (width == 0 || height == 0 || std::uint64_t(width) * height > kMaxPixels) return {};
+      if (depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0) return {};
+      channels = colour == 6 ? 4 : 3;
+      sawHeader = true;
+    } else if (tag == "IDAT") {
+      packed.insert(packed.end(), data, data + length);
+    } else if (tag == "IEND") {
+      sawEnd = true;
+      break;
+    } else if (tag == "IHDR" || ((type[0] & 0x20) == 0 && tag != "PLTE")) {
+      // A second header, or a critical chunk we do not know: we cannot read it right.
+      return {};
+    }
+  }
+  if (!sawEnd || packed.empty()) return {};
+
+  const size_t stride = size_t(width) * channels;
+  std::vector<std::uint8_t> raw;
+  if (!inflateExactly(packed, (stride + 1) * height, raw)) return {};
+  if (!unfilter(raw, height, stride, channels)) return {};
+
+  Picture picture(name, int(width), int(height));
+  for (size_t y = 0; y < height; ++y) {
+    const std::uint8_t* src = &raw[y * (stride + 1) + 1];
+    std::uint8_t* dst = picture.pixel(0, int(y));
+    for (size_t x = 0; x < width; ++x, src += channels, dst += 4) {
+      dst[0] = src[0];
+      dst[1] = src[1];
+      dst[2] = src[2];
+      dst[3] = channels == 4 ? src[3] : 255;
+    }
+  }
+  return picture;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,131 @@
+#pragma once
+// What one frame draws, as a flat list in painting order, worked out from the
+// scene tree without any drawing library: the SDL renderer only executes it,
+// and tests and benchmarks can look at it directly.
+//
+// Painting order: layers sorted by sorting order, equal orders in hierarchy
+// order. Each root canvas is one layer (its whole subtree, in hierarchy
+// order); each sprite, line or particle system outside a canvas is a layer of
+// its own, seen through the main camera. On a canvas, world units are screen
+// pixels, so renderers placed on a canvas draw in pixels.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+
+namespace wumbly {
+
+class Engine;
+class SceneObject;
+class Component;
+class TextRasterizer;
+
+struct MeshVertex {
+  Vec2 position;  // canvas pixels, top-left origin
+  Vec2 uv;        // 0..1 of the picture, top-left origin
+  Color color;
+  friend bool operator==(const MeshVertex&, const MeshVertex&) = default;
+};
+
+struct DrawCommand {
+  enum class Kind { Quad, Triangles };
+  Kind kind = Kind::Quad;
+  PictureRef picture;  // null: a plain colour
+  // The picture's version when drawn: a picture painted into in place (the
+  // painting canvas) is the same object with new pixels.
+  std::uint64_t pictureVersion = 0;
+  Color color;  // tint and alpha (Quad)
+  // Quad: a picture's source rectangle (picture pixels, top-left origin)
+  // drawn centred at `centre` with `size` pixels, turned clockwise by `angle`
+  // degrees, mirrored vertically when `flip`.
+  float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  Vec2 centre, size;
+  float angle = 0;
+  bool flip = false;
+  // Triangles: every three vertices one triangle.
+  std::vector<MeshVertex> vertices;
+  // The same picture object at the same version, drawn the same way, paints
+  // the same pixels.
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+};
+
+// Rendered text lines, kept while they are drawn and rebuilt only when their
+// text or size changes.
+class TextCache {
+ public:
+  explicit TextCache(TextRasterizer* rasterizer) : rasterizer_(rasterizer) {}
+  // One line of white text about `pixels` high; null without a rasterizer.
+  PictureRef line(const std::string& text, int pixels, bool bold = false);
+  // The same line in `fill`, ringed `ring` pixels wide in `outline`: one
+  // picture, so an outlined label costs one copy to draw, not nine.
+  PictureRef outlined(const std::string& text, int pixels, Color fill, Color outline, int ring,
+                      bool bold = false);
+  // Forgets lines not drawn for a while; call once a frame.
+  void endFrame();
+  std::size_t size() const { return lines_.size(); }
+  std::size_t rasterized() const { return rasterized_; }
+  std::size_t bytes() const;
+
+ private:
+  struct Entry {
+    PictureRef picture;
+    long lastUsed = 0;
+  };
+  TextRasterizer* rasterizer_;
+  std::unordered_map<std::string, Entry> lines_;
+  long frame_ = 0;
+  std::size_t rasterized_ = 0;
+};
+
+class DrawList {
+ public:
+  explicit DrawList(TextRasterizer* text = nullptr) : text_(text) {}
+  // Rebuilds the list for the engine's current scene.
+  void build(const Engine& engine);
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // True when this list paints exactly what the one built before it did:
+  // the same pictures, colours, places and background. Whatever changed in
+  // the scene (a tween, an animator, a game's own update, a new text), only
+  // what is drawn decides, so a still screen is found without any help
+  // from the code that moves things.
+  bool sameAsPrevious() const {
+    return built_ > 1 && background_ == previousBackground_ && commands_ == previous_;
+  }
+  // The colour the canvas is cleared with: the main camera's background.
+  Color background() const { return background_; }
+  TextCache& textCache() { return text_; }
+  const TextCache& textCache() const { return text_; }
+
+ private:
+  struct Space;  // how world units map to canvas pixels
+  void drawSubtree(const SceneObject& obj, float alpha, const Space& space);
+  void drawComponents(const SceneObject& obj, float alpha, const Space& space);
+  void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
+  void addImage(const SceneObject& obj, const PictureRef& pic, Color color, bool preserveAspect, bool filled,
+                int fillMethod, float fill, const Space& space, bool cover = false);
+  struct TextLines {
+    std::vector<std::string> parts;
+    std::vector<PictureRef> pictures;
+    float widest = 0, total = 0;
+  };
+  // Splits at line breaks and, given a width in picture pixels, wraps at spaces.
+  TextLines layOut(const std::string& text, int pixels, float maxWidth, bool bold);
+  void addText(const SceneObject& obj, const std::string& text, int fontSize, int align, Color color,
+               Color outline, float alpha, const Space& space, bool bold);
+  void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
+               const Space& space, float srcX, float srcY, float srcW, float srcH);
+  void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,
+                 const Space& space);
+
+  TextCache text_;
+  std::vector<DrawCommand> commands_;
+  std::vector<DrawCommand> previous_;  // holds its pictures, so their addresses stay theirs
+  Color background_, previousBackground_;
+  long built_ = 0;
+  int screenH_ = 0;
+};
+
+}  // namespace wumbly

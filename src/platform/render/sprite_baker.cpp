@@ -1,0 +1,160 @@
+#include "platform/render/sprite_baker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace wumbly {
+
+namespace {
+
+struct Premul {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+// One source pixel, alpha-premultiplied so that blending across an edge does
+// not bleed the colour of transparent pixels into the picture.
+Premul texel(const Picture& p, int x, int y) {
+  const std::uint8_t* px = p.pixel(x, y);
+  const float a = px[3] / 255.f;
+  return {px[0] / 255.f * a, px[1] / 255.f * a, px[2] / 255.f * a, a};
+}
+
+// Bilinear sample at (x, y) in source pixels, clamped to the source part.
+Premul bilinear(const Picture& p, float x, float y, int x0, int y0, int x1, int y1) {
+  x = std::clamp(x - 0.5f, float(x0), float(x1 - 1));
+  y = std::clamp(y - 0.5f, float(y0), float(y1 - 1));
+  const int ix = int(x), iy = int(y);
+  const int jx = std::min(ix + 1, x1 - 1), jy = std::min(iy + 1, y1 - 1);
+  const float fx = x - ix, fy = y - iy;
+  const Premul a = texel(p, ix, iy), b = texel(p, jx, iy), c = texel(p, ix, jy), d = texel(p, jx, jy);
+  auto mix = [&](float va, float vb, float vc, float vd) {
+    return (va * (1 - fx) + vb * fx) * (1 - fy) + (vc * (1 - fx) + vd * fx) * fy;
+  };
+  return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+}
+
+std::uint8_t byte(float v) {
+  return std::uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+// Upright and unmirrored at no more than half size: one bilinear sample per
+// pixel from tables worked out once per row and column. Most of what a
+// screen shows is drawn this way, the first frame's bakes above all.
+void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, Picture& out) {
+  struct Tap {
+    int i, j;
+    float f;
+  };
+  auto taps = [](int n, float size, int lo, int hi) {
+    std::vector<Tap> t(static_cast<std::size_t>(n));
+    const float offset = (float(n) - size) / 2;  // the quad centred in the bake
+    for (int k = 0; k < n; ++k) {
+      float v = lo + (k + 0.5f - offset) / size * float(hi - lo) - 0.5f;
+      v = std::clamp(v, float(lo), float(hi - 1));
+      const int i = int(v);
+      t[std::size_t(k)] = {i, std::min(i + 1, hi - 1), v - float(i)};
+    }
+    return t;
+  };
+  const std::vector<Tap> cols = taps(out.width, s.width, x0, x1), rows = taps(out.height, s.height, y0, y1);
+  const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
+  for (int py = 0; py < out.height; ++py) {
+    const Tap& ry = rows[std::size_t(py)];
+    const std::uint8_t* rowA = src.pixel(0, ry.i);
+    const std::uint8_t* rowB = src.pixel(0, ry.j);
+    std::uint8_t* o = out.pixel(0, py);
+    for (int px = 0; px < out.width; ++px, o += 4) {
+      const Tap& cx = cols[std::size_t(px)];
+      const std::uint8_t* t[4] = {rowA + cx.i * 4, rowA + cx.j * 4, rowB + cx.i * 4, rowB + cx.j * 4};
+      const float w[4] = {(1 - cx.f) * (1 - ry.f), cx.f * (1 - ry.f), (1 - cx.f) * ry.f, cx.f * ry.f};
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < 4; ++k) {
+        const float wa = w[k] * t[k][3];
+        r += t[k][0] * wa;
+        g += t[k][1] * wa;
+        b += t[k][2] * wa;
+        a += wa;
+      }
+      if (a <= 0) continue;
+      o[0] = byte(r / a / 255.f * tint[0]);
+      o[1] = byte(g / a / 255.f * tint[1]);
+      o[2] = byte(b / a / 255.f * tint[2]);
+      o[3] = byte(a / 255.f * tint[3]);
+    }
+  }
+}
+
+}  // namespace
+
+Picture bakeQuad(const Picture* src, const BakeRequest& s) {
+  const float rad = s.angle * 3.14159265358979f / 180.f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float bw = std::fabs(s.width * cs) + std::fabs(s.height * sn);
+  const float bh = std::fabs(s.width * sn) + std::fabs(s.height * cs);
+  const int outW = std::max(1, int(std::ceil(bw - 1e-3f))), outH = std::max(1, int(std::ceil(bh - 1e-3f)));
+  Picture out("baked", outW, outH);
+  if (s.width <= 0 || s.height <= 0) return out;
+
+  const bool textured = src && src->width > 0 && s.srcW > 0 && s.srcH > 0;
+  const int x0 = textured ? std::clamp(s.srcX, 0, src->width - 1) : 0;
+  const int y0 = textured ? std::clamp(s.srcY, 0, src->height - 1) : 0;
+  const int x1 = textured ? std::clamp(s.srcX + s.srcW, x0 + 1, src->width) : 1;
+  const int y1 = textured ? std::clamp(s.srcY + s.srcH, y0 + 1, src->height) : 1;
+  // Shrinking a lot: average a few samples per pixel so fine detail does not
+  // sparkle into noise.
+  const float ratio = textured ? std::max(float(x1 - x0) / s.width, float(y1 - y0) / s.height) : 1.f;
+  const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
+  if (textured && upright && ratio <= 2.f) {
+    bakeUpright(*src, s, x0, y0, x1, y1, out);
+    return out;
+  }
+  const int taps = ratio <= 2.f ? 1 : std::min(int(std::ceil(ratio)), 4);
+  const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
+  const float cx = outW / 2.f, cy = outH / 2.f;
+  const float hw = s.width / 2, hh = s.height / 2;
+
+  for (int py = 0; py < outH; ++py)
+    for (int px = 0; px < outW; ++px) {
+      Premul sum;
+      float coverage = 0;
+      for (int ty = 0; ty < taps; ++ty)
+        for (int tx = 0; tx < taps; ++tx) {
+          const float dx = px + (tx + 0.5f) / taps - cx, dy = py + (ty + 0.5f) / taps - cy;
+          // Back into the quad's own axes.
+          float u = dx * cs + dy * sn, v = -dx * sn + dy * cs;
+          if (s.flip) v = -v;
+          if (u < -hw || u >= hw || v < -hh || v >= hh) continue;
+          coverage += 1;
+          if (!textured) continue;
+          const float sx = x0 + (u + hw) / s.width * float(x1 - x0);
+          const float sy = y0 + (v + hh) / s.height * float(y1 - y0);
+          const Premul t = bilinear(*src, sx, sy, x0, y0, x1, y1);
+          sum.r += t.r;
+          sum.g += t.g;
+          sum.b += t.b;
+          sum.a += t.a;
+        }
+      if (coverage == 0) continue;
+      const float n = float(taps * taps);
+      Premul c = textured ? Premul{sum.r / n, sum.g / n, sum.b / n, sum.a / n}
+                          : Premul{coverage / n, coverage / n, coverage / n, coverage / n};
+      std::uint8_t* o = out.pixel(px, py);
+      const float a = c.a * tint[3];
+      if (a <= 0) continue;
+      // Back to straight alpha, as pictures are kept.
+      o[0] = std::uint8_t(std::lround(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255));
+      o[1] = std::uint8_t(std::lround(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255));
+      o[2] = std::uint8_t(std::lround(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255));
+      o[3] = std::uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+    }
+  return out;
+}
+
+bool isOpaque(const Picture& p) {
+  for (std::size_t i = 3; i < p.rgba.size(); i += 4)
+    if (p.rgba[i] != 255) return false;
+  return !p.rgba.empty();
+}
+
+}  // namespace wumbly

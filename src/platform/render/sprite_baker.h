@@ -1,0 +1,29 @@
+#pragma once
+// Pictures turned, scaled and tinted ahead of time. A software renderer is
+// quick only at copying a picture pixel for pixel with its own alpha; scaling,
+// turning and tinting on every frame cost it many times more. So for the
+// software renderer each drawn quad is baked once into exactly the pixels it
+// covers, and later frames copy that.
+#include <cstdint>
+
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+
+namespace wumbly {
+
+struct BakeRequest {
+  int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // part of the picture, pixels
+  float width = 0, height = 0;                 // drawn size, pixels
+  float angle = 0;                             // clockwise degrees on the screen
+  bool flip = false;                           // mirrored vertically
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(const BakeRequest&, const BakeRequest&) = default;
+};
+
+// The quad's pixels, centred in the returned picture (whose size is the
+// turned quad's bounding box rounded up). A null `source` is plain colour.
+Picture bakeQuad(const Picture* source, const BakeRequest& req);
+// True when every pixel is fully opaque (it can be copied without blending).
+bool isOpaque(const Picture& p);
+
+}  // namespace wumbly

@@ -1,0 +1,141 @@
+#include "platform/services/device.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace wumbly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errnoText(const char* step) {
+  return std::string(step) + ": " + std::generic_category().message(errno);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(size_t(n));
+  }
+  return true;
+}
+
+// The rename is only durable once the directory entry itself reaches the disk.
+// Some file systems refuse to sync a directory; the data is in place by then,
+// so that is not worth failing the write for.
+void syncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool writeFileDurably(const fs::path& file, std::string_view bytes, std::string* why) {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  // The process id keeps two app instances sharing a data directory from
+  // writing into each other's temporary file.
+  fs::path tmp = file;
+  tmp += ".";
+  tmp += std::to_string(::getpid());
+  tmp += ".tmp";
+
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(errnoText("create"));
+  if (!writeAll(fd, bytes)) {
+    auto reason = errnoText("write");
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail(reason);
+  }
+  if (::fsync(fd) != 0) {
+    auto reason = errnoText("sync");
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail(reason);
+  }
+  if (::close(fd) != 0) {
+    auto reason = errnoText("close");
+    ::unlink(tmp.c_str());
+    return fail(reason);
+  }
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    auto reason = errnoText("rename");
+    ::unlink(tmp.c_str());
+    return fail(reason);
+  }
+  syncDirectory(dir);
+  return true;
+}
+
+fs::path Device::resolve(const fs::path& p) const { return p.is_relative() ? dataDirectory() / p : p; }
+
+bool Device::exists(const fs::path& p) const {
+  std::error_code ec;
+  return fs::exists(resolve(p), ec);
+}
+
+bool Device::createDirectories(const fs::path& p) const {
+  std::error_code ec;
+  const fs::path dir = resolve(p);
+  fs::create_directories(dir, ec);
+  // create_directories says false for a directory that was already there;
+  // callers only care whether it is there now.
+  return fs::is_directory(dir, ec);
+}
+
+bool Device::writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+  const fs::path file = resolve(p);
+  const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!writeFileDurably(file, view)) return false;
+  fileWritten(file);
+  return true;
+}
+
+bool Device::move(const fs::path& from, const fs::path& to) const {
+  const fs::path src = resolve(from), dst = resolve(to);
+  std::error_code ec;
+  fs::rename(src, dst, ec);
+  if (!ec) return true;
+  if (ec != std::errc::cross_device_link || !fs::is_regular_file(src, ec)) return false;
+  // The gallery usually sits on another volume than the app's data, where a
+  // rename cannot reach: copy durably, then drop the original.
+  std::ifstream in(src, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) return false;
+  if (!writeFileDurably(dst, bytes)) return false;
+  fs::remove(src, ec);
+  return true;
+}
+
+std::string Device::formatLocalTime(std::time_t when, const std::string& format) {
+  std::tm local{};
+  if (format.empty() || !::localtime_r(&when, &local)) return {};
+  // strftime cannot tell "too small" from "empty result", so grow a few times.
+  for (size_t capacity = 64; capacity <= 64 * 1024; capacity *= 8) {
+    std::string out(capacity, '\0');
+    const size_t n = std::strftime(out.data(), out.size(), format.c_str(), &local);
+    if (n > 0) {
+      out.resize(n);
+      return out;
+    }
+  }
+  return {};
+}
+
+}  // namespace wumbly

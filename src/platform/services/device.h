@@ -1,0 +1,64 @@
+#pragma once
+// What the games ask of the device: language, addresses, quitting, files,
+// PNG encoding, local time.
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/picture.h"
+
+namespace wumbly {
+
+enum class SystemLanguage { English, Spanish, Portuguese, Chinese, Other };
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual SystemLanguage systemLanguage() const = 0;
+  // Hands an address to the system (never through a shell).
+  virtual void openUrl(const std::string& address) = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
+  virtual void quit() = 0;
+  virtual bool quitRequested() const = 0;
+  // True when running on a developer's desktop rather than a device.
+  virtual bool isDevelopmentEnvironment() const = 0;
+  virtual std::filesystem::path dataDirectory() const = 0;
+  // Whether the app's window has the user's attention; false while another
+  // app (a store's video player) is in front of it.
+  virtual bool hasFocus() const { return true; }
+  // Where pictures the child saves go to be seen in the device's gallery: the
+  // user's pictures folder ("Wumbly" inside it) on a desktop, the camera
+  // folder on a phone. Devices that must not reach the user's own folders
+  // keep it under the data directory.
+  virtual std::filesystem::path picturesDirectory() const { return dataDirectory() / "gallery"; }
+
+  // Files, relative paths resolve against the data directory.
+  bool exists(const std::filesystem::path& p) const;
+  bool createDirectories(const std::filesystem::path& p) const;
+  bool writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes);
+  bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  // Called after a file was written successfully.
+  virtual void fileWritten(const std::filesystem::path&) {}
+
+  // Local date and time with strftime-style `format`.
+  static std::string formatLocalTime(std::time_t when, const std::string& format);
+
+ protected:
+  std::filesystem::path resolve(const std::filesystem::path& p) const;
+};
+
+// Replaces `file` with `bytes` so that a crash or power loss leaves either the
+// old or the new content, never a mix: a temporary sibling is written, synced
+// and renamed over it. The directory must exist. On failure returns false and,
+// when `why` is given, says why in a few words.
+bool writeFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
+
+// Encodes a picture as a PNG file image (RGBA, 8 bits per channel).
+std::vector<std::uint8_t> encodePng(const Picture& picture);
+// Decodes a PNG written by encodePng or any 8-bit RGB/RGBA non-interlaced PNG; empty on failure.
+Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name = {});
+
+}  // namespace wumbly

@@ -1,0 +1,27 @@
+#pragma once
+// Pictures, clips and templates by resource path ("Level3", "piano/1/5").
+#include <string>
+#include <vector>
+
+#include "platform/render/picture.h"
+#include "platform/audio/sound_clip.h"
+
+namespace wumbly {
+
+class SceneObject;
+class Engine;
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  // Each returns an empty result (and logs one line) for an unknown path.
+  virtual PictureRef picture(const std::string& path) = 0;
+  virtual SoundClip clip(const std::string& path) = 0;
+  // Builds the template as an inactive root object of the current scene, or null.
+  virtual SceneObject* loadTemplate(Engine& engine, const std::string& path) = 0;
+  // Every picture path this source can provide, for warming them ahead of
+  // need; empty when it cannot tell.
+  virtual std::vector<std::string> pictureNames() const { return {}; }
+};
+
+}  // namespace wumbly

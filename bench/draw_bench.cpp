@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/camera.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"

@@ -33,7 +33,9 @@ class SharedResources : public Resources {
  public:
   PictureRef picture(const std::string& path) override { return sharedAssets().picture(path); }
   SoundClip clip(const std::string& path) override { return sharedAssets().clip(path); }
-  SceneObject* loadTemplate(Engine& e, const std::string& path) override { return sharedAssets().loadTemplate(e, path); }
+  SceneObject* loadTemplate(Engine& e, const std::string& path) override {
+    return sharedAssets().loadTemplate(e, path);
+  }
 };
 
 void BM_SceneFrame(benchmark::State& state, std::string scene) {

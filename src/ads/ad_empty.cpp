@@ -77,15 +77,33 @@ void AdEmpty::receiveMessage(const std::string& method, const std::string& argum
   if (auto it = noArgument.find(method); it != noArgument.end()) (this->*(it->second))();
 }
 
-void AdEmpty::ADShowKaiPing() { AdvertisingSystem::ADShowKaiPing(engine()); }
-void AdEmpty::ADShowBanner() { AdvertisingSystem::ADShowBanner(engine()); }
-void AdEmpty::ADShowNative_IntervalTime() { AdvertisingSystem::ADShowNative_IntervalTime(engine()); }
-void AdEmpty::ADShowNative_IntervalNumber() { AdvertisingSystem::ADShowNative_IntervalNumber(engine()); }
-void AdEmpty::ADShowQuit() { AdvertisingSystem::ADShowQuit(engine()); }
-void AdEmpty::ADShowMoreExciting() { AdvertisingSystem::ADShowMoreExciting(engine()); }
-void AdEmpty::ADShowMobileType() { AdvertisingSystem::ADShowMobileType(engine()); }
-void AdEmpty::YinSiZhengCe() { AdvertisingSystem::YinSiZhengCe(engine()); }
-void AdEmpty::ADShowReward(const std::string& award) { AdvertisingSystem::ADShowReward(engine(), award); }
+void AdEmpty::ADShowKaiPing() {
+  AdvertisingSystem::ADShowKaiPing(engine());
+}
+void AdEmpty::ADShowBanner() {
+  AdvertisingSystem::ADShowBanner(engine());
+}
+void AdEmpty::ADShowNative_IntervalTime() {
+  AdvertisingSystem::ADShowNative_IntervalTime(engine());
+}
+void AdEmpty::ADShowNative_IntervalNumber() {
+  AdvertisingSystem::ADShowNative_IntervalNumber(engine());
+}
+void AdEmpty::ADShowQuit() {
+  AdvertisingSystem::ADShowQuit(engine());
+}
+void AdEmpty::ADShowMoreExciting() {
+  AdvertisingSystem::ADShowMoreExciting(engine());
+}
+void AdEmpty::ADShowMobileType() {
+  AdvertisingSystem::ADShowMobileType(engine());
+}
+void AdEmpty::YinSiZhengCe() {
+  AdvertisingSystem::YinSiZhengCe(engine());
+}
+void AdEmpty::ADShowReward(const std::string& award) {
+  AdvertisingSystem::ADShowReward(engine(), award);
+}
 
 void AdEmpty::ADShowNative(bool apply) {
   if (platform_ == MI || apply)
@@ -176,9 +194,15 @@ void AdEmpty::Btn_Yes() {
   playRewardedVideo();
 }
 
-void AdEmpty::Btn_DisableShowBanner() { AdvertisingSystem::DisableShowBanner(engine()); }
-void AdEmpty::Btn_EnableShowBanner() { AdvertisingSystem::EnableShowBanner(engine()); }
-void AdEmpty::Btn_CloseNativeAd() { AdvertisingSystem::CloseNativeAd(engine()); }
+void AdEmpty::Btn_DisableShowBanner() {
+  AdvertisingSystem::DisableShowBanner(engine());
+}
+void AdEmpty::Btn_EnableShowBanner() {
+  AdvertisingSystem::EnableShowBanner(engine());
+}
+void AdEmpty::Btn_CloseNativeAd() {
+  AdvertisingSystem::CloseNativeAd(engine());
+}
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "app/automation_script.h"
+#include "app/desktop_reward_video.h"
 #include "app/json_text.h"
 #include "app/key_input.h"
-#include "app/scene_dump.h"
-#include "app/desktop_reward_video.h"
 #include "app/resource_dir.h"
+#include "app/scene_dump.h"
 #include "app/scene_list.h"
 #include "app/script_player.h"
 #include "app/title_scene.h"
@@ -117,7 +117,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     trace = std::make_unique<TraceWriter>(
         *o.trace, [&engine] { return microseconds(engine.clock().unscaledTime); },
         [&engine] { return engine.clock().frameCount; });
-    if (!trace->ok()) return fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 2);
+    if (!trace->ok())
+      return fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 2);
     trace->attach(engine.trace());
   }
 
@@ -136,7 +137,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   std::filesystem::create_directories(dataDir, ec);
   // Asked without throwing: a link loop or a name that is too long is bad input, not a crash.
   if (!std::filesystem::is_directory(dataDir, ec))
-    return fail("cannot use the data directory \"" + dataDir.string() + "\"" + (ec ? ": " + ec.message() : ""), 2);
+    return fail(
+        "cannot use the data directory \"" + dataDir.string() + "\"" + (ec ? ": " + ec.message() : ""), 2);
 
   // Fonts and pictures first: a contact sheet needs nothing else.
   text = std::make_unique<TtfTextRasterizer>(&engine.log());

@@ -1,7 +1,7 @@
 #include "app/key_input.h"
 
-#include "platform/ui/dialog.h"
 #include "platform/core/engine.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/exit.h"
 

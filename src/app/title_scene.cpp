@@ -1,8 +1,8 @@
 #include "app/title_scene.h"
 
-#include "platform/render/camera.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

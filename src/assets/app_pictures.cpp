@@ -27,8 +27,9 @@ void drawMenuBackground(Picture& pic) {
   const struct {
     float x, y, r;
     std::uint32_t c;
-  } bubbles[] = {{0.12f, 0.2f, 0.07f, 0xFFFFFF}, {0.3f, 0.12f, 0.04f, 0xFFF3B0}, {0.78f, 0.18f, 0.09f, 0xFFFFFF},
-                 {0.9f, 0.42f, 0.05f, 0xFFD6EC}, {0.55f, 0.3f, 0.035f, 0xFFFFFF}, {0.06f, 0.5f, 0.03f, 0xD8F5D0}};
+  } bubbles[] = {{0.12f, 0.2f, 0.07f, 0xFFFFFF},  {0.3f, 0.12f, 0.04f, 0xFFF3B0},
+                 {0.78f, 0.18f, 0.09f, 0xFFFFFF}, {0.9f, 0.42f, 0.05f, 0xFFD6EC},
+                 {0.55f, 0.3f, 0.035f, 0xFFFFFF}, {0.06f, 0.5f, 0.03f, 0xD8F5D0}};
   for (const auto& b : bubbles) p.fill(Shape::circle({b.x * w, b.y * h}, b.r * w), hex(b.c, 0.45f), 3.f);
   p.fill(Shape::ellipse({0.25f * w, 1.05f * h}, 0.55f * w, 0.3f * h),
          Paint::vertical(0.75f * h, hex(0x8EE07A), h, hex(0x4CC96B)));
@@ -44,8 +45,10 @@ void drawGameBackground(Picture& pic) {
   const std::uint32_t colours[] = {0xF2545B, 0x3A86FF, 0x4CC96B, 0xFFD23F, 0x9B5DE5, 0x2EC4B6};
   for (int i = 0; i < 28; ++i) {
     // An evenly spread fixed scatter (a low-discrepancy sequence), the same on every run.
-    const float fx = std::fmod(0.3f + float(i) * 0.7548777f, 1.f), fy = std::fmod(0.6f + float(i) * 0.5698403f, 1.f);
-    p.fill(Shape::circle({fx * w, fy * h}, h * (0.012f + 0.008f * float(i % 3))), hex(colours[i % 6], 0.22f), 1.5f);
+    const float fx = std::fmod(0.3f + float(i) * 0.7548777f, 1.f),
+                fy = std::fmod(0.6f + float(i) * 0.5698403f, 1.f);
+    p.fill(Shape::circle({fx * w, fy * h}, h * (0.012f + 0.008f * float(i % 3))), hex(colours[i % 6], 0.22f),
+           1.5f);
   }
 }
 
@@ -99,9 +102,9 @@ void drawBack(Picture& pic) {
   const float s = float(pic.width);
   badge(p, s, pal::blue);
   const float y = s * 0.48f;
-  const Shape arrow = unite(Shape::polyline({{s * 0.5f, y - s * 0.17f}, {s * 0.32f, y}, {s * 0.5f, y + s * 0.17f}},
-                                            s * 0.09f),
-                            Shape::segment({s * 0.34f, y}, {s * 0.68f, y}, s * 0.09f));
+  const Shape arrow = unite(
+      Shape::polyline({{s * 0.5f, y - s * 0.17f}, {s * 0.32f, y}, {s * 0.5f, y + s * 0.17f}}, s * 0.09f),
+      Shape::segment({s * 0.34f, y}, {s * 0.68f, y}, s * 0.09f));
   sticker(p, arrow, pal::white, darker(pal::blue, 0.35f), s * 0.025f);
 }
 
@@ -124,13 +127,16 @@ void drawLock(Picture& pic) {
   p.fill(Shape::roundedRect(m, m * 0.8f, s - 2 * m, s - 2 * m, s * 0.2f), hex(0x1B1E3A, 0.55f));
   const Vec2 c{s * 0.5f, s * 0.52f};
   p.fill(Shape::arc({c.x, c.y - s * 0.06f}, s * 0.12f, 180, 360, s * 0.055f), darker(pal::yellow, 0.35f));
-  glossy(p, Shape::roundedRect(c.x - s * 0.19f, c.y - s * 0.06f, s * 0.38f, s * 0.28f, s * 0.05f), hex(0xF4B400));
+  glossy(p, Shape::roundedRect(c.x - s * 0.19f, c.y - s * 0.06f, s * 0.38f, s * 0.28f, s * 0.05f),
+         hex(0xF4B400));
   p.fill(Shape::circle({c.x, c.y + s * 0.06f}, s * 0.035f), darker(pal::brown, 0.3f));
   p.fill(Shape::segment({c.x, c.y + s * 0.06f}, {c.x, c.y + s * 0.13f}, s * 0.03f), darker(pal::brown, 0.3f));
   const Vec2 b{s * 0.76f, s * 0.76f};
   p.fill(Shape::circle(b, s * 0.12f), pal::green);
-  p.fill(Shape::polygon({{b.x - s * 0.04f, b.y - s * 0.06f}, {b.x + s * 0.065f, b.y}, {b.x - s * 0.04f, b.y + s * 0.06f}}),
-         pal::white);
+  p.fill(
+      Shape::polygon(
+          {{b.x - s * 0.04f, b.y - s * 0.06f}, {b.x + s * 0.065f, b.y}, {b.x - s * 0.04f, b.y + s * 0.06f}}),
+      pal::white);
 }
 
 // Three rising bars, like a signal meter: "how hard".
@@ -147,8 +153,9 @@ void drawDifficultyButton(Picture& pic) {
 
 Shape padlock(float s, Vec2 c) {
   const Shape shackle = Shape::arc({c.x, c.y - s * 0.06f}, s * 0.11f, 180, 360, s * 0.055f);
-  const Shape legs = unite(Shape::segment({c.x - s * 0.11f, c.y - s * 0.06f}, {c.x - s * 0.11f, c.y + s * 0.02f}, s * 0.055f),
-                           Shape::segment({c.x + s * 0.11f, c.y - s * 0.06f}, {c.x + s * 0.11f, c.y + s * 0.02f}, s * 0.055f));
+  const Shape legs = unite(
+      Shape::segment({c.x - s * 0.11f, c.y - s * 0.06f}, {c.x - s * 0.11f, c.y + s * 0.02f}, s * 0.055f),
+      Shape::segment({c.x + s * 0.11f, c.y - s * 0.06f}, {c.x + s * 0.11f, c.y + s * 0.02f}, s * 0.055f));
   const Shape body = Shape::roundedRect(c.x - s * 0.17f, c.y, s * 0.34f, s * 0.24f, s * 0.05f);
   return unite(unite(shackle, legs), body);
 }
@@ -203,11 +210,13 @@ void drawFlagEn(Picture& pic) {
   roundFlag(pic, [](CanvasPainter& f, float s) {
     const float stripe = s / 13.f;
     for (int i = 0; i < 13; ++i)
-      f.fill(Shape::roundedRect(0, float(i) * stripe, s, stripe + 0.5f, 0), i % 2 ? pal::white : hex(0xD22F3C));
+      f.fill(Shape::roundedRect(0, float(i) * stripe, s, stripe + 0.5f, 0),
+             i % 2 ? pal::white : hex(0xD22F3C));
     f.fill(Shape::roundedRect(0, 0, s * 0.5f, stripe * 7, 0), hex(0x2A3F8F));
     for (int row = 0; row < 4; ++row)
       for (int col = 0; col < 4; ++col)
-        f.fill(Shape::star({s * (0.07f + 0.12f * float(col) + (row % 2 ? 0.05f : 0)), stripe * (1.f + 1.6f * float(row))},
+        f.fill(Shape::star({s * (0.07f + 0.12f * float(col) + (row % 2 ? 0.05f : 0)),
+                            stripe * (1.f + 1.6f * float(row))},
                            s * 0.03f, s * 0.013f, 5),
                pal::white);
   });
@@ -227,7 +236,8 @@ void drawFlagPt(Picture& pic) {
   roundFlag(pic, [](CanvasPainter& f, float s) {
     f.fill(Shape::roundedRect(0, 0, s, s, 0), hex(0x1FA84F));
     const Vec2 c{s / 2, s * 0.48f};
-    f.fill(Shape::polygon({{c.x, c.y - s * 0.3f}, {c.x + s * 0.4f, c.y}, {c.x, c.y + s * 0.3f}, {c.x - s * 0.4f, c.y}}),
+    f.fill(Shape::polygon(
+               {{c.x, c.y - s * 0.3f}, {c.x + s * 0.4f, c.y}, {c.x, c.y + s * 0.3f}, {c.x - s * 0.4f, c.y}}),
            hex(0xFFDF00));
     f.fill(Shape::circle(c, s * 0.17f), hex(0x2B49A3));
     f.fill(Shape::arc({c.x + s * 0.05f, c.y + s * 0.3f}, s * 0.34f, 235, 290, s * 0.035f), pal::white);
@@ -243,8 +253,8 @@ void drawDifficulty(Picture& pic, Color base, int stars) {
   const float first = s / 2 - spacing * float(stars - 1) / 2;
   for (int i = 0; i < stars; ++i) {
     const float lift = stars == 3 && i == 1 ? -s * 0.05f : 0;
-    sticker(p, Shape::star({first + spacing * float(i), y + lift}, r, r * 0.48f, 5).rounded(s * 0.01f), pal::yellow,
-            pal::white, s * 0.025f);
+    sticker(p, Shape::star({first + spacing * float(i), y + lift}, r, r * 0.48f, 5).rounded(s * 0.01f),
+            pal::yellow, pal::white, s * 0.025f);
   }
 }
 
@@ -252,8 +262,8 @@ void drawRate(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
   badge(p, s, pal::orange);
-  sticker(p, Shape::star({s / 2, s * 0.5f}, s * 0.24f, s * 0.11f, 5).rounded(s * 0.015f), pal::yellow, pal::white,
-          s * 0.03f);
+  sticker(p, Shape::star({s / 2, s * 0.5f}, s * 0.24f, s * 0.11f, 5).rounded(s * 0.015f), pal::yellow,
+          pal::white, s * 0.03f);
 }
 
 void drawMore(Picture& pic) {
@@ -273,7 +283,8 @@ void drawShare(Picture& pic) {
   badge(p, s, pal::green);
   const Vec2 a{s * 0.34f, s * 0.48f}, b{s * 0.64f, s * 0.32f}, c{s * 0.64f, s * 0.64f};
   const Shape lines = unite(Shape::segment(a, b, s * 0.05f), Shape::segment(a, c, s * 0.05f));
-  const Shape dots = unite(Shape::circle(a, s * 0.085f), unite(Shape::circle(b, s * 0.085f), Shape::circle(c, s * 0.085f)));
+  const Shape dots =
+      unite(Shape::circle(a, s * 0.085f), unite(Shape::circle(b, s * 0.085f), Shape::circle(c, s * 0.085f)));
   sticker(p, unite(lines, dots), pal::white, darker(pal::green, 0.35f), s * 0.022f);
 }
 
@@ -290,7 +301,9 @@ void drawPrivacy(Picture& pic) {
                                        {cx - s * 0.2f, top + s * 0.06f}})
                            .rounded(s * 0.02f);
   sticker(p, shield, pal::white, darker(pal::purple, 0.4f), s * 0.022f);
-  p.fill(Shape::polyline({{cx - s * 0.09f, top + s * 0.22f}, {cx - s * 0.02f, top + s * 0.3f}, {cx + s * 0.1f, top + s * 0.14f}},
+  p.fill(Shape::polyline({{cx - s * 0.09f, top + s * 0.22f},
+                          {cx - s * 0.02f, top + s * 0.3f},
+                          {cx + s * 0.1f, top + s * 0.14f}},
                          s * 0.055f),
          pal::green);
 }
@@ -310,7 +323,8 @@ void drawSpark(Picture& pic) {
   const float s = float(pic.width);
   const Vec2 c{s / 2, s / 2};
   p.fill(Shape::circle(c, s * 0.2f), hex(0xFFE066, 0.9f), s * 0.25f);
-  p.fill(Shape::star(c, s * 0.48f, s * 0.1f, 4), Paint::radial(c, s * 0.48f, pal::white, hex(0xFFC400, 0.8f)));
+  p.fill(Shape::star(c, s * 0.48f, s * 0.1f, 4),
+         Paint::radial(c, s * 0.48f, pal::white, hex(0xFFC400, 0.8f)));
   p.fill(Shape::circle(c, s * 0.1f), pal::white);
 }
 

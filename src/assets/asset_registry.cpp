@@ -28,8 +28,7 @@ bool insideResourceDir(const std::string& p) {
 AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* text, Log* log)
     : dir_(std::move(resourceDir)), text_(text), log_(log) {
   for (PictureRecipe& r : appPictureRecipes(text)) addPicture(std::move(r));
-  for (const std::string& name : synthClipNames())
-    addClip(name, [name] { return synthClip(name); });
+  for (const std::string& name : synthClipNames()) addClip(name, [name] { return synthClip(name); });
   for (const std::string& name : spokenClipNames()) addBakedClip(name);
 }
 
@@ -56,10 +55,16 @@ void AssetRegistry::addClip(std::string name, std::function<SoundClip()> make) {
   clipRecipes_[name] = std::move(make);
 }
 
-void AssetRegistry::addTemplate(std::string name, TemplateBuilder build) { templates_[name] = std::move(build); }
+void AssetRegistry::addTemplate(std::string name, TemplateBuilder build) {
+  templates_[name] = std::move(build);
+}
 
-std::vector<std::string> AssetRegistry::pictureNames() const { return pictureOrder_; }
-std::vector<std::string> AssetRegistry::clipNames() const { return clipOrder_; }
+std::vector<std::string> AssetRegistry::pictureNames() const {
+  return pictureOrder_;
+}
+std::vector<std::string> AssetRegistry::clipNames() const {
+  return clipOrder_;
+}
 
 std::size_t AssetRegistry::pictureBytes() const {
   std::size_t n = 0;

@@ -16,8 +16,8 @@
 
 #include "assets/picture_recipe.h"
 #include "platform/core/log.h"
-#include "platform/services/resources.h"
 #include "platform/render/text_rasterizer.h"
+#include "platform/services/resources.h"
 
 namespace wumbly {
 

@@ -9,8 +9,12 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+float clamp01(float v) {
+  return std::clamp(v, 0.f, 1.f);
+}
 
 Box boundsOf(const std::vector<Vec2>& points) {
   Box b{1e9f, 1e9f, -1e9f, -1e9f};
@@ -98,7 +102,7 @@ Shape Shape::polygon(std::vector<Vec2> v) {
           const Vec2 q = w - e * (len2 > 0 ? clamp01(dot(w, e) / len2) : 0.f);
           d2 = std::min(d2, dot(q, q));
           // Crossing count along a horizontal ray decides inside or outside.
-          const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+          const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
           if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
         }
         return sign * std::sqrt(d2);
@@ -139,14 +143,17 @@ Shape Shape::heart(Vec2 c, float size) {
   return polygon(std::move(v));
 }
 
-Shape Shape::segment(Vec2 a, Vec2 b, float width) { return polyline({a, b}, width); }
+Shape Shape::segment(Vec2 a, Vec2 b, float width) {
+  return polyline({a, b}, width);
+}
 
 Shape Shape::polyline(const std::vector<Vec2>& points, float width) {
   const float h = width / 2;
   return Shape(
       [points, h](Vec2 p) {
         float d = 1e9f;
-        for (size_t i = 0; i + 1 < points.size(); ++i) d = std::min(d, segmentDistance(p, points[i], points[i + 1]));
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+          d = std::min(d, segmentDistance(p, points[i], points[i + 1]));
         if (points.size() == 1) d = (p - points[0]).length();
         return d - h;
       },
@@ -225,7 +232,8 @@ void CanvasPainter::fill(const Shape& shape, const Paint& paint, float softness)
   softness = std::max(softness, 0.01f);
   const Box b = shape.bounds().grown(softness);
   const int x0 = std::max(0, int(std::floor(b.x0))), y0 = std::max(0, int(std::floor(b.y0)));
-  const int x1 = std::min(target_.width, int(std::ceil(b.x1))), y1 = std::min(target_.height, int(std::ceil(b.y1)));
+  const int x1 = std::min(target_.width, int(std::ceil(b.x1))),
+            y1 = std::min(target_.height, int(std::ceil(b.y1)));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const Vec2 p{float(x) + 0.5f, float(y) + 0.5f};
@@ -297,7 +305,8 @@ void CanvasPainter::drawPicture(const Picture& source, Box dest, float opacity) 
       float r = 0, g = 0, b = 0, a = 0;
       for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-          const float px = float(x) + (float(i) + 0.5f) / float(nx), py = float(y) + (float(j) + 0.5f) / float(ny);
+          const float px = float(x) + (float(i) + 0.5f) / float(nx),
+                      py = float(y) + (float(j) + 0.5f) / float(ny);
           if (px < dest.x0 || px > dest.x1 || py < dest.y0 || py > dest.y1) continue;
           const Color c = sampleBilinear(source, (px - dest.x0) * sx, (py - dest.y0) * sy);
           r += c.r * c.a;

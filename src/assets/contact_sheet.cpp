@@ -30,7 +30,8 @@ void checker(CanvasPainter& p, Box b) {
 
 void label(CanvasPainter& p, TextRasterizer* text, const std::string& name, float centreX, float top) {
   if (text) {
-    if (PictureRef t = text->renderText(name, kLabelPixels, kit::palette::ink, "label " + name); t && t->width > 0) {
+    if (PictureRef t = text->renderText(name, kLabelPixels, kit::palette::ink, "label " + name);
+        t && t->width > 0) {
       // Shrink long names to the cell rather than letting them run into the next one.
       const float scale = std::min(1.f, float(kCell - 8) / float(t->width));
       const float w = float(t->width) * scale, h = float(t->height) * scale;
@@ -51,8 +52,10 @@ Picture drawContactSheet(AssetRegistry& registry, TextRasterizer* text) {
   CanvasPainter p(sheet);
   p.clear(kit::hex(0xFFFFFF));
   for (size_t i = 0; i < names.size(); ++i) {
-    const float x = float(kMargin + int(i % kColumns) * kCell), y = float(kMargin + int(i / kColumns) * kCell);
-    const Box box{x + (kCell - kPictureBox) / 2.f, y + 8, x + (kCell + kPictureBox) / 2.f, y + 8 + kPictureBox};
+    const float x = float(kMargin + int(i % kColumns) * kCell),
+                y = float(kMargin + int(i / kColumns) * kCell);
+    const Box box{x + (kCell - kPictureBox) / 2.f, y + 8, x + (kCell + kPictureBox) / 2.f,
+                  y + 8 + kPictureBox};
     checker(p, box);
     const PictureRef pic = registry.picture(names[i]);
     if (pic && pic->width > 0 && pic->height > 0) {

@@ -10,9 +10,15 @@ namespace wumbly::kit {
 inline Color hex(std::uint32_t rgb, float a = 1) {
   return {float((rgb >> 16) & 0xff) / 255.f, float((rgb >> 8) & 0xff) / 255.f, float(rgb & 0xff) / 255.f, a};
 }
-inline Color lighter(Color c, float t) { return Color::lerp(c, {1, 1, 1, c.a}, t); }
-inline Color darker(Color c, float t) { return Color::lerp(c, {0, 0, 0, c.a}, t); }
-inline Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+inline Color lighter(Color c, float t) {
+  return Color::lerp(c, {1, 1, 1, c.a}, t);
+}
+inline Color darker(Color c, float t) {
+  return Color::lerp(c, {0, 0, 0, c.a}, t);
+}
+inline Color withAlpha(Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
 
 // The palette: saturated but warm colours that read well on small screens.
 namespace palette {

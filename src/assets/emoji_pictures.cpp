@@ -21,7 +21,8 @@ namespace pal = kit::palette;
 
 // A bright colour picked from the name, so stand-ins differ from each other.
 Color standInColour(const std::string& name) {
-  const Color choices[] = {pal::red, pal::orange, pal::green, pal::teal, pal::blue, pal::purple, pal::pink, pal::brown};
+  const Color choices[] = {pal::red,  pal::orange, pal::green, pal::teal,
+                           pal::blue, pal::purple, pal::pink,  pal::brown};
   return choices[std::hash<std::string>{}(name) % 8];
 }
 
@@ -32,7 +33,8 @@ PictureRef drawStandIn(const std::string& name, const std::string& word) {
   badge(p, s, standInColour(name));
   const float cell = std::min(s * 0.045f, s * 0.7f / std::max(1.f, pixelTextWidth(word, 1.f)));
   const float w = pixelTextWidth(word, cell);
-  drawPixelText(p, word, {(s - w) / 2 + cell * 0.3f, s * 0.48f - cell * 3.5f + cell * 0.3f}, cell, {0, 0, 0, 0.35f});
+  drawPixelText(p, word, {(s - w) / 2 + cell * 0.3f, s * 0.48f - cell * 3.5f + cell * 0.3f}, cell,
+                {0, 0, 0, 0.35f});
   drawPixelText(p, word, {(s - w) / 2, s * 0.48f - cell * 3.5f}, cell, pal::white);
   return pic;
 }
@@ -56,7 +58,8 @@ void tint(Picture& pic, std::uint32_t rgb) {
 PictureRef squared(const Picture& glyph, const std::string& name, std::uint32_t tintRgb) {
   auto pic = std::make_shared<Picture>(name, kEmojiPicturePixels, kEmojiPicturePixels);
   const float s = float(kEmojiPicturePixels), room = s * 0.94f;
-  const float scale = std::min({1.f, room / float(std::max(1, glyph.width)), room / float(std::max(1, glyph.height))});
+  const float scale =
+      std::min({1.f, room / float(std::max(1, glyph.width)), room / float(std::max(1, glyph.height))});
   const float w = float(glyph.width) * scale, h = float(glyph.height) * scale;
   const float x0 = std::round((s - w) / 2), y0 = std::round((s - h) / 2);
   if (scale == 1.f) {

@@ -24,7 +24,6 @@ Vec2 polar(Vec2 c, float r, float deg) {
   return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 
-
 void piano(CanvasPainter& p, float s) {
   const float x0 = s * 0.18f, y0 = s * 0.18f, w = s * 0.64f, h = s * 0.46f;
   p.fill(Shape::roundedRect(x0, y0, w, h, s * 0.04f).rounded(s * 0.02f), pal::ink);
@@ -43,12 +42,14 @@ void piano(CanvasPainter& p, float s) {
 }
 
 void memory(CanvasPainter& p, float s) {
-  const Shape back = Shape::roundedRect(s * 0.16f, s * 0.24f, s * 0.34f, s * 0.46f, s * 0.06f).rotated({s * 0.33f, s * 0.47f}, -10);
+  const Shape back = Shape::roundedRect(s * 0.16f, s * 0.24f, s * 0.34f, s * 0.46f, s * 0.06f)
+                         .rotated({s * 0.33f, s * 0.47f}, -10);
   sticker(p, back, pal::blue, pal::white, s * 0.025f);
   const Shape mark = unite(Shape::arc({s * 0.33f, s * 0.41f}, s * 0.06f, 180, 405, s * 0.04f),
                            Shape::circle({s * 0.33f, s * 0.58f}, s * 0.025f));
   p.fill(mark.rotated({s * 0.33f, s * 0.47f}, -10), pal::yellow);
-  const Shape face = Shape::roundedRect(s * 0.5f, s * 0.24f, s * 0.34f, s * 0.46f, s * 0.06f).rotated({s * 0.67f, s * 0.47f}, 10);
+  const Shape face = Shape::roundedRect(s * 0.5f, s * 0.24f, s * 0.34f, s * 0.46f, s * 0.06f)
+                         .rotated({s * 0.67f, s * 0.47f}, 10);
   sticker(p, face, pal::white, hex(0xFFB347), s * 0.025f);
   p.fill(Shape::heart({s * 0.67f, s * 0.47f}, s * 0.2f), pal::red);
 }
@@ -56,9 +57,9 @@ void memory(CanvasPainter& p, float s) {
 // The maze icons share a little grid of walls.
 void mazeWalls(CanvasPainter& p, float s, Vec2 o, float size, Color wall) {
   const float u = size / 4.f, t = s * 0.035f;
-  const std::vector<std::vector<Vec2>> walls = {
-      {{0, 0}, {4, 0}, {4, 3}},  {{0, 1}, {0, 4}, {4, 4}}, {{1, 0}, {1, 2}}, {{1, 3}, {3, 3}},
-      {{2, 1}, {3, 1}, {3, 2}}, {{2, 2}, {2, 3}}};
+  const std::vector<std::vector<Vec2>> walls = {{{0, 0}, {4, 0}, {4, 3}}, {{0, 1}, {0, 4}, {4, 4}},
+                                                {{1, 0}, {1, 2}},         {{1, 3}, {3, 3}},
+                                                {{2, 1}, {3, 1}, {3, 2}}, {{2, 2}, {2, 3}}};
   for (const auto& w : walls) {
     std::vector<Vec2> pts;
     for (Vec2 v : w) pts.push_back({o.x + v.x * u, o.y + v.y * u});
@@ -92,16 +93,18 @@ void paint(CanvasPainter& p, float s) {
 
 void shapes(CanvasPainter& p, float s) {
   sticker(p, Shape::circle({s * 0.34f, s * 0.36f}, s * 0.14f), pal::red, pal::white, s * 0.025f);
-  sticker(p, Shape::roundedRect(s * 0.52f, s * 0.24f, s * 0.26f, s * 0.26f, s * 0.03f), pal::blue, pal::white, s * 0.025f);
-  sticker(p, Shape::regularPolygon({s * 0.5f, s * 0.63f}, s * 0.17f, 3).rounded(s * 0.01f), pal::yellow, pal::white,
+  sticker(p, Shape::roundedRect(s * 0.52f, s * 0.24f, s * 0.26f, s * 0.26f, s * 0.03f), pal::blue, pal::white,
           s * 0.025f);
+  sticker(p, Shape::regularPolygon({s * 0.5f, s * 0.63f}, s * 0.17f, 3).rounded(s * 0.01f), pal::yellow,
+          pal::white, s * 0.025f);
 }
 
 void mole(CanvasPainter& p, float s) {
   const Vec2 c{s * 0.5f, s * 0.46f};
   // The mole peeks out of its hole.
   p.fill(Shape::ellipse({c.x, s * 0.74f}, s * 0.32f, s * 0.09f), hex(0x5A3A22));
-  const Shape body = intersect(Shape::ellipse(c, s * 0.22f, s * 0.26f), Shape::roundedRect(0, 0, s, s * 0.74f, 0));
+  const Shape body =
+      intersect(Shape::ellipse(c, s * 0.22f, s * 0.26f), Shape::roundedRect(0, 0, s, s * 0.74f, 0));
   sticker(p, body, hex(0xA47148), hex(0x5A3A22), s * 0.022f);
   p.fill(Shape::ellipse({c.x, c.y + s * 0.1f}, s * 0.13f, s * 0.09f), hex(0xE8C39E));
   for (float dx : {-0.08f, 0.08f}) {
@@ -115,11 +118,13 @@ void mole(CanvasPainter& p, float s) {
 void mazeTilt(CanvasPainter& p, float s) {
   // A phone held at a slant with a maze on its screen and a rocking arrow.
   const Vec2 c{s * 0.5f, s * 0.47f};
-  const Shape phone = Shape::roundedRect(c.x - s * 0.2f, c.y - s * 0.3f, s * 0.4f, s * 0.6f, s * 0.06f).rotated(c, 18);
+  const Shape phone =
+      Shape::roundedRect(c.x - s * 0.2f, c.y - s * 0.3f, s * 0.4f, s * 0.6f, s * 0.06f).rotated(c, 18);
   sticker(p, phone, pal::ink, pal::white, s * 0.025f);
   Picture screen("screen", int(s), int(s));
   CanvasPainter sp(screen);
-  sp.fill(Shape::roundedRect(c.x - s * 0.16f, c.y - s * 0.24f, s * 0.32f, s * 0.48f, s * 0.03f), hex(0xBDF3FF));
+  sp.fill(Shape::roundedRect(c.x - s * 0.16f, c.y - s * 0.24f, s * 0.32f, s * 0.48f, s * 0.03f),
+          hex(0xBDF3FF));
   mazeWalls(sp, s * 0.8f, {c.x - s * 0.14f, c.y - s * 0.14f}, s * 0.28f, pal::blue);
   sp.fill(Shape::circle({c.x + s * 0.1f, c.y + s * 0.17f}, s * 0.035f), pal::red);
   Picture turned("turned", int(s), int(s));
@@ -136,7 +141,8 @@ void mazeTilt(CanvasPainter& p, float s) {
   const Shape rock = Shape::arc(c, s * 0.36f, 200, 250, s * 0.04f);
   p.fill(rock, pal::white);
   const Vec2 tip = polar(c, s * 0.36f, 250);
-  p.fill(Shape::polygon({tip + Vec2{s * 0.06f, -s * 0.01f}, tip + Vec2{-s * 0.03f, -s * 0.05f}, tip + Vec2{-s * 0.01f, s * 0.05f}}),
+  p.fill(Shape::polygon({tip + Vec2{s * 0.06f, -s * 0.01f}, tip + Vec2{-s * 0.03f, -s * 0.05f},
+                         tip + Vec2{-s * 0.01f, s * 0.05f}}),
          pal::white);
 }
 
@@ -145,7 +151,8 @@ void animals(CanvasPainter& p, float s) {
   const Color c = hex(0x6B4226);
   sticker(p, Shape::ellipse({s * 0.5f, s * 0.58f}, s * 0.17f, s * 0.14f), c, pal::white, s * 0.025f);
   const Vec2 toes[] = {{0.3f, 0.4f}, {0.42f, 0.28f}, {0.58f, 0.28f}, {0.7f, 0.4f}};
-  for (Vec2 t : toes) sticker(p, Shape::ellipse({t.x * s, t.y * s}, s * 0.065f, s * 0.08f), c, pal::white, s * 0.025f);
+  for (Vec2 t : toes)
+    sticker(p, Shape::ellipse({t.x * s, t.y * s}, s * 0.065f, s * 0.08f), c, pal::white, s * 0.025f);
 }
 
 void matching(CanvasPainter& p, float s) {
@@ -165,7 +172,8 @@ void matching(CanvasPainter& p, float s) {
 }
 
 Shape cloudShape(Vec2 c, float r) {
-  return unite(unite(Shape::circle({c.x - r * 0.9f, c.y + r * 0.2f}, r * 0.7f), Shape::circle({c.x, c.y - r * 0.2f}, r)),
+  return unite(unite(Shape::circle({c.x - r * 0.9f, c.y + r * 0.2f}, r * 0.7f),
+                     Shape::circle({c.x, c.y - r * 0.2f}, r)),
                unite(Shape::circle({c.x + r * 0.95f, c.y + r * 0.25f}, r * 0.65f),
                      Shape::roundedRect(c.x - r * 1.5f, c.y + r * 0.1f, r * 3.1f, r * 0.8f, r * 0.4f)));
 }
@@ -184,10 +192,14 @@ void cups(CanvasPainter& p, float s) {
   for (int i = 0; i < 3; ++i) {
     const float cx = s * (0.25f + 0.25f * float(i)), lift = i == 1 ? -s * 0.14f : 0;
     const float top = s * 0.34f + lift, bottom = s * 0.74f + lift;
-    const Shape cup = Shape::polygon({{cx - s * 0.06f, top}, {cx + s * 0.06f, top}, {cx + s * 0.11f, bottom}, {cx - s * 0.11f, bottom}})
+    const Shape cup = Shape::polygon({{cx - s * 0.06f, top},
+                                      {cx + s * 0.06f, top},
+                                      {cx + s * 0.11f, bottom},
+                                      {cx - s * 0.11f, bottom}})
                           .rounded(s * 0.015f);
     sticker(p, cup, cols[i], pal::white, s * 0.022f);
-    p.fill(Shape::roundedRect(cx - s * 0.1f, bottom - s * 0.12f, s * 0.2f, s * 0.03f, s * 0.015f), hex(0xFFFFFF, 0.6f));
+    p.fill(Shape::roundedRect(cx - s * 0.1f, bottom - s * 0.12f, s * 0.2f, s * 0.03f, s * 0.015f),
+           hex(0xFFFFFF, 0.6f));
   }
   // Draw the revealed ball again so it sits in front of the raised cup's rim.
   sticker(p, Shape::circle({s * 0.5f, s * 0.71f}, s * 0.055f), pal::green, pal::white, s * 0.018f);
@@ -200,10 +212,12 @@ void dots(CanvasPainter& p, float s) {
   for (int i = 0; i < 5; ++i) v.push_back(polar(c, s * 0.3f, -90.f + 144.f * float(i)));
   p.fill(Shape::polyline({v[0], v[1], v[2]}, s * 0.03f), pal::white);
   for (int i = 0; i < 5; ++i) {
-    sticker(p, Shape::circle(v[size_t(i)], s * 0.055f), i < 3 ? pal::yellow : pal::white, pal::ink, s * 0.015f);
+    sticker(p, Shape::circle(v[size_t(i)], s * 0.055f), i < 3 ? pal::yellow : pal::white, pal::ink,
+            s * 0.015f);
     const std::string n = std::to_string(i + 1);
     const float cell = s * 0.012f;
-    drawPixelText(p, n, {v[size_t(i)].x - pixelTextWidth(n, cell) / 2, v[size_t(i)].y - cell * 3.5f}, cell, pal::ink);
+    drawPixelText(p, n, {v[size_t(i)].x - pixelTextWidth(n, cell) / 2, v[size_t(i)].y - cell * 3.5f}, cell,
+                  pal::ink);
   }
 }
 
@@ -232,9 +246,10 @@ PictureRecipes iconPictureRecipes() {
   const struct {
     Draw draw;
     Color base;
-  } slots[] = {{piano, pal::purple},   {memory, pal::orange}, {mazeTouch, pal::teal}, {paint, pal::pink},
-               {shapes, hex(0x7BD3F7)}, {mole, pal::green},   {mazeTilt, pal::blue},  {animals, pal::yellow},
-               {matching, pal::red},    {cloud, hex(0x5BC0EB)}, {cups, hex(0x43AA8B)}, {dots, hex(0x6C63FF)}};
+  } slots[] = {{piano, pal::purple},   {memory, pal::orange},   {mazeTouch, pal::teal},
+               {paint, pal::pink},     {shapes, hex(0x7BD3F7)}, {mole, pal::green},
+               {mazeTilt, pal::blue},  {animals, pal::yellow},  {matching, pal::red},
+               {cloud, hex(0x5BC0EB)}, {cups, hex(0x43AA8B)},   {dots, hex(0x6C63FF)}};
   PictureRecipes r;
   addDrawn(r, "icons/app", kIconPixels, kIconPixels, drawAppIcon);
   for (int i = 0; i < 12; ++i) {

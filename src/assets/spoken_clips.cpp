@@ -6,7 +6,9 @@ std::string numberClipName(int language, int k) {
   return "numeros/" + std::to_string(language) + "/translate_tts." + std::to_string(k);
 }
 
-std::string languageClipName(int language) { return "lang/" + std::to_string(language); }
+std::string languageClipName(int language) {
+  return "lang/" + std::to_string(language);
+}
 
 const std::vector<std::string>& spokenClipNames() {
   static const std::vector<std::string> names = [] {

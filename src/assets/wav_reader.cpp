@@ -13,11 +13,16 @@ namespace {
 constexpr std::uint32_t kMaxDataBytes = 64u << 20;
 
 std::uint32_t u32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
 }
-std::uint16_t u16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t u16(const std::uint8_t* p) {
+  return std::uint16_t(p[0] | p[1] << 8);
+}
 
-WavResult refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+WavResult refuse(std::string why) {
+  return {std::nullopt, std::move(why)};
+}
 
 }  // namespace
 

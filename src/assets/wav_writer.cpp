@@ -36,7 +36,8 @@ bool writeWavFile(const std::filesystem::path& file, const std::vector<float>& s
   put16(b, 16);
   b += "data";
   put32(b, data);
-  for (float v : samples) put16(b, std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767))));
+  for (float v : samples)
+    put16(b, std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767))));
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   std::filesystem::path tmp = file;

@@ -1,8 +1,8 @@
 #include "round/win_layer.h"
 
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/render/render_components.h"
-#include "platform/audio/sound_player.h"
 #include "platform/ui/ui.h"
 #include "round/overlay_particles.h"
 #include "round/win_script.h"

@@ -1,8 +1,8 @@
 #include "round/win_script.h"
 
 #include "ads/ad_requests.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "round/overlay_particles.h"
 #include "shell/game_helper.h"

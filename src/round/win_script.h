@@ -2,8 +2,8 @@
 // The end-of-round overlay. Each time its object becomes active it asks for
 // an interstitial, plays the win (or lose) sound, celebrates with particles
 // from 1.8 s and, after _TIME seconds, offers play-again and back-to-menu.
-#include "platform/core/component.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -1,8 +1,8 @@
 #include "shell/advertising_manager_object.h"
 
 #include "ads/ad_empty.h"
-#include "platform/ui/dialog.h"
 #include "platform/core/engine.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/shell_ui.h"
 

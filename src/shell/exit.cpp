@@ -1,8 +1,8 @@
 #include "shell/exit.h"
 
 #include "ads/ad_requests.h"
-#include "platform/services/device.h"
 #include "platform/core/scene_manager.h"
+#include "platform/services/device.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

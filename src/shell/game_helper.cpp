@@ -1,7 +1,7 @@
 #include "shell/game_helper.h"
 
-#include "platform/services/device.h"
 #include "platform/core/engine.h"
+#include "platform/services/device.h"
 #include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
 
@@ -29,7 +29,9 @@ void GameHelper::RequestInterstitial(Engine& engine) {
   // Test devices always: the emulator marker and the two of the build.
   auto builder = [] {
     AdRequestBuilder b;
-    b.addTestDevice(AdRequestBuilder::kSimulator).addTestDevice(AD_TEST_DEVICE_1).addTestDevice(AD_TEST_DEVICE_2);
+    b.addTestDevice(AdRequestBuilder::kSimulator)
+        .addTestDevice(AD_TEST_DEVICE_1)
+        .addTestDevice(AD_TEST_DEVICE_2);
     return b;
   };
   AdRequest request = builder().build();

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services/ad_network.h"
 #include "platform/core/component.h"
 #include "platform/core/random.h"
+#include "platform/services/ad_network.h"
 
 namespace wumbly {
 

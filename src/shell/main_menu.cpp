@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/audio/sound_player.h"
 #include "platform/core/clock.h"
-#include "platform/services/device.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/screen.h"
+#include "platform/services/device.h"
 #include "platform/services/settings_store.h"
-#include "platform/audio/sound_player.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 #include "shell/settings_keys.h"

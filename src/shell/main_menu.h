@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/component.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ads/ad_button.h"
-#include "platform/ui/dialog.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/language_caption.h"
 #include "shell/main_menu.h"

@@ -1,9 +1,9 @@
 #include "shell/shell_ui.h"
 
+#include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_fit.h"
 #include "platform/ui/dialog.h"
-#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shell/u_pixel_perfect_camera.h"
 

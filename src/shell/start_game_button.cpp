@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/services/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 
 namespace wumbly {
 

@@ -1,7 +1,7 @@
 #include "shell/u_pixel_perfect_camera.h"
 
-#include "platform/render/camera.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
 #include "platform/ui/screen.h"
 
 namespace wumbly {

@@ -166,8 +166,9 @@ struct ReportCase {
 };
 
 TEST_F(AdEmptyTest, OnlyAnExactRewardGrantsAndEveryReportResumes) {
-  for (const ReportCase& c : {ReportCase{"Reward", true}, ReportCase{"fail", false}, ReportCase{"Reward fail", false},
-                              ReportCase{"Rewardfail", false}, ReportCase{"reward", false}, ReportCase{"", false}}) {
+  for (const ReportCase& c :
+       {ReportCase{"Reward", true}, ReportCase{"fail", false}, ReportCase{"Reward fail", false},
+        ReportCase{"Rewardfail", false}, ReportCase{"reward", false}, ReportCase{"", false}}) {
     SCOPED_TRACE(c.report);
     int granted = 0;
     manager().ShowRewardPanel("", [&granted] { ++granted; });
@@ -215,8 +216,9 @@ TEST_F(AdEmptyTest, RewardDialogYesPlaysNoDeclinesForGood) {
   int granted = 0;
   manager().ShowRewardPanel("观看视频解锁", [&granted] { ++granted; });
   ASSERT_TRUE(active("AdEmpty/CustomCanvas/Panel/RewardDialog"));
-  EXPECT_EQ(findByUniquePath(rt.engine(), "AdEmpty/CustomCanvas/Panel/RewardDialog/Text_Dialog")->get<Text>()->text,
-            "观看视频解锁");
+  EXPECT_EQ(
+      findByUniquePath(rt.engine(), "AdEmpty/CustomCanvas/Panel/RewardDialog/Text_Dialog")->get<Text>()->text,
+      "观看视频解锁");
   EXPECT_EQ(timeScale(), 1) << "time runs while the dialog is open";
   ASSERT_TRUE(rt.tap("AdEmpty/CustomCanvas/Panel/RewardDialog/Button_No"));
   EXPECT_FALSE(active("AdEmpty/CustomCanvas/Panel/RewardDialog"));

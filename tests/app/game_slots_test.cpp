@@ -43,20 +43,23 @@ TEST_P(GameSlotTest, OpensFromItsSlotAndGoesBackByButtonAndByEscape) {
   double t = 4;  // the menu opens at about 3.5 s
   if (g.slot == kLockedSlot) {
     // Opened once its video was watched: five seconds, then the host's report.
-    script << t << " tap " << slot << "/Lock\n" << t + 0.5 << " tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n";
+    script << t << " tap " << slot << "/Lock\n"
+           << t + 0.5 << " tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n";
     t += 7;
   }
   script << t << " tap " << slot << "\n" << t + 1.5 << " tap @Canvas/btnBack\n";
   script << t + 3 << " tap " << slot << "\n" << t + 4.5 << " key Escape\n";
   std::ofstream(d / "play.txt") << script.str();
-  ASSERT_EQ(testing::runApp(d, "--size 1280x720 --seconds " + std::to_string(t + 5.5) + " --script '" +
-                                   (d / "play.txt").string() + "' --trace '" + (d / "trace.jsonl").string() + "'"),
-            0)
+  ASSERT_EQ(
+      testing::runApp(d, "--size 1280x720 --seconds " + std::to_string(t + 5.5) + " --script '" +
+                             (d / "play.txt").string() + "' --trace '" + (d / "trace.jsonl").string() + "'"),
+      0)
       << testing::readText(d / "stderr.txt");
   std::vector<std::string> scenes;
   for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
     if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"FirstScene", "MainMenu", g.scene, "MainMenu", g.scene, "MainMenu"}));
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"FirstScene", "MainMenu", g.scene, "MainMenu", g.scene, "MainMenu"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameSlotTest, ::testing::ValuesIn(everyGameScene()),

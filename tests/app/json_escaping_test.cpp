@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "app/scene_dump.h"
 #include "app/trace_writer.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/core/trace.h"
+#include "platform/headless/headless_runtime.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/trace_writer.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
-#include "platform/core/trace.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -7,16 +7,16 @@
 #include <iterator>
 #include <set>
 
+#include "app/scene_list.h"
 #include "assets/app_pictures.h"
 #include "assets/contact_sheet.h"
-#include "app/scene_list.h"
 #include "games/memory/memory_pictures.h"
-#include "platform/services/device.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/scratch_dir.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/services/device.h"
 
 namespace wumbly {
 namespace {
@@ -83,12 +83,33 @@ TEST_F(AssetRegistryTest, PicturesAreMadeOnceAndAGameCanReplaceOne) {
 
 // The names the other parts of the app load pictures by.
 std::vector<std::string> sharedPictureNames() {
-  std::vector<std::string> n = {
-      "ui/background_menu", "ui/background_game", "ui/background_parents", "ui/panel", "ui/button_round",
-      "ui/button_wide", "ui/play", "ui/loading", "ui/back", "ui/close", "ui/difficulty_button", "ui/gate",
-      "ui/gate_fill", "flags/en", "flags/es", "flags/pt", "difficulty/easy", "difficulty/medium", "difficulty/hard",
-      "parents/rate", "parents/more", "parents/share", "parents/privacy", "cards/lid", "cards/frame", "fx/star",
-      "fx/spark"};
+  std::vector<std::string> n = {"ui/background_menu",
+                                "ui/background_game",
+                                "ui/background_parents",
+                                "ui/panel",
+                                "ui/button_round",
+                                "ui/button_wide",
+                                "ui/play",
+                                "ui/loading",
+                                "ui/back",
+                                "ui/close",
+                                "ui/difficulty_button",
+                                "ui/gate",
+                                "ui/gate_fill",
+                                "flags/en",
+                                "flags/es",
+                                "flags/pt",
+                                "difficulty/easy",
+                                "difficulty/medium",
+                                "difficulty/hard",
+                                "parents/rate",
+                                "parents/more",
+                                "parents/share",
+                                "parents/privacy",
+                                "cards/lid",
+                                "cards/frame",
+                                "fx/star",
+                                "fx/spark"};
   for (int i = 1; i <= 12; ++i) n.push_back("icons/slot" + std::to_string(i));
   for (const std::string& m : memoryPictureNames()) n.push_back(m);
   return n;
@@ -117,7 +138,9 @@ void expectEveryPictureDrawable(AssetRegistry& registry) {
   }
 }
 
-TEST_F(AssetRegistryTest, EveryPictureIsListedOnceAndDrawsWithoutFonts) { expectEveryPictureDrawable(registry); }
+TEST_F(AssetRegistryTest, EveryPictureIsListedOnceAndDrawsWithoutFonts) {
+  expectEveryPictureDrawable(registry);
+}
 
 TEST(AssetPicturesTest, EmojiPicturesComeFromTheFontAtTheirSquareSize) {
   TtfTextRasterizer text;
@@ -135,7 +158,8 @@ TEST_F(AssetRegistryTest, ContactSheetShowsEveryPictureOnOnePng) {
   std::string why;
   ASSERT_TRUE(writeContactSheet(registry, nullptr, dir / "sheet.png", &why)) << why;
   std::ifstream in(dir / "sheet.png", std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
   const Picture sheet = decodePng(bytes);
   // Ten to a row: the rows grow with the number of pictures.
   const int rows = int(registry.pictureNames().size() + 9) / 10;

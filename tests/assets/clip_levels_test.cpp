@@ -43,8 +43,8 @@ TEST(ClipLevelsTest, MidiNotesAreEqualTemperedFromA440) {
 }
 
 TEST(WavReaderTest, RefusesWhatItCannotPlay) {
-  const auto wav = [](std::uint16_t format, std::uint16_t channels, std::uint16_t bits, std::uint32_t dataSize,
-                      size_t dataBytes) {
+  const auto wav = [](std::uint16_t format, std::uint16_t channels, std::uint16_t bits,
+                      std::uint32_t dataSize, size_t dataBytes) {
     std::vector<std::uint8_t> b;
     b.reserve(44 + dataBytes);
     const auto text = [&](const char* s) {

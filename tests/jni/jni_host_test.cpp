@@ -30,7 +30,8 @@ JavaVM* vm() {
     args.options = options;
     JavaVM* v = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&v, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+    if (JNI_CreateJavaVM(&v, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+      return static_cast<JavaVM*>(nullptr);
     return v;
   }();
   return made;
@@ -65,7 +66,8 @@ TEST_F(JniHostTest, CallsMethodsByNameWithTextArguments) {
   EXPECT_TRUE(host->callActivity("ADShowChaPing", {}));
   host->shareText("Wumbly", "https://example.org/w", "A game");
   const std::string after = recorded().substr(before.size());
-  EXPECT_EQ(after, std::string(before.empty() ? "" : "|") + "ADShowChaPing|shareText:Wumbly/https://example.org/w/A game");
+  EXPECT_EQ(after, std::string(before.empty() ? "" : "|") +
+                       "ADShowChaPing|shareText:Wumbly/https://example.org/w/A game");
 }
 
 TEST_F(JniHostTest, ReadsTheStaticPlatformField) {

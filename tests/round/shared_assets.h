@@ -14,7 +14,7 @@ namespace wumbly::testing {
 class SharedAssets : public Resources {
  public:
   static AssetRegistry& registry() {
-    static AssetRegistry& r = [] () -> AssetRegistry& {
+    static AssetRegistry& r = []() -> AssetRegistry& {
       static AssetRegistry made(WUMBLY_RESOURCE_DIR, nullptr, nullptr);
       registerGameAssets(made);
       return made;

@@ -154,7 +154,8 @@ TEST_F(FreshInstallTest, InterstitialRequestIsNonPersonalisedOnlyAfterARefusal) 
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(GameHelper::GDPR_ACCEPTED, c.accepted);
     EXPECT_EQ(ad->adUnitId(), GameHelper::AD_UNIT_ID);
-    EXPECT_EQ(req.testDevices, (std::vector<std::string>{"SIMULATOR", GameHelper::AD_TEST_DEVICE_1, GameHelper::AD_TEST_DEVICE_2}))
+    EXPECT_EQ(req.testDevices, (std::vector<std::string>{"SIMULATOR", GameHelper::AD_TEST_DEVICE_1,
+                                                         GameHelper::AD_TEST_DEVICE_2}))
         << "test devices whatever the consent";
     const bool npa = std::find(req.extras.begin(), req.extras.end(),
                                std::pair<std::string, std::string>{"npa", "1"}) != req.extras.end();

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, ec);
     std::string why;
     const auto png = wumbly::encodePng(pic);
-    if (!wumbly::writeFileDurably(dir / (name + ".png"), std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why)) {
+    if (!wumbly::writeFileDurably(dir / (name + ".png"),
+                                  std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                  &why)) {
       std::cerr << "render_app_icon: " << why << "\n";
       return 1;
     }

@@ -252,7 +252,6 @@ bool finish(std::vector<float>& s, double peakDbfs) {
   return !s.empty();
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

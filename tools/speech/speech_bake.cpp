@@ -79,7 +79,8 @@ bool readWords(const fs::path& file, std::vector<Line>& out, std::string& error)
     l.voice = raw.substr(t1 + 1, t2 - t1 - 1);
     l.text = raw.substr(t2 + 1);
     // A leading dash would be read as an option by espeak-ng.
-    if (!safeResourcePath(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() || l.text[0] == '-') {
+    if (!safeResourcePath(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() ||
+        l.text[0] == '-') {
       error = file.string() + ":" + std::to_string(number) + ": bad path, voice or words";
       return false;
     }
@@ -90,7 +91,8 @@ bool readWords(const fs::path& file, std::vector<Line>& out, std::string& error)
 
 bool runEspeak(const std::string& program, const Line& l, const fs::path& wav, std::string& error) {
   // Slightly slow and a touch higher than the default voice: clearer for small children.
-  std::vector<std::string> args = {program, "-v", l.voice, "-s", "140", "-p", "60", "-w", wav.string(), l.text};
+  std::vector<std::string> args = {program, "-v", l.voice, "-s",         "140",
+                                   "-p",    "60", "-w",    wav.string(), l.text};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -145,7 +147,6 @@ bool finish(std::vector<float>& s) {
   return !s.empty();
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
       if (!ok) {
         ++failed;
         std::lock_guard<std::mutex> lock(report);
-        std::cerr << "speech bake: " << words.string() << ":" << l.number << " \"" << l.path << "\": " << why << "\n";
+        std::cerr << "speech bake: " << words.string() << ":" << l.number << " \"" << l.path << "\": " << why
+                  << "\n";
       }
     }
   };

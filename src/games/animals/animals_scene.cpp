@@ -8,8 +8,8 @@
 #include "games/animals/game8_animals.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/quiz_layout.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

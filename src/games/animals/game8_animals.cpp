@@ -5,14 +5,14 @@
 
 #include "games/kit/error_wobble.h"
 #include "games/kit/scale_over_time.h"
-#include "platform/render/camera.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/services/resources.h"
-#include "platform/core/scene_object.h"
 #include "platform/ui/screen.h"
-#include "platform/audio/sound_player.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

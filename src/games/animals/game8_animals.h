@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
-#include "platform/audio/sound_clip.h"
 
 namespace wumbly {
 

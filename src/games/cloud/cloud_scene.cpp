@@ -5,9 +5,9 @@
 #include "games/cloud/cloud_assets.h"
 #include "games/cloud/game10_cloud.h"
 #include "games/kit/game_scene.h"
-#include "platform/physics/colliders.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/physics/colliders.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/audio/sound_player.h"
+#include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

@@ -6,8 +6,8 @@
 #include "games/cup/game11_cup.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/progress_bar.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

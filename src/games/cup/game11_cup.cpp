@@ -1,7 +1,7 @@
 #include "games/cup/game11_cup.h"
 
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

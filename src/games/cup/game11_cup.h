@@ -5,8 +5,8 @@
 // one empties it by 0.1, and a full bar opens the win layer.
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

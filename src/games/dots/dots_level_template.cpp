@@ -4,8 +4,8 @@
 #include <string>
 
 #include "games/dots/dots_levels.h"
-#include "platform/physics/colliders.h"
 #include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

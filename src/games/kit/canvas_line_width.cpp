@@ -1,7 +1,7 @@
 #include "games/kit/canvas_line_width.h"
 
-#include "platform/render/render_components.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/render_components.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

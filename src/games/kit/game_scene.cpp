@@ -1,7 +1,7 @@
 #include "games/kit/game_scene.h"
 
-#include "platform/ui/canvas_fit.h"
 #include "platform/core/engine.h"
+#include "platform/ui/canvas_fit.h"
 #include "platform/ui/ui.h"
 #include "round/win_layer.h"
 #include "shell/exit.h"

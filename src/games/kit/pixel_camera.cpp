@@ -1,7 +1,7 @@
 #include "games/kit/pixel_camera.h"
 
-#include "platform/render/camera.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 
 namespace wumbly {
 

@@ -1,8 +1,8 @@
 #include "games/kit/touch_line.h"
 
-#include "platform/render/camera.h"
-#include "platform/physics/colliders.h"
 #include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
 
 namespace wumbly {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "games/kit/touch_line.h"
-#include "platform/physics/colliders.h"
-#include "platform/core/engine.h"
-#include "platform/render/render_components.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/render_components.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 #include "shell/settings_keys.h"

@@ -9,10 +9,10 @@
 #include <array>
 #include <vector>
 
+#include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
-#include "platform/audio/sound_clip.h"
 #include "round/touch_script.h"
 
 namespace wumbly {

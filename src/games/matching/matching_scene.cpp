@@ -8,10 +8,10 @@
 #include "games/kit/progress_bar.h"
 #include "games/matching/game9_relacionar.h"
 #include "games/matching/matching_pictures.h"
-#include "platform/physics/colliders.h"
-#include "platform/core/engine.h"
-#include "platform/render/render_components.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/render_components.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 

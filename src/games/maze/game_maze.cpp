@@ -5,11 +5,11 @@
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_cell_edge.h"
-#include "platform/physics/colliders.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"
-#include "platform/audio/sound_player.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

@@ -5,8 +5,8 @@
 // with a finger (control 0) or rolls it by tilting the device (control 1;
 // the arrow keys on a desktop). Reaching the exit plays a sound and, 1.5 s
 // later, opens the win layer.
-#include "platform/core/component.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/component.h"
 #include "round/touch_script.h"
 
 namespace wumbly {

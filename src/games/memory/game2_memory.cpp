@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/render/render_components.h"
-#include "platform/audio/sound_player.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

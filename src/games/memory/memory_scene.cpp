@@ -1,11 +1,11 @@
 #include "games/memory/memory_scene.h"
 
-#include "games/memory/memory_pictures.h"
+#include "games/kit/game_scene.h"
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_card.h"
-#include "games/kit/game_scene.h"
-#include "platform/core/engine.h"
+#include "games/memory/memory_pictures.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

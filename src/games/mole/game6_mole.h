@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

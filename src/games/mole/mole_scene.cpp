@@ -8,8 +8,8 @@
 #include "games/mole/mole_assets.h"
 #include "games/mole/mole_field.h"
 #include "games/mole/mole_hole.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

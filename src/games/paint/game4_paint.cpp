@@ -4,11 +4,11 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/pinch_zoom_camera.h"
-#include "platform/render/camera.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/paint/painting_canvas.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_components.h"
-#include "platform/audio/sound_player.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

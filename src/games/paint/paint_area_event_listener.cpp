@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/render_components.h"
-#include "platform/audio/sound_player.h"
 
 namespace wumbly {
 

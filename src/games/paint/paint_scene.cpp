@@ -11,13 +11,13 @@
 #include "games/paint/paint_toolbar.h"
 #include "games/paint/path_tracer.h"
 #include "games/paint/pinch_zoom_camera.h"
-#include "platform/render/camera.h"
-#include "platform/ui/canvas_fit.h"
-#include "platform/physics/colliders.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/paint/painting_canvas.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_components.h"
-#include "platform/audio/sound_player.h"
+#include "platform/ui/canvas_fit.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

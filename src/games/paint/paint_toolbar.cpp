@@ -1,7 +1,7 @@
 #include "games/paint/paint_toolbar.h"
 
-#include "platform/paint/painting_canvas.h"
 #include "platform/core/scene_object.h"
+#include "platform/paint/painting_canvas.h"
 
 namespace wumbly {
 

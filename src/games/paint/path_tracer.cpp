@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "games/paint/paint_path.h"
-#include "platform/render/camera.h"
-#include "platform/physics/colliders.h"
 #include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
 
 namespace wumbly {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 
 namespace wumbly {
 

@@ -1,9 +1,9 @@
 #include "games/piano/game1_piano.h"
 
+#include "platform/audio/sound_player.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
-#include "platform/core/scene_object.h"
-#include "platform/audio/sound_player.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

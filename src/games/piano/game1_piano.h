@@ -2,9 +2,9 @@
 // One piano key. It sounds its note when a finger lands on it or slides onto
 // it, stays dimmed while held, throws sparks in its colour on both sides and
 // puts its note picture on the shared display. Every key sees every touch.
+#include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/audio/sound_clip.h"
 #include "round/touch_script.h"
 
 namespace wumbly {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/services/resources.h"
-#include "platform/core/scene_object.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

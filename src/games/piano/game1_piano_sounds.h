@@ -5,9 +5,9 @@
 // button pictures. A panel sound cuts the one before it; key notes go on.
 #include <vector>
 
+#include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
-#include "platform/audio/sound_clip.h"
 
 namespace wumbly {
 

@@ -6,10 +6,10 @@
 #include "games/piano/game1_piano.h"
 #include "games/piano/game1_piano_sounds.h"
 #include "games/piano/piano_assets.h"
-#include "platform/physics/colliders.h"
-#include "platform/core/engine.h"
-#include "platform/render/render_components.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/render_components.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 

@@ -5,12 +5,12 @@
 
 #include "games/kit/error_wobble.h"
 #include "games/kit/scale_over_time.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/services/resources.h"
 #include "platform/core/scene_object.h"
-#include "platform/audio/sound_player.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

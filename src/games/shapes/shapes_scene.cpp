@@ -7,8 +7,8 @@
 #include "games/kit/quiz_layout.h"
 #include "games/shapes/game5_shapes.h"
 #include "games/shapes/shape_pictures.h"
-#include "platform/core/engine.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

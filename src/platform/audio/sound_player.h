@@ -2,8 +2,8 @@
 // Plays clips for its object and can stop what it started.
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/component.h"
 
 namespace wumbly {
 

@@ -4,7 +4,9 @@
 
 namespace wumbly {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+  life_->alive = false;
+}
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
@@ -19,20 +21,46 @@ void Component::setEnabled(bool on) {
   }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && object_ && object_->activeInHierarchy();
+}
 
-const Clock& Component::time() const { return engine_->clock(); }
-Input& Component::input() const { return engine_->input(); }
-SettingsStore& Component::settings() const { return engine_->settings(); }
-Random& Component::random() const { return engine_->random(); }
-Log& Component::log() const { return engine_->log(); }
-Device& Component::device() const { return engine_->device(); }
-Host& Component::host() const { return engine_->host(); }
-Resources& Component::resources() const { return engine_->resources(); }
-SceneManager& Component::scenes() const { return engine_->scenes(); }
-Tweens& Component::tweens() const { return engine_->tweens(); }
-Screen& Component::screen() const { return engine_->screen(); }
-AudioOut& Component::audio() const { return engine_->audio(); }
+const Clock& Component::time() const {
+  return engine_->clock();
+}
+Input& Component::input() const {
+  return engine_->input();
+}
+SettingsStore& Component::settings() const {
+  return engine_->settings();
+}
+Random& Component::random() const {
+  return engine_->random();
+}
+Log& Component::log() const {
+  return engine_->log();
+}
+Device& Component::device() const {
+  return engine_->device();
+}
+Host& Component::host() const {
+  return engine_->host();
+}
+Resources& Component::resources() const {
+  return engine_->resources();
+}
+SceneManager& Component::scenes() const {
+  return engine_->scenes();
+}
+Tweens& Component::tweens() const {
+  return engine_->tweens();
+}
+Screen& Component::screen() const {
+  return engine_->screen();
+}
+AudioOut& Component::audio() const {
+  return engine_->audio();
+}
 
 void Component::startRoutine(std::string name, Routine routine) {
   // Like a sequence started on an inactive object elsewhere: it never runs.
@@ -40,11 +68,17 @@ void Component::startRoutine(std::string name, Routine routine) {
   engine_->routines().start(this, std::move(name), std::move(routine));
 }
 
-void Component::stopRoutine(const std::string& name) { engine_->routines().stop(this, name); }
+void Component::stopRoutine(const std::string& name) {
+  engine_->routines().stop(this, name);
+}
 
-void Component::stopAllRoutines() { engine_->routines().stopAll(this); }
+void Component::stopAllRoutines() {
+  engine_->routines().stopAll(this);
+}
 
-bool Component::routineRunning(const std::string& name) const { return engine_->routines().running(this, name); }
+bool Component::routineRunning(const std::string& name) const {
+  return engine_->routines().running(this, name);
+}
 
 namespace {
 Routine delayedCall(double delay, std::function<void()> fn) {

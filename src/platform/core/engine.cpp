@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/headless/headless_device.h"
+#include "platform/headless/recording_host.h"
+#include "platform/physics/physics_world.h"
 #include "platform/services/empty_resources.h"
 #include "platform/ui/event_system.h"
-#include "platform/headless/headless_device.h"
-#include "platform/physics/physics_world.h"
-#include "platform/headless/recording_host.h"
 
 namespace wumbly {
 

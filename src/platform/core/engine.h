@@ -24,19 +24,19 @@
 
 #include "platform/audio/audio_out.h"
 #include "platform/core/clock.h"
-#include "platform/services/device.h"
-#include "platform/services/host.h"
-#include "platform/input/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/services/resources.h"
 #include "platform/core/routine_runner.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/screen.h"
-#include "platform/services/settings_store.h"
 #include "platform/core/trace.h"
 #include "platform/core/tweens.h"
+#include "platform/input/input.h"
+#include "platform/services/device.h"
+#include "platform/services/host.h"
+#include "platform/services/resources.h"
+#include "platform/services/settings_store.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

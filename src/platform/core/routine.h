@@ -64,11 +64,19 @@ struct WaitAwaiter {
 };
 
 // Scaled seconds: does not advance while the time scale is 0.
-inline WaitAwaiter wait(double seconds) { return {{WaitKind::Scaled, seconds}}; }
+inline WaitAwaiter wait(double seconds) {
+  return {{WaitKind::Scaled, seconds}};
+}
 // Real seconds: goes on whatever the time scale.
-inline WaitAwaiter waitRealtime(double seconds) { return {{WaitKind::Realtime, seconds}}; }
-inline WaitAwaiter nextFrame() { return {{WaitKind::NextFrame, 0}}; }
+inline WaitAwaiter waitRealtime(double seconds) {
+  return {{WaitKind::Realtime, seconds}};
+}
+inline WaitAwaiter nextFrame() {
+  return {{WaitKind::NextFrame, 0}};
+}
 // After this frame's tweens, before destruction and scene loads.
-inline WaitAwaiter endOfFrame() { return {{WaitKind::EndOfFrame, 0}}; }
+inline WaitAwaiter endOfFrame() {
+  return {{WaitKind::EndOfFrame, 0}};
+}
 
 }  // namespace wumbly

@@ -19,7 +19,9 @@ const SceneManager::Entry* SceneManager::find(const std::string& name) const {
   return nullptr;
 }
 
-bool SceneManager::has(const std::string& name) const { return find(name) != nullptr; }
+bool SceneManager::has(const std::string& name) const {
+  return find(name) != nullptr;
+}
 
 void SceneManager::load(const std::string& name) {
   if (!find(name)) {

@@ -8,7 +8,9 @@ namespace wumbly {
 
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() { life_->alive = false; }
+SceneObject::~SceneObject() {
+  life_->alive = false;
+}
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
@@ -173,13 +175,18 @@ void SceneObject::setPosition(Vec3 p) {
   setLocalPosition({local.x, local.y, z});
 }
 
-float SceneObject::rotation() const { return rotation_ + (parent_ ? parent_->rotation() : 0.f); }
+float SceneObject::rotation() const {
+  return rotation_ + (parent_ ? parent_->rotation() : 0.f);
+}
 
-void SceneObject::setRotation(float degrees) { rotation_ = degrees - (parent_ ? parent_->rotation() : 0.f); }
+void SceneObject::setRotation(float degrees) {
+  rotation_ = degrees - (parent_ ? parent_->rotation() : 0.f);
+}
 
 Vec3 SceneObject::lossyScale() const {
   Vec3 s = scale_;
-  for (SceneObject* p = parent_; p; p = p->parent_) s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+  for (SceneObject* p = parent_; p; p = p->parent_)
+    s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
   return s;
 }
 
@@ -192,7 +199,9 @@ RectTransform& SceneObject::rect() {
   return rect_;
 }
 
-const RectTransform& SceneObject::rect() const { return rect_; }
+const RectTransform& SceneObject::rect() const {
+  return rect_;
+}
 
 Vec2 SceneObject::rectSize() const {
   if (!hasRect_) return {};
@@ -204,7 +213,8 @@ void SceneObject::setRectSize(Vec2 size) {
   const Vec3 keep = localPosition();
   RectTransform& r = rect();
   const Rect pr = parentLocalRect();
-  r.sizeDelta = {size.x - (r.anchorMax.x - r.anchorMin.x) * pr.w, size.y - (r.anchorMax.y - r.anchorMin.y) * pr.h};
+  r.sizeDelta = {size.x - (r.anchorMax.x - r.anchorMin.x) * pr.w,
+                 size.y - (r.anchorMax.y - r.anchorMin.y) * pr.h};
   setLocalPosition(keep);
 }
 

@@ -70,10 +70,10 @@ class SceneObject {
   bool hasRect() const { return hasRect_; }
   RectTransform& rect();  // gives the object a rectangle when it has none
   const RectTransform& rect() const;
-  Vec2 rectSize() const;         // size in local units
-  void setRectSize(Vec2 size);   // adjusts sizeDelta so the size becomes `size`
-  Rect localRect() const;        // around the pivot, in local units
-  Rect worldBounds() const;      // axis-aligned world bounds of the rectangle
+  Vec2 rectSize() const;        // size in local units
+  void setRectSize(Vec2 size);  // adjusts sizeDelta so the size becomes `size`
+  Rect localRect() const;       // around the pivot, in local units
+  Rect worldBounds() const;     // axis-aligned world bounds of the rectangle
   // Group alpha, multiplied into every picture drawn at or below this object.
   float alpha() const { return alpha_; }
   void setAlpha(float a) { alpha_ = a; }

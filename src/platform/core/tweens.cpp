@@ -51,7 +51,8 @@ namespace {
 std::function<void(float)> rectStep(SceneObject& o, float from, float to, bool x) {
   Weak<SceneObject> w = o.weak();
   return [=](float k) {
-    if (auto* obj = w.get()) (x ? obj->rect().anchoredPosition.x : obj->rect().anchoredPosition.y) = from + (to - from) * k;
+    if (auto* obj = w.get())
+      (x ? obj->rect().anchoredPosition.x : obj->rect().anchoredPosition.y) = from + (to - from) * k;
   };
 }
 std::function<void(float)> scaleStep(SceneObject& o, float from, float to, bool x) {

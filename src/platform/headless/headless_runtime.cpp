@@ -80,7 +80,9 @@ ScreenRect screenRect(const Engine& engine, const SceneObject& obj) {
 
 HeadlessRuntime::HeadlessRuntime(Engine::Config config) : engine_(std::make_unique<Engine>(config)) {}
 
-double HeadlessRuntime::time() const { return time_; }
+double HeadlessRuntime::time() const {
+  return time_;
+}
 
 void HeadlessRuntime::step(double dt) {
   engine_->runFrame(dt);
@@ -95,13 +97,25 @@ void HeadlessRuntime::advance(double seconds, double dt) {
   while (time_ < until) step(dt);
 }
 
-Vec2 HeadlessRuntime::toEngine(Vec2 p) const { return {p.x, float(engine_->screen().height()) - p.y}; }
-Vec2 HeadlessRuntime::toScreen(Vec2 p) const { return {p.x, float(engine_->screen().height()) - p.y}; }
+Vec2 HeadlessRuntime::toEngine(Vec2 p) const {
+  return {p.x, float(engine_->screen().height()) - p.y};
+}
+Vec2 HeadlessRuntime::toScreen(Vec2 p) const {
+  return {p.x, float(engine_->screen().height()) - p.y};
+}
 
-void HeadlessRuntime::down(int finger, Vec2 p) { engine_->touches().down(finger, toEngine(p)); }
-void HeadlessRuntime::move(int finger, Vec2 p) { engine_->touches().move(finger, toEngine(p)); }
-void HeadlessRuntime::up(int finger, Vec2 p) { engine_->touches().up(finger, toEngine(p)); }
-void HeadlessRuntime::cancel(int finger) { engine_->touches().cancel(finger); }
+void HeadlessRuntime::down(int finger, Vec2 p) {
+  engine_->touches().down(finger, toEngine(p));
+}
+void HeadlessRuntime::move(int finger, Vec2 p) {
+  engine_->touches().move(finger, toEngine(p));
+}
+void HeadlessRuntime::up(int finger, Vec2 p) {
+  engine_->touches().up(finger, toEngine(p));
+}
+void HeadlessRuntime::cancel(int finger) {
+  engine_->touches().cancel(finger);
+}
 
 void HeadlessRuntime::tap(Vec2 p) {
   down(0, p);

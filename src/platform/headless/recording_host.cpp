@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/services/device.h"
 #include "platform/core/trace.h"
+#include "platform/services/device.h"
 
 namespace wumbly {
 

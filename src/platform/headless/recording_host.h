@@ -66,7 +66,8 @@ class RecordingHost : public Host {
 // simulated rewarded video) are answered through onCall.
 class DesktopHost : public RecordingHost {
  public:
-  explicit DesktopHost(Device& device, const Trace* trace = nullptr) : RecordingHost(trace), device_(device) {}
+  explicit DesktopHost(Device& device, const Trace* trace = nullptr)
+      : RecordingHost(trace), device_(device) {}
 
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
 

@@ -54,12 +54,22 @@ bool unfilter(std::vector<std::uint8_t>& raw, size_t rows, size_t stride, size_t
       const int b = up[i];
       const int c = i >= bpp ? up[i - bpp] : 0;
       switch (filter) {
-        case 0: break;
-        case 1: cur[i] = std::uint8_t(cur[i] + a); break;
-        case 2: cur[i] = std::uint8_t(cur[i] + b); break;
-        case 3: cur[i] = std::uint8_t(cur[i] + (a + b) / 2); break;
-        case 4: cur[i] = std::uint8_t(cur[i] + paeth(a, b, c)); break;
-        default: return false;
+        case 0:
+          break;
+        case 1:
+          cur[i] = std::uint8_t(cur[i] + a);
+          break;
+        case 2:
+          cur[i] = std::uint8_t(cur[i] + b);
+          break;
+        case 3:
+          cur[i] = std::uint8_t(cur[i] + (a + b) / 2);
+          break;
+        case 4:
+          cur[i] = std::uint8_t(cur[i] + paeth(a, b, c));
+          break;
+        default:
+          return false;
       }
     }
   }
@@ -147,7 +157,8 @@ Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& nam
       height = getU32(data + 4);
       const std::uint8_t depth = data[8], colour = data[9];
       if (width == 0 || height == 0 || std::uint64_t(width) * height > kMaxPixels) return {};
-      if (depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0) return {};
+      if (depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0)
+        return {};
       channels = colour == 6 ? 4 : 3;
       sawHeader = true;
     } else if (tag == "IDAT") {

@@ -37,8 +37,8 @@ struct LocalFrame {
 
 }  // namespace
 
-std::unique_ptr<JniHost> JniHost::create(JavaVM* vm, const std::string& activityClass, const std::string& bridgeClass,
-                                         std::string* why) {
+std::unique_ptr<JniHost> JniHost::create(JavaVM* vm, const std::string& activityClass,
+                                         const std::string& bridgeClass, std::string* why) {
   auto fail = [why](const std::string& reason) -> std::unique_ptr<JniHost> {
     if (why) *why = reason;
     return nullptr;

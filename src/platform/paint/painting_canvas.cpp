@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "platform/core/engine.h"
-#include "platform/ui/event_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/ui/event_system.h"
 
 namespace wumbly {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/physics/physics_world.h"
 #include "platform/core/scene_object.h"
+#include "platform/physics/physics_world.h"
 
 namespace wumbly {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/physics/colliders.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"
-#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -28,6 +28,8 @@ Vec2 Camera::worldToScreen(Vec3 w) const {
   return {(w.x - c.x) * ppu + s.width() / 2.f, (w.y - c.y) * ppu + s.height() / 2.f};
 }
 
-Camera* Camera::main(Engine& engine) { return engine.findFirstActive<Camera>(); }
+Camera* Camera::main(Engine& engine) {
+  return engine.findFirstActive<Camera>();
+}
 
 }  // namespace wumbly

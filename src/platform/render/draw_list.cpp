@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/ui/ui.h"

@@ -19,7 +19,8 @@ struct Picture {
   std::uint64_t version = 0;
 
   Picture() = default;
-  Picture(std::string n, int w, int h) : name(std::move(n)), width(w), height(h), rgba(size_t(w) * h * 4, 0) {}
+  Picture(std::string n, int w, int h)
+      : name(std::move(n)), width(w), height(h), rgba(size_t(w) * h * 4, 0) {}
   std::uint8_t* pixel(int x, int y) { return &rgba[(size_t(y) * width + x) * 4]; }
   const std::uint8_t* pixel(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
 };

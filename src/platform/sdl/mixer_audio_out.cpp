@@ -8,9 +8,9 @@
 namespace wumbly {
 
 namespace {
-constexpr int kChannels = 32;  // simultaneous one-shots
+constexpr int kChannels = 32;    // simultaneous one-shots
 constexpr int kStopFadeMs = 12;  // long enough not to click, short enough to feel instant
-}
+}  // namespace
 
 std::unique_ptr<MixerAudioOut> MixerAudioOut::open(std::string* why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -19,7 +19,9 @@ void SdlDevice::setClipboardText(const std::string& text) {
   SDL_SetClipboardText(text.c_str());
 }
 
-std::filesystem::path SdlDevice::picturesDirectory() const { return userPicturesDirectory() / "Wumbly"; }
+std::filesystem::path SdlDevice::picturesDirectory() const {
+  return userPicturesDirectory() / "Wumbly";
+}
 
 std::filesystem::path defaultDataDirectory() {
   char* pref = SDL_GetPrefPath("Tobbin", "Wumbly");

@@ -51,7 +51,8 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
   }
   SDL_Texture* tex = upload(*picture, false);
   if (!tex) return nullptr;
-  textures_[picture.get()] = Entry{picture, tex, picture->version, std::size_t(picture->width) * picture->height * 4};
+  textures_[picture.get()] =
+      Entry{picture, tex, picture->version, std::size_t(picture->width) * picture->height * 4};
   return tex;
 }
 

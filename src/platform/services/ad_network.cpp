@@ -19,7 +19,8 @@ void InterstitialAd::loadAd(const AdRequest& request) {
   if (!trace_) return;
   std::vector<std::string> extras;
   for (const auto& [k, v] : request.extras) extras.push_back(k + "=" + v);
-  trace_->emit({"interstitial", {{"adUnit", adUnitId_}, {"testDevices", request.testDevices}, {"extras", extras}}});
+  trace_->emit(
+      {"interstitial", {{"adUnit", adUnitId_}, {"testDevices", request.testDevices}, {"extras", extras}}});
 }
 
 }  // namespace wumbly

@@ -83,7 +83,9 @@ bool writeFileDurably(const fs::path& file, std::string_view bytes, std::string*
   return true;
 }
 
-fs::path Device::resolve(const fs::path& p) const { return p.is_relative() ? dataDirectory() / p : p; }
+fs::path Device::resolve(const fs::path& p) const {
+  return p.is_relative() ? dataDirectory() / p : p;
+}
 
 bool Device::exists(const fs::path& p) const {
   std::error_code ec;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/picture.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/render/picture.h"
 
 namespace wumbly {
 

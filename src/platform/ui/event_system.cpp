@@ -7,7 +7,9 @@
 
 namespace wumbly {
 
-void EventSystem::removeCanvas(Canvas* c) { std::erase(canvases_, c); }
+void EventSystem::removeCanvas(Canvas* c) {
+  std::erase(canvases_, c);
+}
 
 namespace {
 int hierarchyRank(const SceneObject* o, const std::vector<SceneObject*>& roots) {
@@ -91,7 +93,8 @@ void EventSystem::process() {
       auto* h = dynamic_cast<PointerTarget*>(comp);
       if (!h) continue;
       h->pointerUp(t.fingerId, t.position);
-      if (t.phase == TouchPhase::Ended && h->acceptsPointer() && handlerFor(raycast(t.position), nullptr) == h)
+      if (t.phase == TouchPhase::Ended && h->acceptsPointer() &&
+          handlerFor(raycast(t.position), nullptr) == h)
         h->pointerClick(t.fingerId, t.position);
     }
   }

@@ -13,7 +13,9 @@ void Canvas::awake() {
   refresh();
 }
 
-void Canvas::onDestroy() { engine().events().removeCanvas(this); }
+void Canvas::onDestroy() {
+  engine().events().removeCanvas(this);
+}
 
 void Canvas::refresh() {
   const Screen& s = engine().screen();
@@ -48,7 +50,9 @@ void Button::pointerUp(int, Vec2) {
   for (auto& h : handlers) h();
 }
 
-void Button::pointerClick(int, Vec2) { click(); }
+void Button::pointerClick(int, Vec2) {
+  click();
+}
 
 void GridLayout::layout() {
   SceneObject& o = object();

@@ -9,8 +9,8 @@
 
 #include "assets/asset_registry.h"
 #include "games/cup/cup_test_scene.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/audio/sound_player.h"
+#include "platform/headless/headless_runtime.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"
 

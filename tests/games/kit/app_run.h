@@ -1,13 +1,13 @@
 #pragma once
 // Runs the real program headless, as a tester outside the code would, and
 // reads back what it wrote: dumps as JSON, traces as JSON lines.
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -56,7 +56,8 @@ const nlohmann::json* GameSceneFixture::object(const nlohmann::json& dump, const
   return nullptr;
 }
 
-std::vector<nlohmann::json> GameSceneFixture::activeUnder(const nlohmann::json& dump, const std::string& prefix) {
+std::vector<nlohmann::json> GameSceneFixture::activeUnder(const nlohmann::json& dump,
+                                                          const std::string& prefix) {
   std::vector<nlohmann::json> out;
   for (const nlohmann::json& o : dump.at("objects"))
     if (o.at("activeInHierarchy").get<bool>() && o.at("path").get<std::string>().rfind(prefix, 0) == 0)

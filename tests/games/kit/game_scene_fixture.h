@@ -5,13 +5,12 @@
 // (parsed JSON, as a tester outside the code reads it); and scripts in the
 // app's --script format played into the running scene.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 #include "games/kit/game_module.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/core/trace.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly::testing {
 

@@ -4,8 +4,8 @@
 
 #include "games/kit/scale_over_time.h"
 #include "platform/core/engine.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/core/scene_object.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
 namespace {

@@ -7,11 +7,11 @@
 #include <map>
 #include <set>
 
-#include "games/memory/memory_pictures.h"
 #include "games/memory/memory_card.h"
+#include "games/memory/memory_pictures.h"
 #include "games/memory/memory_test_scene.h"
-#include "platform/render/render_components.h"
 #include "platform/audio/sound_player.h"
+#include "platform/render/render_components.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

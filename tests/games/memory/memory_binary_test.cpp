@@ -22,7 +22,8 @@ const std::string kMemory = "--size 1280x720 --seed 11 --scene Game2_Memory ";
 TEST(MemoryBinaryTest, TapsAtTheDumpedLidsWinTheEasyBoard) {
   testing::ScratchDir dir;
   const auto d = dir.path();
-  ASSERT_EQ(testing::runApp(d, kMemory + "--seconds 0.5 --dump 0.5:'" + (d / "board.json").string() + "'"), 0);
+  ASSERT_EQ(testing::runApp(d, kMemory + "--seconds 0.5 --dump 0.5:'" + (d / "board.json").string() + "'"),
+            0);
 
   // Each card: its lid's place, and the picture under the same card.
   const nlohmann::json board = testing::readJson(d / "board.json");

@@ -1,9 +1,9 @@
 // The memory game's own pictures.
+#include "games/memory/memory_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "games/memory/memory_pictures.h"
 
 namespace wumbly {
 namespace {

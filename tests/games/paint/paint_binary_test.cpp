@@ -9,8 +9,8 @@
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/paint/paint_pictures.h"
-#include "platform/services/device.h"
 #include "platform/scratch_dir.h"
+#include "platform/services/device.h"
 
 namespace wumbly {
 namespace {

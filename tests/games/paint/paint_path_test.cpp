@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/colliders.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/physics/colliders.h"
 
 namespace wumbly {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/camera.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/render/camera.h"
 
 namespace wumbly {
 namespace {

@@ -88,8 +88,8 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrameBeforeTheirUpdate)
   spawner.setActive(true);
   engine.runFrame(0.02);
   engine.runFrame(0.02);
-  EXPECT_EQ(journal, (std::vector<std::string>{"s.awake", "s.enable", "s.start", "s.update", "b.awake", "b.enable",
-                                               "b.start", "s.update", "b.update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"s.awake", "s.enable", "s.start", "s.update", "b.awake",
+                                               "b.enable", "b.start", "s.update", "b.update"}));
 }
 
 TEST_F(LifecycleTest, DestroyDuringIterationIsDeferredToTheEndOfTheFrame) {
@@ -107,8 +107,9 @@ TEST_F(LifecycleTest, DestroyDuringIterationIsDeferredToTheEndOfTheFrame) {
   for (auto* o : objs) o->setActive(true);
   engine.runFrame(0.02);
   journal.erase(journal.begin(), journal.begin() + 9);  // awake/enable/start of each
-  EXPECT_EQ(journal, (std::vector<std::string>{"o0.update", "o1.update", "o2.update", "o0.disable", "o0.destroy",
-                                               "o1.disable", "o1.destroy", "o2.disable", "o2.destroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"o0.update", "o1.update", "o2.update", "o0.disable", "o0.destroy",
+                                      "o1.disable", "o1.destroy", "o2.disable", "o2.destroy"}));
   EXPECT_EQ(engine.objectCount(), 0u);
   engine.runFrame(0.02);  // nothing left to touch freed memory
 }
@@ -143,7 +144,8 @@ TEST_F(LifecycleTest, TemplatesCopyTheirTreeAndComponentsAsClones) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->tag, "card");
   EXPECT_EQ(&r->object(), &copy);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "card.awake"), 2) << "prototype and copy each wake once";
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "card.awake"), 2)
+      << "prototype and copy each wake once";
 }
 
 TEST_F(LifecycleTest, SiblingIndexAndFindFirstActive) {

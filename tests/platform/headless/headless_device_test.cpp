@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/scratch_dir.h"
 #include "platform/core/trace.h"
+#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_device.h"
 #include "platform/core/trace.h"
+#include "platform/headless/headless_device.h"
 
 namespace wumbly {
 namespace {
@@ -20,8 +20,9 @@ TEST(RecordingHostTest, RecordsAndTracesCallsAndAnswersFieldsFromItsMap) {
   EXPECT_EQ(host.staticField("platformName"), "MI");
   EXPECT_EQ(host.staticField("missing"), "");
 
-  EXPECT_EQ(host.calls, (std::vector<HostCall>{{"ADShowReward", {"Reward"}},
-                                               {"shareText", {"Wumbly", "https://example.org/app", "Tobbin games"}}}));
+  EXPECT_EQ(host.calls,
+            (std::vector<HostCall>{{"ADShowReward", {"Reward"}},
+                                   {"shareText", {"Wumbly", "https://example.org/app", "Tobbin games"}}}));
   EXPECT_EQ(host.fieldReads, (std::vector<std::string>{"platformName", "missing"}));
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].kind, "host");

@@ -71,7 +71,8 @@ std::vector<std::uint8_t> filteredRows(const Picture& picture, int channels) {
   const size_t stride = size_t(picture.width) * channels;
   std::vector<std::uint8_t> plain, out;
   for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) plain.insert(plain.end(), picture.pixel(x, y), picture.pixel(x, y) + channels);
+    for (int x = 0; x < picture.width; ++x)
+      plain.insert(plain.end(), picture.pixel(x, y), picture.pixel(x, y) + channels);
   for (int y = 0; y < picture.height; ++y) {
     const int filter = y % 5;
     out.push_back(std::uint8_t(filter));

@@ -13,7 +13,8 @@ TEST(UserDirs, ThePicturesLineNamesTheFolder) {
     const char* expected;
   } cases[] = {
       {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", "/home/ana/Pictures"},
-      {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+      {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  "
+       "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
        "/home/ana/Bilder"},
       {"XDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos"},
       {"XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\"\"\n", "/home/ana/My \"Pics\""},

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/colliders.h"
 #include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"
 

@@ -1,8 +1,9 @@
 // Animator clips and particle simulation run on the frame loop.
+#include "platform/render/render_components.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_runtime.h"
-#include "platform/render/render_components.h"
 
 namespace wumbly {
 namespace {
@@ -15,7 +16,8 @@ TEST(AnimatorTest, AStateInterpolatesScaleAndStepsChildActivity) {
   SceneObject& card = e.create("Card");
   SceneObject& lid = e.create("Tapa", &card);
   Animator& anim = card.add<Animator>();
-  anim.addClip({"close", 0.5f,
+  anim.addClip({"close",
+                0.5f,
                 {{Prop::ScaleX, "", {{0, 1}, {0.5f, 0}}}, {Prop::Active, "Tapa", {{0, 1}, {0.25f, 0}}}}});
   rt.step();
   anim.play("close");

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/camera.h"
 #include "platform/headless/headless_runtime.h"
-#include "platform/render/render_components.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/render/render_components.h"
 #include "platform/render/text_rasterizer.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

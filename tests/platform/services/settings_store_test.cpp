@@ -14,8 +14,8 @@
 #include <iterator>
 
 #include "platform/core/engine.h"
-#include "platform/scratch_dir.h"
 #include "platform/core/trace.h"
+#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {

@@ -10,7 +10,7 @@ PACKAGES="cmake g++ make ninja-build pkg-config git
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
   desktop-file-utils appstream help2man default-jdk-headless
   libfluidsynth-dev timgm6mb-soundfont
-  clang libclang-rt-14-dev strace"
+  clang clang-format libclang-rt-14-dev strace"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

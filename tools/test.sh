@@ -16,6 +16,8 @@ export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 GEN="-G Ninja"
 
+tools/check-format.sh
+
 cmake $GEN -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUMBLY_BENCH=ON -DWUMBLY_WERROR=ON
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"

@@ -4,7 +4,12 @@
 
 #include "ads/advertising_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/device.h"
+#include "platform/services/host.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -2,7 +2,10 @@
 
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

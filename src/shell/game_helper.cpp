@@ -1,8 +1,12 @@
 #include "shell/game_helper.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "platform/services/device.h"
+#include "platform/services/host.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
 

@@ -9,8 +9,10 @@
 #include "platform/core/engine.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
+#include "platform/input/input.h"
 #include "platform/scratch_dir.h"
 #include "platform/services/settings_store.h"
+#include "platform/ui/screen.h"
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {

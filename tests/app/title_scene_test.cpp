@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/ui/ui.h"
 

@@ -7,7 +7,10 @@
 #include "games/kit/game_scene.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
+#include "platform/services/resources.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 

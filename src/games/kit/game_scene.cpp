@@ -1,6 +1,8 @@
 #include "games/kit/game_scene.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
 #include "platform/ui/ui.h"
 #include "round/win_layer.h"

@@ -10,6 +10,7 @@
 #include "games/animals/game8_animals.h"
 #include "games/kit/game_scene_fixture.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {

@@ -9,7 +9,9 @@
 
 #include "games/dots/dots_levels.h"
 #include "games/dots/dots_test_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 #include "round/shared_assets.h"
 #include "shell/settings_keys.h"

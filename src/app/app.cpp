@@ -6,6 +6,7 @@
 #include "app/title_scene.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
@@ -30,6 +31,9 @@ void addScenes(const AppSetup& setup, SceneManager& scenes) {
 }  // namespace
 
 std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
+  // Every start is a fresh process as far as the app can tell, also the
+  // monkey's every run and each launch of a test.
+  resetProcessState();
   std::unique_ptr<App> app(new App());
   Engine::Config config;
   config.width = setup.width;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/dots/dots_level_template.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -93,6 +94,8 @@ void Game12_Dots::loadLevel() {
   copy.setLocalPosition({0, 0, 0});
   copy.setActive(true);
   zona_crear_puntos = &copy;
+  // The numbers find their places for the board this screen gives.
+  if (board) placeDotNumbers(copy, LEVEL, board->rectSize().x);
 
   POINTS_TO_WIN = copy.childCount();
   for (int i = 0; i < POINTS_TO_WIN; ++i) {

@@ -106,7 +106,7 @@ class AppRun {
     setup.listen = [&events](Engine& e) {
       e.trace().listen([&events](const TraceEvent& ev) { events.push_back(ev); });
     };
-    setup.scenes = addShellScenes;
+    setup.scenes = [](SceneManager& scenes) { addShellScenes(scenes); };
     setup.resources = std::make_unique<NamedResources>();
     return assembleApp(std::move(setup));
   }

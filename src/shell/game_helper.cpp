@@ -102,8 +102,9 @@ void GameHelper::shareGame() {
   host().shareText(SHARE_title, URL_ANDROID_PLAYSTORE_GAME, SHARE_subject);
   if (device().isDevelopmentEnvironment() && txtShareCopied) {
     txtShareCopied->setActive(true);
-    SceneObject* note = txtShareCopied;
-    invoke("hideShareCopied", 2.0, [note] { note->setActive(false); });
+    invoke("hideShareCopied", 2.0, [note = txtShareCopied->weak()] {
+      if (note) note->setActive(false);
+    });
   }
 }
 

@@ -366,3 +366,22 @@ TEST(AdButtonAloneTest, ATapWithNoManagerIsIgnored) {
 
 }  // namespace
 }  // namespace wumbly::testing
+
+namespace wumbly::testing {
+namespace {
+
+TEST_F(AdEmptyTest, ALoadingPanelThatLeavesWithItsSceneIsLeftAloneWhenTheWaitEnds) {
+  goToGame();
+  SceneObject* panel = findByUniquePath(rt.engine(), "Canvas/Game4");
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(false);
+  manager().Loading(panel);
+  EXPECT_TRUE(panel->activeSelf()) << "shown at once";
+  rt.engine().scenes().load("Start");  // the manager and its wait stay, the panel goes
+  rt.advance(5);
+  EXPECT_NE(AdEmpty::Instance, nullptr);
+  EXPECT_EQ(rt.engine().scenes().activeName(), "Start");
+}
+
+}  // namespace
+}  // namespace wumbly::testing

@@ -3,11 +3,9 @@
 // and either way the game's time runs again afterwards.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "games/kit/app_run.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
@@ -18,20 +16,16 @@ struct VideoRun {
 };
 
 VideoRun watch(const std::string& after) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  std::ofstream(d / "s.txt") << "0.5 tap @Canvas/btnPlay\n"
-                                "4 tap @Canvas/Slot4/Lock\n"
-                                "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n"
-                             << after;
-  EXPECT_EQ(testing::runApp(d, "--seconds 11 --script '" + (d / "s.txt").string() + "' --trace '" +
-                                   (d / "t.jsonl").string() + "'"),
-            0);
+  testing::ProgramRun run;
+  const testing::Trace trace = run.play(
+      "0.5 tap @Canvas/btnPlay\n"
+      "4 tap @Canvas/Slot4/Lock\n"
+      "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n" +
+          after,
+      11);
   VideoRun r;
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "t.jsonl")) {
-    if (ev["event"] == "setting" && ev["key"] == "Slot4") r.unlocks += ev["value"] == 1;
-    if (ev["event"] == "host" && ev["method"] == "ADShowReward") ++r.rewardCalls;
-  }
+  for (const nlohmann::json& ev : trace.of("setting")) r.unlocks += ev["key"] == "Slot4" && ev["value"] == 1;
+  for (const nlohmann::json& ev : trace.of("host")) r.rewardCalls += ev["method"] == "ADShowReward";
   return r;
 }
 

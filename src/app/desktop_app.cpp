@@ -146,7 +146,18 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   auto registry = std::make_unique<AssetRegistry>(resourceDirFor(exeDir), text.get(), &engine.log());
   AssetRegistry& assets = *registry;
   registerGameAssets(assets);
+  if (const std::filesystem::path dir = PictureDiskCache::defaultDirectory(); !dir.empty()) {
+    // Pictures drawn once are read from then on, in this run and the next.
+    if (const std::string stamp = PictureDiskCache::programStamp(); !stamp.empty()) {
+      auto cache = std::make_unique<PictureDiskCache>(dir, stamp);
+      cache->forgetOtherBuilds(7);
+      assets.setDiskCache(std::move(cache));
+    }
+  }
   engine.setResources(std::move(registry));
+  // After each scene load the pictures only earlier scenes showed are let go.
+  bool sceneLoaded = false;
+  engine.trace().listen([&sceneLoaded](const TraceEvent& ev) { sceneLoaded |= ev.kind == "scene"; });
 
   if (o.contactSheet) {
     std::string why;
@@ -253,6 +264,10 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     if (trace && !trace->ok()) break;  // reported below
 
     const bool drawn = writeDue(false);
+    if (sceneLoaded) {
+      sceneLoaded = false;
+      assets.releaseUnused();
+    }
     if (!o.headless) {
       const bool shown = drawn || backend->drawIfChanged(engine);
       still = !shown;

@@ -496,6 +496,13 @@ void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color col
                 space, 0, ph * (1 - fill), pw, ph * fill);
         return;
       }
+      case FillMethod::VerticalTop: {  // the top part shows
+        const Rect part{r.x, r.y + r.h * (1 - fill), r.w, r.h * fill};
+        const Affine2 m = obj.worldMatrix();
+        addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}),
+                space, 0, 0, pw, ph * fill);
+        return;
+      }
       case FillMethod::Radial360:
         addRadial(obj, pic, color, r, fill, space);
         return;

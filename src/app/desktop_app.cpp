@@ -23,6 +23,7 @@
 #include "assets/contact_sheet.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
+#include "platform/io/png.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
@@ -202,10 +203,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       backend->draw(engine, &pic);
       drawn = true;
       std::string why;
-      const std::vector<std::uint8_t> png = encodePng(pic);
-      if (pic.width == 0 ||
-          !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                            &why))
+      if (!writePngFile(f.file, pic, &why))
         status = fail(
             "cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
     }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/failure.h"
 #include "platform/services/device.h"
 
 namespace wumbly {
@@ -103,12 +104,6 @@ bool inflateExactly(const std::vector<std::uint8_t>& in, size_t expected, std::v
   }
   ::inflateEnd(&zs);
   return rc == Z_STREAM_END && out.size() == expected;
-}
-
-// Every refusal goes through here: an empty optional, and the reason when asked.
-std::nullopt_t refuse(std::string* why, const char* reason) {
-  if (why) *why = reason;
-  return std::nullopt;
 }
 
 }  // namespace

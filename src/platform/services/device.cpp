@@ -8,6 +8,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace fs = std::filesystem;
@@ -38,11 +40,6 @@ void syncDirectory(const fs::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-bool fail(std::string* why, std::string reason) {
-  if (why) *why = std::move(reason);
-  return false;
 }
 
 }  // namespace

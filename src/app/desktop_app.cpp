@@ -93,9 +93,10 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   // Everything the command line names is checked before the first frame.
   ScriptPlayer script({});
   if (o.script) {
-    ParsedScript parsed = readScriptFile(*o.script);
-    if (!parsed.ok()) return fail(parsed.error, 2);
-    script = ScriptPlayer(std::move(parsed.events));
+    std::string why;
+    std::optional<std::vector<ScriptEvent>> events = readScriptFile(*o.script, &why);
+    if (!events) return fail(why, 2);
+    script = ScriptPlayer(std::move(*events));
   }
 
   // Declared before the engine, so that it outlives everything that draws text.
@@ -115,11 +116,11 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   std::unique_ptr<TraceWriter> trace;
   if (o.trace) {
     // Events carry the time and number of the frame they happen in.
-    trace = std::make_unique<TraceWriter>(
+    std::string why;
+    trace = TraceWriter::open(
         *o.trace, [&engine] { return microseconds(engine.clock().unscaledTime); },
-        [&engine] { return engine.clock().frameCount; });
-    if (!trace->ok())
-      return fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 2);
+        [&engine] { return engine.clock().frameCount; }, &why);
+    if (!trace) return fail("cannot write the trace \"" + o.trace->string() + "\": " + why, 2);
     trace->attach(engine.trace());
   }
 
@@ -239,7 +240,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     if (engine.device().quitRequested()) break;
     // Input due now is checked even on the last frame, so a path that names
     // nothing is always reported.
-    if (std::string why = script.applyDue(engine, keys, rt.time()); !why.empty()) return fail(why, 2);
+    if (std::string why; !script.applyDue(engine, keys, rt.time(), &why)) return fail(why, 2);
     if ((o.headless || o.seconds) && rt.time() >= end - kSlack) break;
     keys.applyAxes();
 
@@ -269,8 +270,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       for (auto& f : d->items) f.time = std::min(f.time, rt.time());
     writeDue(false);
   }
-  if (trace && !trace->finish())
-    status = fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 1);
+  if (std::string why; trace && !trace->finish(&why))
+    status = fail("cannot write the trace \"" + o.trace->string() + "\": " + why, 1);
   return status;
 }
 

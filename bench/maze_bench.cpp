@@ -21,7 +21,7 @@ namespace {
 std::unique_ptr<HeadlessRuntime> mazeRuntime(const char* scene) {
   auto rt = std::make_unique<HeadlessRuntime>(Engine::Config{2340, 1080, 7});
   rt->engine().log().setSink([](const std::string&) {});
-  for (const GameSceneEntry& s : mazeGame().scenes) rt->engine().scenes().add(s.scene, s.build);
+  for (const GameSceneEntry& s : mazeGame().scenes) rt->engine().scenes().add(s.menu.scene, s.build);
   GameHelper::DIFICULTAD = 3;
   rt->start(scene);
   return rt;

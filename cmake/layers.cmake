@@ -57,7 +57,7 @@ endfunction()
 # The engine's rooms, the folders of src/platform, but for the backends
 # (sdl, jni), which only the app that assembles everything may name: every
 # layer above the platform sees these.
-file(GLOB rooms LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/platform/*)
+file(GLOB rooms LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/platform/*)
 set(WUMBLY_ENGINE_ROOMS)
 foreach(room ${rooms})
   if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${room} AND NOT room MATCHES "^platform/(sdl|jni)$")

@@ -37,12 +37,12 @@ void Game12_Dots::onDisable() {
 void Game12_Dots::start() {
   audioSrc = object().get<SoundPlayer>();
   TOTAL_LEVELS = int(_imatges.size());
-  LEVEL = settings().getInt(settings_keys::GAME12_DOTS.key, settings_keys::GAME12_DOTS.fallback);
+  LEVEL = settings().getInt(GAME12_DOTS.key, GAME12_DOTS.fallback);
   // A damaged or older settings file may hold a level this build does not
   // have; it would index past the pictures. Start over at the first one.
   if (LEVEL < 1 || LEVEL > TOTAL_LEVELS) {
     LEVEL = 1;
-    settings().setInt(settings_keys::GAME12_DOTS.key, LEVEL);
+    settings().setInt(GAME12_DOTS.key, LEVEL);
   }
   if (imatge) imatge->color = {1, 1, 1, 0};
   arraySonidoNumeros.assign(kMaxDots, nullptr);
@@ -85,7 +85,7 @@ void Game12_Dots::loadLevel() {
     }
     log().write("Game12_Dots: no level template \"" + name + "\", playing level 1");
     LEVEL = 1;
-    settings().setInt(settings_keys::GAME12_DOTS.key, LEVEL);
+    settings().setInt(GAME12_DOTS.key, LEVEL);
     loadLevel();
     return;
   }
@@ -183,7 +183,7 @@ void Game12_Dots::checkWin() {
 
 void Game12_Dots::storeNextLevel() {
   LEVEL = TOTAL_LEVELS > 0 ? (LEVEL % TOTAL_LEVELS) + 1 : 1;
-  settings().setInt(settings_keys::GAME12_DOTS.key, LEVEL);
+  settings().setInt(GAME12_DOTS.key, LEVEL);
 }
 
 void Game12_Dots::activeHelp() {

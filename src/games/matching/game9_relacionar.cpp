@@ -44,12 +44,12 @@ void Game9_Relacionar::onDisable() {
 
 void Game9_Relacionar::start() {
   audioSrc = object().get<SoundPlayer>();
-  LEVEL = settings().getInt(settings_keys::GAME9_RELACIONAR.key, settings_keys::GAME9_RELACIONAR.fallback);
+  LEVEL = settings().getInt(GAME9_RELACIONAR.key, GAME9_RELACIONAR.fallback);
   // A damaged or older settings file may hold any number; it must not index
   // past the table. Wrap it into range, as the rotation itself does.
   if (LEVEL < 0 || LEVEL >= TOTAL_LEVELS_UNIR) {
     LEVEL = ((LEVEL % TOTAL_LEVELS_UNIR) + TOTAL_LEVELS_UNIR) % TOTAL_LEVELS_UNIR;
-    settings().setInt(settings_keys::GAME9_RELACIONAR.key, LEVEL);
+    settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   }
   init();
 }
@@ -195,7 +195,7 @@ void Game9_Relacionar::comprobarAcierto() {
   if (progress) progress->setFillAmount(progress->fillAmount() + 0.26f);
   if (audioSrc) audioSrc->playOneShot(soundComplete, 1.0f);
   LEVEL = (LEVEL + 1) % TOTAL_LEVELS_UNIR;
-  settings().setInt(settings_keys::GAME9_RELACIONAR.key, LEVEL);
+  settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   if (progress && progress->fillAmount() >= 1) {
     startRoutine("openWinLayer", openWinLayer(2));
     return;

@@ -20,7 +20,7 @@ namespace {
 using testing::DotsTestScene;
 
 constexpr double kFrame = HeadlessRuntime::kStep;
-const char* const kKey = settings_keys::GAME12_DOTS.key;
+const char* const kKey = GAME12_DOTS.key;
 
 struct DotsTest : ::testing::Test {
   std::unique_ptr<DotsTestScene> scene;

@@ -38,7 +38,7 @@ GameSceneFixture::~GameSceneFixture() {
 }
 
 void GameSceneFixture::addGame(const GameModule& game) {
-  for (const GameSceneEntry& s : game.scenes) engine().scenes().add(s.scene, s.build);
+  for (const GameSceneEntry& s : game.scenes) engine().scenes().add(s.menu.scene, s.build);
 }
 
 void GameSceneFixture::start(const std::string& scene) {

@@ -42,6 +42,18 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   // Under the platform rules.
   virtual void ADShowNative(bool apply);
   virtual void ADShowChaPing();
+  // The static twins the host may call by name: straight to the bridge,
+  // without the platform rules.
+  static void ADShowKaiPing_Static(Engine& e);
+  static void ADShowBanner_Static(Engine& e);
+  static void ADShowNative_Static(Engine& e);
+  static void ADShowNative_IntervalTime_Static(Engine& e);
+  static void ADShowNative_IntervalNumber_Static(Engine& e);
+  static void ADShowChaPing_Static(Engine& e);
+  static void ADShowQuit_Static(Engine& e);
+  static void ADShowMoreExciting_Static(Engine& e);
+  static void ADShowMobileType_Static(Engine& e);
+  static void YinSiZhengCe_Static(Engine& e);
 
   // The rewarded video: with an empty `dialog` at once, otherwise after the
   // reward dialog's yes. `action` runs when the host reports "Reward".

@@ -152,6 +152,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{"", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
                       PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}));
 
+class OppoAdEmptyTest : public AdEmptyTest {
+ protected:
+  OppoAdEmptyTest() : AdEmptyTest("OPPO") {}
+};
+
+// The host names them in its messages; on OPPO too each goes straight to its
+// host method, the interstitial as an interstitial.
+TEST_F(OppoAdEmptyTest, TheStaticTwinsGoStraightToTheBridge) {
+  const std::vector<std::pair<std::string, std::string>> twins = {
+      {"ADShowKaiPing_Static", "ADShowKaiPing"},
+      {"ADShowBanner_Static", "ADShowBanner"},
+      {"ADShowNative_Static", "ADShowNative"},
+      {"ADShowNative_IntervalTime_Static", "ADShowNative_IntervalTime"},
+      {"ADShowNative_IntervalNumber_Static", "ADShowNative_IntervalNumber"},
+      {"ADShowChaPing_Static", "ADShowChaPing"},
+      {"ADShowQuit_Static", "ADShowQuit"},
+      {"ADShowMoreExciting_Static", "MoreExciting"},
+      {"ADShowMobileType_Static", "ADShowMobileType"},
+      {"YinSiZhengCe_Static", "YinSiZhengCe"},
+  };
+  for (const auto& [message, method] : twins) {
+    SCOPED_TRACE(message);
+    host->calls.clear();
+    host->post({"AdEmpty", message, ""});
+    rt.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{method}));
+  }
+}
+
 TEST_F(AdEmptyTest, PlatformLogLines) {
   logs.clear();
   adShowNative(false);
@@ -233,6 +262,28 @@ TEST_F(AdEmptyTest, RewardDialogYesPlaysNoDeclinesForGood) {
   EXPECT_EQ(timeScale(), 0);
   report("Reward");
   EXPECT_EQ(granted, 1);
+}
+
+// The host's one-argument form: the dialog shows its text (an empty one stays
+// closed) and exactly one video plays at once, its report granting nothing.
+TEST_F(AdEmptyTest, TheHostsRewardPanelPlaysOneVideoAndShowsItsText) {
+  for (const std::string text : {"", "观看视频"}) {
+    SCOPED_TRACE(text);
+    host->calls.clear();
+    manager().receiveMessage("ShowRewardPanel", text);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ADShowReward"}));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(active("AdEmpty/CustomCanvas/Panel/RewardDialog"), !text.empty());
+    report("Reward");
+    EXPECT_EQ(timeScale(), 1);
+    if (!text.empty()) {
+      EXPECT_EQ(findByUniquePath(rt.engine(), "AdEmpty/CustomCanvas/Panel/RewardDialog/Text_Dialog")
+                    ->get<Text>()
+                    ->text,
+                text);
+      ASSERT_TRUE(rt.tap("AdEmpty/CustomCanvas/Panel/RewardDialog/Button_No"));
+    }
+  }
 }
 
 TEST_F(AdEmptyTest, BackClosesTheRewardDialogAsItsNoDoes) {

@@ -138,6 +138,13 @@ void Game_Maze::CreateInOut() {
 
   IN->setRectSize({s - 10, s - 10});
   IN->setLocalPosition({(0 - s * fx) + 10 + s, rowY(a), 0});
+  // The ball starts on the entrance pad and covers it: its arrow stands just
+  // outside the board's left edge, pointing in (the pad's centre is s / 2 + 10
+  // right of that edge), clear of the ball on every screen shape.
+  if (SceneObject* arrow = IN->find("Arrow")) {
+    arrow->setRectSize({s * 0.38f, s * 0.38f});
+    arrow->setLocalPosition({-s / 2 - 10 - s * 0.1f, 0, 0});
+  }
   OUT->setRectSize({s - 10, s - 10});
   OUT->setLocalPosition({s * c - 10, rowY(b), 0});
   if (auto* exitArea = object().get<BoxCollider>()) {

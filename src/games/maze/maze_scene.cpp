@@ -127,6 +127,7 @@ void buildMazeScene(Engine& e, int gameControl) {
   grout.raycastTarget = false;
   SceneObject& field = addField(e, area);
   SceneObject& in = marker(e, area, "IN", "maze/entrance");
+  marker(e, in, "Arrow", "maze/entrance_arrow");
   SceneObject& out = marker(e, area, "OUT", "maze/exit");
   SceneObject& flag = marker(e, out, "Flag", "maze/finish");
   flag.rect().anchorMin = {0.12f, 0.12f};

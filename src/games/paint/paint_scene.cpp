@@ -127,6 +127,7 @@ void buildPaintScene(Engine& e) {
   auto& paint = page.add<PaintingCanvas>();
   paint.canvasWidth = kPageWidth;
   paint.canvasHeight = kPageHeight;
+  zoom.canvas = &paint;
 
   SceneObject& tiles = e.create("PathTiles");
   const char* rows = "ABC";

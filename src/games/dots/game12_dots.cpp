@@ -24,15 +24,11 @@ constexpr float kReachedScale = 0.6f;
 }  // namespace
 
 void Game12_Dots::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game12_Dots::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game12_Dots::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game12_Dots::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game12_Dots::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game12_Dots::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game12_Dots::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game12_Dots::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game12_Dots::start() {
@@ -129,11 +125,11 @@ void Game12_Dots::loadLevel() {
 }
 
 void Game12_Dots::OnTouchBegin(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game12_Dots::OnTouchMove(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game12_Dots::OnTouchEnd(const TouchScript::SendObject&) {}

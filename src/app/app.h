@@ -66,6 +66,10 @@ struct AppSetup {
   // the baked clips from `resourceDir`.
   std::unique_ptr<Resources> resources;
   std::filesystem::path resourceDir;
+  // Where the app's own registry keeps the pictures it drew, to read them
+  // next time instead of drawing (a folder per build is made in it); empty:
+  // no disk cache, every picture is drawn.
+  std::filesystem::path pictureCache;
   // Draws text and emoji; null: the app's own fonts (when something draws),
   // from these files, or as fontconfig finds them when empty.
   TextRasterizer* text = nullptr;
@@ -144,6 +148,7 @@ class App {
   bool window_ = false;
   bool drawn_ = false;
   bool shown_ = false;
+  bool sceneLoaded_ = false;  // since the last step: the registry may let go of pictures
 };
 
 // The app, assembled, from fresh process state (resetProcessState): the engine of the setup's size and seed,

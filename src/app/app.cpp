@@ -3,9 +3,9 @@
 #include "app/desktop_reward_video.h"
 #include "app/key_input.h"
 #include "app/scene_list.h"
-#include "app/title_scene.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
@@ -23,13 +23,14 @@ void addScenes(const AppSetup& setup, SceneManager& scenes) {
     setup.scenes(scenes);
   else
     registerScenes(scenes);
-  // A build whose list is still empty shows a title rather than nothing.
-  if (scenes.count() == 0) addTitleScene(scenes);
 }
 
 }  // namespace
 
 std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
+  // Every start is a fresh process as far as the app can tell, also the
+  // monkey's every run and each launch of a test.
+  resetProcessState();
   std::unique_ptr<App> app(new App());
   Engine::Config config;
   config.width = setup.width;

@@ -143,10 +143,10 @@ class App {
   bool sceneLoaded_ = false;  // since the last step: the registry may let go of pictures
 };
 
-// The app, assembled: the engine of the setup's size and seed, its scenes,
-// pictures, device, settings ("settings.txt" in the data directory), host
-// (the desktop host with its stand-in rewarded video), sound and backend.
-// Null, with `why`, when no window or off-screen surface could be made.
+// The app, assembled, from fresh process state (resetProcessState): the engine of the setup's size and seed,
+// its scenes, pictures, device, settings ("settings.txt" in the data directory), host (the desktop host with
+// its stand-in rewarded video), sound and backend. Null, with `why`, when no window or off-screen surface
+// could be made.
 std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why = nullptr);
 
 // The names of the scenes the app registers, in build order.

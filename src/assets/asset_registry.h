@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "assets/picture_recipe.h"
-#include "platform/io/picture_disk_cache.h"
 #include "platform/core/log.h"
+#include "platform/io/picture_disk_cache.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/services/resources.h"
 

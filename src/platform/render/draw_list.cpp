@@ -137,7 +137,8 @@ PixelRect commandBounds(const DrawCommand& cmd) {
   // Two pixels each way: bakes round their size up and their place to the
   // nearest pixel, and a rasteriser may touch the pixel an edge grazes.
   constexpr float kLimit = 1e7f;
-  if (!(x0 > -kLimit && y0 > -kLimit && x1 < kLimit && y1 < kLimit)) return {-1 << 24, -1 << 24, 1 << 25, 1 << 25};
+  if (!(x0 > -kLimit && y0 > -kLimit && x1 < kLimit && y1 < kLimit))
+    return {-1 << 24, -1 << 24, 1 << 25, 1 << 25};
   const int ix0 = int(std::floor(x0)) - 2, iy0 = int(std::floor(y0)) - 2;
   const int ix1 = int(std::ceil(x1)) + 2, iy1 = int(std::ceil(y1)) + 2;
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};

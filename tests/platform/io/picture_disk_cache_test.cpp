@@ -1,12 +1,13 @@
 // Pictures kept on disk read back exactly, and a damaged file is never
 // shown: it is removed and the picture drawn again.
+#include "platform/io/picture_disk_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "assets/asset_registry.h"
-#include "platform/io/picture_disk_cache.h"
 
 namespace wumbly {
 namespace {
@@ -33,8 +34,8 @@ class PictureDiskCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("wumbly_picture_cache_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("wumbly_picture_cache_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -65,7 +66,8 @@ TEST_F(PictureDiskCacheTest, ADamagedFileIsRemovedAndNeverShown) {
   };
   std::vector<Case> cases;
   cases.push_back({"empty", {}});
-  cases.push_back({"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + long(good.size() / 2))});
+  cases.push_back(
+      {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + long(good.size() / 2))});
   auto flipped = good;
   flipped[flipped.size() - 3] ^= 0x10;
   cases.push_back({"one pixel's bit flipped", flipped});

@@ -68,7 +68,8 @@ TEST_P(ChangedAreasTest, RedrawingTheChangedAreasPaintsWhatAFullRedrawPaints) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreasTest,
                          ::testing::Values("FirstScene", "Game1_Piano", "Game2_Memory", "Game6_Mole",
-                                           "Game10_Cloud", "Game11_Cup", "Game12_Dots", "Game8_Animals", "Game4_Paint"),
+                                           "Game10_Cloud", "Game11_Cup", "Game12_Dots", "Game8_Animals",
+                                           "Game4_Paint"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(ChangedAreasListTest, OnlyTheBoxesOfWhatCameWentOrChangedAreMarked) {

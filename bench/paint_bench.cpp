@@ -12,6 +12,7 @@
 #include "games/paint/paint_scene.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/io/png.h"
 #include "platform/paint/paint_surface.h"
 
 #ifdef WUMBLY_HAVE_OPENCV
@@ -86,7 +87,7 @@ void BM_SavePng1920x1080(benchmark::State& state) {
   HeadlessDevice device(dir, nullptr);
   for (auto _ : state) {
     const auto bytes = encodePng(*shot);
-    benchmark::DoNotOptimize(device.writeBytes("picture.png", bytes));
+    benchmark::DoNotOptimize(bytes && device.writeBytes("picture.png", *bytes));
   }
   std::filesystem::remove_all(dir);
 }
@@ -102,7 +103,7 @@ void BM_PaintSceneFrameWhilePainting(benchmark::State& state) {
   auto assets = std::make_unique<AssetRegistry>("", nullptr, nullptr);
   registerGameAssets(*assets);
   rt.engine().setResources(std::move(assets));
-  for (const GameSceneEntry& s : paintGame().scenes) rt.engine().scenes().add(s.scene, s.build);
+  for (const GameSceneEntry& s : paintGame().scenes) rt.engine().scenes().add(s.menu.scene, s.build);
   rt.start("Game4_Paint");
   rt.step();
   rt.down(0, {600, 300});

@@ -8,6 +8,7 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
+#include "platform/io/png.h"
 #include "platform/render/camera.h"
 
 namespace wumbly {
@@ -86,7 +87,9 @@ TEST_F(PaintPlayTest, TwoFingersZoomAndCarryTheViewWithoutPainting) {
   const Vec2 mid = scene.onScreen(960, 540);
   rt.down(1, {mid.x - 100, mid.y});
   rt.down(2, {mid.x + 100, mid.y});
-  rt.step();
+  // Two fingers down together for a moment are a gesture.
+  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
+  EXPECT_TRUE(scene.canvas().gesture());
   rt.move(1, {mid.x - 300, mid.y});
   rt.move(2, {mid.x + 300, mid.y});
   rt.step();
@@ -102,7 +105,7 @@ TEST_F(PaintPlayTest, TwoFingersZoomAndCarryTheViewWithoutPainting) {
   // Pinching far apart stops at the closest zoom; far together at the whole page.
   rt.down(1, {mid.x - 10, mid.y});
   rt.down(2, {mid.x + 10, mid.y});
-  rt.step();
+  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
   rt.move(1, {mid.x - 900, mid.y});
   rt.move(2, {mid.x + 900, mid.y});
   rt.step();
@@ -168,7 +171,7 @@ TEST_F(PaintPlayTest, SavingWritesThePaintingAsAPngIntoTheGallery) {
   ASSERT_EQ(files.size(), 1u);
   std::ifstream in(files[0], std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const Picture saved = decodePng(bytes);
+  const Picture saved = decodePng(bytes).value_or(Picture());
   ASSERT_EQ(saved.width, 1920);
   ASSERT_EQ(saved.height, 1080);
   EXPECT_EQ(saved.rgba, scene.canvas().screenshot(0)->rgba);

@@ -55,12 +55,12 @@ function(wumbly_layer name)
 endfunction()
 
 # The engine's rooms, the folders of src/platform, but for the backends
-# (sdl, jni), which only the app that assembles everything may name: every
+# (sdl, jni, web), which only the app that assembles everything may name: every
 # layer above the platform sees these.
 file(GLOB rooms LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/platform/*)
 set(WUMBLY_ENGINE_ROOMS)
 foreach(room ${rooms})
-  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${room} AND NOT room MATCHES "^platform/(sdl|jni)$")
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${room} AND NOT room MATCHES "^platform/(sdl|jni|web)$")
     list(APPEND WUMBLY_ENGINE_ROOMS ${room})
   endif()
 endforeach()

@@ -5,6 +5,7 @@
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
@@ -27,6 +28,9 @@ void addScenes(const AppSetup& setup, SceneManager& scenes) {
 }  // namespace
 
 std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
+  // Every start is a fresh process as far as the app can tell, also the
+  // monkey's every run and each launch of a test.
+  resetProcessState();
   std::unique_ptr<App> app(new App());
   Engine::Config config;
   config.width = setup.width;
@@ -52,7 +56,18 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   } else {
     auto registry = std::make_unique<AssetRegistry>(setup.resourceDir, app->text_, &engine.log());
     registerGameAssets(*registry);
+    if (!setup.pictureCache.empty()) {
+      // Pictures drawn once are read from then on, in this run and the next.
+      if (const std::string stamp = PictureDiskCache::programStamp(); !stamp.empty()) {
+        auto cache = std::make_unique<PictureDiskCache>(setup.pictureCache, stamp);
+        cache->forgetOtherBuilds(7);
+        registry->setDiskCache(std::move(cache));
+      }
+    }
     app->assets_ = registry.get();
+    // After each scene load the pictures only earlier scenes showed are let go.
+    App* self = app.get();
+    engine.trace().listen([self](const TraceEvent& ev) { self->sceneLoaded_ |= ev.kind == "scene"; });
     engine.setResources(std::move(registry));
   }
 
@@ -141,6 +156,12 @@ App::Step App::step(double seconds) {
   drawn_ = false;
   if (hooks_ && !hooks_->afterFrame(*this)) return Step::Ended;
   if (window_) shown_ = drawn_ || backend_->drawIfChanged(e);
+  if (sceneLoaded_ && assets_) {
+    // After the frame is drawn, when what the new scene shows is held by it
+    // and what the old one showed by nothing.
+    assets_->releaseUnused();
+  }
+  sceneLoaded_ = false;
   return Step::Running;
 }
 

@@ -65,6 +65,10 @@ struct AppSetup {
   // the baked clips from `resourceDir`.
   std::unique_ptr<Resources> resources;
   std::filesystem::path resourceDir;
+  // Where the app's own registry keeps the pictures it drew, to read them
+  // next time instead of drawing (a folder per build is made in it); empty:
+  // no disk cache, every picture is drawn.
+  std::filesystem::path pictureCache;
   // Draws text and emoji; null: the app's own fonts (when something draws).
   TextRasterizer* text = nullptr;
   // Called with the engine as soon as it exists, before any service can
@@ -136,12 +140,13 @@ class App {
   bool window_ = false;
   bool drawn_ = false;
   bool shown_ = false;
+  bool sceneLoaded_ = false;  // since the last step: the registry may let go of pictures
 };
 
-// The app, assembled: the engine of the setup's size and seed, its scenes,
-// pictures, device, settings ("settings.txt" in the data directory), host
-// (the desktop host with its stand-in rewarded video), sound and backend.
-// Null, with `why`, when no window or off-screen surface could be made.
+// The app, assembled, from fresh process state (resetProcessState): the engine of the setup's size and seed,
+// its scenes, pictures, device, settings ("settings.txt" in the data directory), host (the desktop host with
+// its stand-in rewarded video), sound and backend. Null, with `why`, when no window or off-screen surface
+// could be made.
 std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why = nullptr);
 
 // The names of the scenes the app registers, in build order.

@@ -6,6 +6,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/services/device.h"
@@ -16,6 +17,11 @@
 #include "shell/settings_keys.h"
 
 namespace wumbly {
+
+namespace {
+// A fresh process holds no gate (see platform/core/process_state.h).
+const bool kResetsWithProcess = addProcessStateReset([] { MainMenu::parentalTouch = false; });
+}  // namespace
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ads/ad_empty.h"
 #include "app/app.h"
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/scratch_dir.h"
@@ -114,15 +115,11 @@ class AppRun {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override { freshProcess(); }
-  void TearDown() override { AdEmpty::resetForTests(); }
+  void TearDown() override { resetProcessState(); }
 
   // A new process on the same device: statics back to their first values,
   // the settings file kept.
-  static void freshProcess() {
-    GameHelper::resetForTests();
-    MainMenu::parentalTouch = false;
-    AdEmpty::resetForTests();
-  }
+  static void freshProcess() { resetProcessState(); }
   std::unique_ptr<AppRun> launch(SystemLanguage language = SystemLanguage::English) {
     freshProcess();
     return std::make_unique<AppRun>(dir_.path(), language);

@@ -166,18 +166,10 @@ struct Assets {
   Assets() { registerGameAssets(registry); }
 };
 
-void resetProcessState() {
-  GameHelper::resetForTests();
-  OverlayParticles::resetForTests();
-  TouchScript::resetForTests();
-  AdEmpty::resetForTests();
-}
-
 // One start of the app, as the desktop program makes it headless, over
 // the session's pictures.
 std::unique_ptr<App> startApp(Assets& assets, const Settings& s, const Size& size, const fs::path& dataDir,
                               const std::string& scene) {
-  resetProcessState();
   AppSetup setup;
   setup.width = size.width;
   setup.height = size.height;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/dots/dots_level_template.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -23,15 +24,11 @@ constexpr float kReachedScale = 0.6f;
 }  // namespace
 
 void Game12_Dots::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game12_Dots::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game12_Dots::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game12_Dots::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game12_Dots::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game12_Dots::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game12_Dots::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game12_Dots::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game12_Dots::start() {
@@ -97,6 +94,8 @@ void Game12_Dots::loadLevel() {
   copy.setLocalPosition({0, 0, 0});
   copy.setActive(true);
   zona_crear_puntos = &copy;
+  // The numbers find their places for the board this screen gives.
+  if (board) placeDotNumbers(copy, LEVEL, board->rectSize().x);
 
   POINTS_TO_WIN = copy.childCount();
   for (int i = 0; i < POINTS_TO_WIN; ++i) {
@@ -126,11 +125,11 @@ void Game12_Dots::loadLevel() {
 }
 
 void Game12_Dots::OnTouchBegin(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game12_Dots::OnTouchMove(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game12_Dots::OnTouchEnd(const TouchScript::SendObject&) {}

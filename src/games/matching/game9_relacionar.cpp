@@ -31,15 +31,11 @@ int pairNumber(const SceneObject& piece) {
 }  // namespace
 
 void Game9_Relacionar::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game9_Relacionar::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game9_Relacionar::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game9_Relacionar::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game9_Relacionar::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game9_Relacionar::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game9_Relacionar::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game9_Relacionar::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game9_Relacionar::start() {
@@ -111,11 +107,11 @@ int& Game9_Relacionar::currentMark() {
 }
 
 void Game9_Relacionar::OnTouchBegin(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game9_Relacionar::OnTouchMove(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game9_Relacionar::OnTouchEnd(const TouchScript::SendObject&) {

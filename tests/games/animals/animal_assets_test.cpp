@@ -109,13 +109,13 @@ TEST(AnimalClipsTest, EveryBakedCallIsItsSynthesizedSound) {
   for (int i = 0; i < kAnimalCount; ++i) {
     const std::string call = animalCallName(i);
     if (call.empty()) continue;
-    const WavResult baked = readWavFile(std::filesystem::path(WUMBLY_RESOURCE_DIR) / (call + ".wav"), call);
-    ASSERT_TRUE(baked.clip) << call << ": " << baked.error;
+    std::string why;
+    const auto baked = readWavFile(std::filesystem::path(WUMBLY_RESOURCE_DIR) / (call + ".wav"), call, &why);
+    ASSERT_TRUE(baked) << call << ": " << why;
     const std::vector<float> made = animalCallSamples(animalTable()[size_t(i)].id);
-    ASSERT_EQ(baked.clip->samples.size(), made.size()) << call;
+    ASSERT_EQ(baked->samples.size(), made.size()) << call;
     float worst = 0;
-    for (size_t k = 0; k < made.size(); ++k)
-      worst = std::max(worst, std::abs(baked.clip->samples[k] - made[k]));
+    for (size_t k = 0; k < made.size(); ++k) worst = std::max(worst, std::abs(baked->samples[k] - made[k]));
     EXPECT_LT(worst, 2.f / 32768) << call;
   }
 }

@@ -103,7 +103,7 @@ void buildCloudScene(Engine& e) {
                {kLayoutW * (float(i) + 0.5f) / Game10_Cloud::kPipes, kPipeSize.y / 2}, kPipeSize);
     picture(pipe, "cloud/pipe", false);
     pipe.add<BoxCollider>().size = kPipeSize;
-    SceneObject& sign = placed(e, "Imatge", pipe, {kPipeSize.x / 2, kPipeSize.y * 0.45f}, {112, 112});
+    SceneObject& sign = placed(e, "Imatge", pipe, {kPipeSize.x / 2, kPipeSize.y * 0.45f}, {120, 120});
     picture(sign, "cloud/fruit/apple");
     game.tuberies[i] = &pipe;
     game.tuberiesSprite[i] = &sign;
@@ -120,7 +120,7 @@ void buildCloudScene(Engine& e) {
     SceneObject& shape = e.create("Nube", &cloud);
     shape.rect().stretch();
     picture(shape, "cloud/cloud", false);
-    SceneObject& face = placed(e, "Imatge", cloud, {kCloudSize.x / 2, kCloudSize.y * 0.44f}, {96, 96});
+    SceneObject& face = placed(e, "Imatge", cloud, {kCloudSize.x / 2, kCloudSize.y * 0.44f}, {108, 108});
     picture(face, "cloud/fruit/apple");
     game.clouds[i] = &cloud;
   }

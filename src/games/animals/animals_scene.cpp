@@ -118,7 +118,7 @@ void buildAnimalsScene(Engine& e) {
   const AnimalsLayout parts{&header, &board, &list};
   layout.layout = [parts](Vec2 size) { layOut(size, parts); };
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game8_Animals");
   game.add<SoundPlayer>();

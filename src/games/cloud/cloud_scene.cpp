@@ -152,7 +152,7 @@ void buildCloudScene(Engine& e) {
   }
 
   e.create("TouchScript").add<TouchScript>();
-  game.WinLayer = &finishGameScene(e, scene);
+  game.WinLayer = finishGameScene(e, scene);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(AnimalClipsTest, EveryBakedCallIsItsSynthesizedSound) {
     const std::string call = animalCallName(i);
     if (call.empty()) continue;
     std::string why;
-    const auto baked = readWavFile(std::filesystem::path(WUMBLY_RESOURCE_DIR) / (call + ".wav"), call, &why);
+    const std::optional<ClipData> baked =
+        readWavFile(std::filesystem::path(WUMBLY_RESOURCE_DIR) / (call + ".wav"), call, &why);
     ASSERT_TRUE(baked) << call << ": " << why;
     const std::vector<float> made = animalCallSamples(animalTable()[size_t(i)].id);
     ASSERT_EQ(baked->samples.size(), made.size()) << call;

@@ -1,5 +1,6 @@
 #include "games/kit/game_scene.h"
 
+#include "games/kit/min_target_size.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/services/resources.h"
@@ -20,6 +21,8 @@ SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitia
   r.pivot = {0, 1};
   r.anchoredPosition = {30, -30};
   r.sizeDelta = {150, 150};
+  // A phone held upright shrinks the layout: the way out stays big enough to hit.
+  b.add<kit::MinTargetSize>();
   Image& face = b.add<Image>();
   face.sprite = e.resources().picture("ui/button_round");
   SceneObject& icon = e.create("Icon", &b);

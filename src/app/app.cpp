@@ -86,15 +86,20 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   app->window_ = setup.screen == AppSetup::Screen::Window;
 
   // Services: what the device, settings, host and sound are here.
-  std::unique_ptr<HeadlessDevice> device;
-  if (app->window_)
+  std::unique_ptr<Device> device;
+  if (setup.device)
+    device = setup.device(engine);
+  else if (app->window_)
     device = std::make_unique<SdlDevice>(setup.dataDir, &engine.trace());
   else
     device = std::make_unique<HeadlessDevice>(setup.dataDir, &engine.trace(), setup.language);
   Device& deviceRef = *device;
   engine.setDevice(std::move(device));
-  engine.setSettings(std::make_unique<FileSettingsStore>(
-      setup.dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
+  if (setup.settings)
+    engine.setSettings(setup.settings(engine));
+  else
+    engine.setSettings(std::make_unique<FileSettingsStore>(
+        setup.dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
   auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
   if (!setup.platform.empty()) host->staticFields["platformName"] = setup.platform;
   DesktopRewardVideo::install(engine, *host);

@@ -39,6 +39,7 @@ struct Picture;
 class Resources;
 class SceneManager;
 class SdlBackend;
+class SettingsStore;
 class TextRasterizer;
 class TtfTextRasterizer;
 
@@ -76,6 +77,10 @@ struct AppSetup {
   std::function<void(Engine&)> listen;
   // Hears what the assembly finds wrong but goes on without (a missing font).
   std::function<void(const std::string&)> warn;
+  // A platform's own device and settings store in place of the desktop's
+  // (the browser's: its storage, its picture hand-over); null: the desktop's.
+  std::function<std::unique_ptr<Device>(Engine&)> device;
+  std::function<std::unique_ptr<SettingsStore>(Engine&)> settings;
 };
 
 // What a driver adds around each frame: a script's input, the files a run

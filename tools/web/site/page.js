@@ -34,7 +34,9 @@
   let lastTilt = null;
   window.addEventListener("devicemotion", (e) => {
     const g = e.accelerationIncludingGravity;
-    if (!g || g.x === null) return;
+    // A browser without the sensor sends empty readings: no device reads no gravity.
+    if (!g || g.x === null || (g.x === 0 && g.y === 0 && g.z === 0)) return;
+    Module.lastMotion = { x: g.x, y: g.y, z: g.z };
     if (!lastTilt || Math.abs(g.x - lastTilt.x) + Math.abs(g.y - lastTilt.y) + Math.abs(g.z - lastTilt.z) > 1) {
       lastTilt = { x: g.x, y: g.y, z: g.z };
       wake();

@@ -70,17 +70,20 @@ struct AppSetup {
   // next time instead of drawing (a folder per build is made in it); empty:
   // no disk cache, every picture is drawn.
   std::filesystem::path pictureCache;
-  // Draws text and emoji; null: the app's own fonts (when something draws).
+  // Draws text and emoji; null: the app's own fonts (when something draws),
+  // from these files, or as fontconfig finds them when empty.
   TextRasterizer* text = nullptr;
+  std::string textFont, emojiFont;
+  // Where a platform differs (the browser's device and its persisted
+  // settings): made with the engine they serve. Empty: the device the
+  // screen implies and "settings.txt" in the data directory.
+  std::function<std::unique_ptr<Device>(Engine&)> makeDevice;
+  std::function<std::unique_ptr<SettingsStore>(Engine&)> makeSettings;
   // Called with the engine as soon as it exists, before any service can
   // report anything: where a trace writer or a test starts listening.
   std::function<void(Engine&)> listen;
   // Hears what the assembly finds wrong but goes on without (a missing font).
   std::function<void(const std::string&)> warn;
-  // A platform's own device and settings store in place of the desktop's
-  // (the browser's: its storage, its picture hand-over); null: the desktop's.
-  std::function<std::unique_ptr<Device>(Engine&)> device;
-  std::function<std::unique_ptr<SettingsStore>(Engine&)> settings;
 };
 
 // What a driver adds around each frame: a script's input, the files a run

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -42,10 +44,6 @@ bool decode(const std::string& in, std::string& out) {
 
 std::optional<std::vector<std::string>> pageArguments(const std::string& query, std::string* why) {
   std::vector<std::string> args;
-  const auto refuse = [why](const std::string& message) -> std::optional<std::vector<std::string>> {
-    if (why) *why = message;
-    return std::nullopt;
-  };
   std::size_t start = 0;
   while (start <= query.size()) {
     std::size_t end = query.find('&', start);
@@ -57,18 +55,18 @@ std::optional<std::vector<std::string>> pageArguments(const std::string& query, 
     std::string key, value;
     if (!decode(part.substr(0, eq), key) ||
         (eq != std::string::npos && !decode(part.substr(eq + 1), value))) {
-      return refuse("the address has a broken %-escape in \"" + part + "\"");
+      return refuse(why, "the address has a broken %-escape in \"" + part + "\"");
     }
     if (!pageFlags().count(key)) {
       std::string known;
       for (const std::string& f : pageFlags()) known += (known.empty() ? "" : ", ") + f;
-      return refuse("the page takes no parameter \"" + key + "\" (it takes " + known + ")");
+      return refuse(why, "the page takes no parameter \"" + key + "\" (it takes " + known + ")");
     }
     if (key == "trace") {
       if (value == "1")
         args.push_back("--trace=/dev/stdout");
       else if (value != "0")
-        return refuse("trace is 1 (every trace line to the console) or 0, not \"" + value + "\"");
+        return refuse(why, "trace is 1 (every trace line to the console) or 0, not \"" + value + "\"");
       continue;
     }
     args.push_back("--" + key + "=" + value);

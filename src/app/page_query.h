@@ -10,9 +10,8 @@
 
 namespace wumbly {
 
-// The command line's arguments from `query` (without its "?", percent-encoded
-// as browsers send it); empty, with `why` saying what is wrong, for a
-// parameter the page does not take or a broken escape.
+// `query` without its "?", percent-encoded as browsers send it. Nothing
+// when the page cannot take it, and `why` says what.
 std::optional<std::vector<std::string>> pageArguments(const std::string& query, std::string* why = nullptr);
 
 }  // namespace wumbly

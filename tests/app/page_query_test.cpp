@@ -15,11 +15,11 @@ namespace {
 
 TEST(PageQueryTest, TurnsParametersIntoFlagsTheDesktopParserReads) {
   std::string why;
-  const auto args = pageArguments("seed=3&scene=Game1_Piano&trace=1&size=800x600&platform=OPPO", &why);
-  ASSERT_TRUE(args) << why;
-  EXPECT_EQ(*args, (std::vector<std::string>{"--seed=3", "--scene=Game1_Piano", "--trace=/dev/stdout",
+  const auto page = pageArguments("seed=3&scene=Game1_Piano&trace=1&size=800x600&platform=OPPO", &why);
+  ASSERT_TRUE(page) << why;
+  EXPECT_EQ(*page, (std::vector<std::string>{"--seed=3", "--scene=Game1_Piano", "--trace=/dev/stdout",
                                              "--size=800x600", "--platform=OPPO"}));
-  const std::optional<Options> options = parseCommandLine(*args, &why);
+  const std::optional<Options> options = parseCommandLine(*page, &why);
   ASSERT_TRUE(options) << why;
   EXPECT_EQ(*options->seed, 3u);
   EXPECT_EQ(options->scene, "Game1_Piano");
@@ -27,10 +27,11 @@ TEST(PageQueryTest, TurnsParametersIntoFlagsTheDesktopParserReads) {
 }
 
 TEST(PageQueryTest, DecodesTheAddressAndSkipsEmptyParts) {
-  const auto args = pageArguments("&platform=Huawei%20P9+lite&&trace=0&");
-  ASSERT_TRUE(args);
-  EXPECT_EQ(*args, (std::vector<std::string>{"--platform=Huawei P9 lite"}));
-  EXPECT_TRUE(pageArguments("")->empty());
+  std::string why;
+  const auto page = pageArguments("&platform=Huawei%20P9+lite&&trace=0&", &why);
+  ASSERT_TRUE(page) << why;
+  EXPECT_EQ(*page, (std::vector<std::string>{"--platform=Huawei P9 lite"}));
+  EXPECT_EQ(pageArguments(""), std::vector<std::string>{});
 }
 
 TEST(PageQueryTest, RefusesWhatAPageCannotDoWithAMessage) {
@@ -46,7 +47,7 @@ TEST(PageQueryTest, RefusesWhatAPageCannotDoWithAMessage) {
     EXPECT_NE(why.find(c.inMessage), std::string::npos) << c.query << ": " << why;
   }
   // A bad value is the desktop parser's to report, as on the command line.
-  EXPECT_FALSE(parseCommandLine(*pageArguments("seed=many")));
+  EXPECT_FALSE(parseCommandLine(pageArguments("seed=many").value()));
 }
 
 }  // namespace

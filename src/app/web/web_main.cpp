@@ -15,7 +15,6 @@
 #include "app/page_query.h"
 #include "app/trace_writer.h"
 #include "platform/core/engine.h"
-#include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/web/persisted_settings_store.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_motion.h"
@@ -36,7 +35,6 @@ constexpr double kLongestFrame = 0.1;
 
 // Everything the page keeps alive between frames, in the order it must outlive itself.
 struct WebPage : AppHooks {
-  std::unique_ptr<TtfTextRasterizer> text;
   std::unique_ptr<TraceWriter> trace;
   std::unique_ptr<App> app;
   WebMotion motion;
@@ -88,8 +86,6 @@ int main() {
   }
 
   auto* page = new WebPage();  // lives as long as the page
-  page->text = std::make_unique<TtfTextRasterizer>(nullptr, TtfFontFiles{kTextFont, kEmojiFont});
-  for (const std::string& p : page->text->problems()) std::cerr << "wumbly: " << p << "\n";
 
   int pageWidth = 0, pageHeight = 0;
   pageSize(&pageWidth, &pageHeight);
@@ -104,7 +100,8 @@ int main() {
   setup.dataDir = kPersistentDir;
   setup.platform = o.platform;
   setup.resourceDir = kResourceDir;
-  setup.text = page->text.get();
+  setup.textFont = kTextFont;
+  setup.emojiFont = kEmojiFont;
   std::string traceError;
   setup.listen = [page, &o, &traceError](Engine& engine) {
     if (!o.trace) return;
@@ -115,8 +112,8 @@ int main() {
     if (page->trace) page->trace->attach(engine.trace());
   };
   setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
-  setup.device = [](Engine& engine) { return std::make_unique<WebDevice>(kPersistentDir, &engine.trace()); };
-  setup.settings = [](Engine& engine) {
+  setup.makeDevice = [](Engine& engine) { return std::make_unique<WebDevice>(kPersistentDir, &engine.trace()); };
+  setup.makeSettings = [](Engine& engine) {
     return std::make_unique<PersistedSettingsStore>(
         std::string(kPersistentDir) + "/settings.txt",
         [&engine](const std::string& line) { engine.log().write(line); });

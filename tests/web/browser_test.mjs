@@ -4,7 +4,8 @@
 // the app: its trace (trace=1: JSON lines on the console) and, for where
 // things are, a dump of the desktop program at the same size and seed.
 //   node tests/web/browser_test.mjs [NAME-FILTER]
-import { readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { pixelDifference } from "./png.mjs";
 import {
   PHONE, centre, desktopDump, desktopRun, firstFrame, launch, object, openPage, phoneContext, serveSite,
@@ -174,6 +175,27 @@ test("a chosen language survives a reload", async ({ ctx, server }) => {
   const stored = await t.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/data/settings.txt")));
   check(stored.includes(set.key) && stored.includes(String(set.value)), `settings after reload: ${stored}`);
   check(pixelDifference(chosen, await t.page.screenshot()) < 0.01, "the menu after the reload is not the chosen one");
+});
+
+test("the clips packed as Ogg Vorbis come back as long and as loud as they were baked", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "MainMenu");
+  const rms = (bytes) => {
+    const b = Buffer.from(bytes);
+    let sum = 0;
+    const n = (b.length - 44) / 2;
+    for (let i = 0; i < n; i++) sum += b.readInt16LE(44 + i * 2) ** 2;
+    return { n, rms: Math.sqrt(sum / n) };
+  };
+  const baked = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build/resources");
+  const clips = ["piano/note/C4", "lang/2", "numeros/3"].filter((c) => existsSync(`${baked}/${c}.wav`));
+  check(clips.length > 0, `no baked clips in ${baked}`);
+  for (const clip of clips) {
+    const page = rms(await t.page.evaluate((p) => Array.from(Module.FS.readFile(`/resources/${p}.wav`)), clip));
+    const disk = rms(readFileSync(`${baked}/${clip}.wav`));
+    check(page.n === disk.n, `${clip}: ${page.n} samples, baked ${disk.n}`);
+    const db = 20 * Math.log10(page.rms / disk.rms);
+    check(Math.abs(db) < 0.5, `${clip}: ${db.toFixed(2)} dB from the baked clip`);
+  }
 });
 
 test("the page loads with the server stopped on a second visit", async ({ browser }) => {

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
       break;
   }
   if (i >= argc || std::strcmp(argv[i], "--") != 0 || i + 1 >= argc) {
-    std::fprintf(stderr, "usage: window_watch [--settle-max S] [--quiet S] [--during CMD] -- PROGRAM ARGS...\n");
+    std::fprintf(stderr,
+                 "usage: window_watch [--settle-max S] [--quiet S] [--during CMD] -- PROGRAM ARGS...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -194,8 +195,10 @@ int main(int argc, char** argv) {
   XCloseDisplay(display);
   if (before < 0 || after < 0) return fail("ended before the measurement was over");
   if (commandStatus != 0) std::fprintf(stderr, "window_watch: the command failed (%d)\n", commandStatus);
-  std::printf("first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f%s peak_rss_mb=%.1f cpu_s=%.3f stretch_s=%.1f\n",
-              firstWindow * 1000, firstContent * 1000, settled, settled >= settleMax ? "(busy)" : "", peak,
-              after - before, stretch);
+  std::printf(
+      "first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f%s peak_rss_mb=%.1f cpu_s=%.3f "
+      "stretch_s=%.1f\n",
+      firstWindow * 1000, firstContent * 1000, settled, settled >= settleMax ? "(busy)" : "", peak,
+      after - before, stretch);
   return commandStatus == 0 ? 0 : 1;
 }

@@ -119,7 +119,8 @@ void bakeUprightShrunk(const Picture& src, const BakeRequest& s, int x0, int y0,
   const int w = x1 - x0;
   std::vector<Premul> pre(std::size_t(w) * std::size_t(y1 - y0));
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)] = texel(src, x, y);
+    for (int x = x0; x < x1; ++x)
+      pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)] = texel(src, x, y);
   auto at = [&](int x, int y) -> const Premul& {
     return pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)];
   };

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "ads/ad_empty.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
 #include "shell/advertising_manager_object.h"
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/canvas_viewport.h"
 #include "platform/render/draw_list.h"
@@ -17,6 +18,7 @@
 #endif
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

@@ -6,8 +6,11 @@
 
 #include <vector>
 
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
 #include "platform/render/canvas_viewport.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 namespace {

@@ -59,7 +59,8 @@ SdlAudioOut::~SdlAudioOut() {
 void SdlAudioOut::callback(void* self, Uint8* stream, int len) {
   std::memset(stream, 0, std::size_t(len));
   auto* out = static_cast<SdlAudioOut*>(self);
-  out->mix(reinterpret_cast<float*>(stream), len / int(sizeof(float)) / std::max<int>(1, out->spec_.channels));
+  out->mix(reinterpret_cast<float*>(stream),
+           len / int(sizeof(float)) / std::max<int>(1, out->spec_.channels));
 }
 
 void SdlAudioOut::mix(float* out, int frames) {
@@ -92,7 +93,8 @@ SdlAudioOut::Samples SdlAudioOut::samplesFor(const SoundClip& clip) {
   std::erase_if(converted_, [](const auto& kv) { return kv.second.clip.expired(); });
   // Our clips are mono floats; SDL converts the rate and the channel count.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, AUDIO_F32SYS, spec_.channels, spec_.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, AUDIO_F32SYS, spec_.channels, spec_.freq) <
+      0)
     return nullptr;
   const std::size_t inBytes = clip->samples.size() * sizeof(float);
   std::vector<Uint8> bytes(inBytes * std::size_t(std::max(1, cvt.len_mult)));

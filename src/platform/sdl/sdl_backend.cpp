@@ -13,7 +13,10 @@
 #include "platform/render/canvas_viewport.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_baker.h"
+#if defined(WUMBLY_SDL_MIXER)
 #include "platform/sdl/mixer_audio_out.h"
+#endif
+#include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/ui/screen.h"
 
@@ -606,7 +609,11 @@ std::size_t SdlBackend::bakedCount() const {
 
 std::unique_ptr<AudioOut> SdlBackend::openAudio(std::string* why) {
   if (impl_->config.headless) return std::make_unique<SilentAudioOut>();
+#if defined(WUMBLY_SDL_MIXER)
   if (auto out = MixerAudioOut::open(why)) return out;
+#else
+  if (auto out = SdlAudioOut::open(why)) return out;
+#endif
   return std::make_unique<SilentAudioOut>();
 }
 

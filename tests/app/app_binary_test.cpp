@@ -2,6 +2,7 @@
 // and exit code 2 before anything runs; a good run writes what it was asked.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -27,10 +28,13 @@ struct AppRun {
   std::string err;
 };
 
-AppRun runApp(const std::filesystem::path& dir, const std::string& args) {
+// `env` sets or unsets variables as env(1) takes them; a window gets SDL's
+// dummy driver by name unless it says otherwise.
+AppRun runApp(const std::filesystem::path& dir, const std::string& args,
+              const std::string& env = "SDL_VIDEODRIVER=dummy") {
   const auto errFile = dir / "stderr.txt";
-  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + WUMBLY_BINARY +
-                          "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+  const std::string cmd = "env " + env + " SDL_AUDIODRIVER=dummy '" + WUMBLY_BINARY + "' " + args +
+                          " >/dev/null 2>'" + errFile.string() + "'";
   const int status = std::system(cmd.c_str());
   AppRun r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -165,6 +169,21 @@ TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
   EXPECT_LT(frame, 40) << quit;
 }
 
+// SDL, finding no display, falls back to a driver that shows nothing: a
+// window nobody can see must not run for ever and report success.
+TEST(AppBinaryTest, AWindowWithNoDisplayFailsUnlessAnOffScreenDriverWasAskedFor) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  const std::string args = "--seconds 0.2 --data-dir '" + d.string() + "'";
+  const AppRun none = runApp(d, args, "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:999");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_NE(none.err.find("no window could be opened (try --headless)"), std::string::npos) << none.err;
+  for (const char* driver : {"offscreen", "dummy"}) {
+    const AppRun asked = runApp(d, args, std::string("SDL_VIDEODRIVER=") + driver + " DISPLAY=:999");
+    EXPECT_EQ(asked.code, 0) << driver << ": " << asked.err;
+  }
+}
+
 TEST(AppBinaryTest, AWindowDealsANewBoardEachLaunchAndHeadlessRunsRepeat) {
   testing::ScratchDir dir;
   const auto d = dir.path();
@@ -204,6 +223,36 @@ TEST(AppBinaryDataDirTest, ALinkLoopIsBadInputNotACrash) {
     EXPECT_EQ(r.code, 2) << data << ": " << r.err;
     EXPECT_NE(r.err.find("cannot use the data directory"), std::string::npos) << r.err;
   }
+}
+
+// No per-user directory (the home folder is a file here): the app uses one of
+// its own in the temporary directory and says so, never the shared name a
+// link may have been planted at; if its own name is taken by a link, it
+// stops and says why.
+TEST(AppBinaryDataDirTest, WithoutAHomeFolderTheDataGoesToAPrivateDirectory) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ofstream(d / "home");
+  const auto tmp = d / "tmp", victim = d / "victim";
+  std::filesystem::create_directories(tmp);
+  std::filesystem::create_directories(victim);
+  std::filesystem::create_directory_symlink(victim, tmp / "wumbly");
+  const std::string env = "-u XDG_DATA_HOME HOME='" + (d / "home").string() + "' TMPDIR='" + tmp.string() + "'";
+  const auto own = tmp / ("wumbly-" + std::to_string(::getuid()));
+
+  const AppRun r = runApp(d, "--headless --scene MainMenu --seconds 0.2", env);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("settings and pictures go to \"" + own.string() + "\""), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(own / "settings.txt"));
+  EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(victim));
+
+  std::filesystem::remove_all(own);
+  std::filesystem::create_directory_symlink(victim, own);
+  const AppRun planted = runApp(d, "--headless --scene MainMenu --seconds 0.2", env);
+  EXPECT_EQ(planted.code, 1);
+  EXPECT_NE(planted.err.find("it is a symbolic link"), std::string::npos) << planted.err;
+  EXPECT_TRUE(std::filesystem::is_empty(victim));
 }
 
 // A data directory given relative to where the program starts: the files the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_host.h"
@@ -175,7 +176,24 @@ void Engine::runFrame(double realDelta) {
   routines_.resumeEndOfFrame();
   cleanup();
   applyLoad();
+  dropMessagesForMissingObjects();
   inFrame_ = false;
+}
+
+void Engine::dropMessagesForMissingObjects() {
+  // The names are gathered only when a message is waiting.
+  std::unordered_set<std::string> names;
+  auto isThere = [&](const std::string& object) {
+    if (names.empty())
+      for (const auto& o : objects_) names.insert(o->name());
+    return names.count(object) > 0;
+  };
+  const std::vector<HostMessage> dropped = host_->dropMessages(isThere);
+  if (dropped.empty()) return;
+  // One line a frame, however many came.
+  log_.write("host: dropped " + std::to_string(dropped.size()) + " message" + (dropped.size() == 1 ? "" : "s") +
+             " for objects that are not there (the first: " + dropped.front().method + " to \"" +
+             dropped.front().object + "\")");
 }
 
 double Engine::secondsUntilBusy() const {

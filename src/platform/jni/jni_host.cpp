@@ -125,6 +125,11 @@ std::vector<HostMessage> JniHost::takeMessages(const std::string& object) {
   return takeMessagesFor(messages_, object);
 }
 
+std::vector<HostMessage> JniHost::dropMessages(const std::function<bool(const std::string&)>& isThere) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return dropMessagesFor(messages_, isThere);
+}
+
 void JNICALL JniHost::sendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring argument) {
   JniHost* host = receiver_;
   if (!host) return;

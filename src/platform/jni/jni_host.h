@@ -37,6 +37,7 @@ class JniHost : public Host {
   // The activity's shareText(title, text, subject) builds the share intent.
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
   std::vector<HostMessage> takeMessages(const std::string& object) override;
+  std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) override;
 
  private:
   JniHost(JavaVM* vm, jclass activity, jclass bridge);

@@ -4,14 +4,15 @@
 
 #include "ads/advertising_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
 
-void AdEmpty::resetForTests() {
+const bool AdEmpty::resetsWithProcess_ = addProcessStateReset([] {
   Instance = nullptr;
   platform_ = VIVO;
-}
+});
 
 void AdEmpty::awake() {
   log().write("awake()...");

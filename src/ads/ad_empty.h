@@ -80,9 +80,6 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   // True while a rewarded video runs and the game waits for the host.
   bool waitingForReward() const { return waitingForReward_; }
 
-  // Back to a fresh process: no manager, platform VIVO.
-  static void resetForTests();
-
  protected:
   void awake() override;
   void start() override;
@@ -98,6 +95,8 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   void resume();
 
   static inline platformName platform_ = VIVO;
+  // Back to a fresh process: no manager, platform VIVO (see platform/core/process_state.h).
+  static const bool resetsWithProcess_;
   SceneObject* loopDialog = nullptr;
   SceneObject* rewardDialog = nullptr;
   bool waitingForReward_ = false;

@@ -12,6 +12,7 @@
 #include "ads/ad_requests.h"
 #include "ads/plat.h"
 #include "app/key_input.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_host.h"
 #include "platform/services/settings_store.h"
@@ -33,7 +34,7 @@ class FocusDevice : public HeadlessDevice {
 class AdEmptyTest : public ::testing::Test {
  protected:
   explicit AdEmptyTest(const std::string& platform = "") {
-    AdEmpty::resetForTests();
+    resetProcessState();
     Engine& e = rt.engine();
     e.log().setSink([](const std::string&) {});
     e.trace().listen([this](const TraceEvent& ev) {
@@ -69,7 +70,7 @@ class AdEmptyTest : public ::testing::Test {
     rt.start("Start");
     rt.step();
   }
-  ~AdEmptyTest() override { AdEmpty::resetForTests(); }
+  ~AdEmptyTest() override { resetProcessState(); }
 
   AdEmpty& manager() { return *AdEmpty::Instance; }
   void goToGame() {
@@ -341,7 +342,7 @@ TEST_F(AdEmptyTest, LockOverlaysUnlockTogetherAfterAWatchedVideoAndStayUnlocked)
 }
 
 TEST(AdButtonAloneTest, ATapWithNoManagerIsIgnored) {
-  AdEmpty::resetForTests();
+  resetProcessState();
   HeadlessRuntime rt;
   rt.engine().scenes().add("Alone", [](Engine& e) {
     SceneObject& canvas = e.create("Canvas");

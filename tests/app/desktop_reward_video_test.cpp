@@ -1,12 +1,13 @@
 // The desktop app unlocks the locked game as a parent would: the lock, the
 // reward dialog's yes, the simulated video; a skipped video unlocks nothing,
 // and either way the game's time runs again afterwards.
+#include "app/desktop_reward_video.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "app/desktop_reward_video.h"
 #include "games/kit/app_run.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
@@ -28,8 +29,8 @@ VideoRun watch(const std::string& after, double seconds = 11) {
                                 "4 tap @Canvas/Slot4/Lock\n"
                                 "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n"
                              << after;
-  EXPECT_EQ(testing::runApp(d, "--seconds " + std::to_string(seconds) + " --script '" + (d / "s.txt").string() + "' --trace '" +
-                                   (d / "t.jsonl").string() + "'"),
+  EXPECT_EQ(testing::runApp(d, "--seconds " + std::to_string(seconds) + " --script '" +
+                                   (d / "s.txt").string() + "' --trace '" + (d / "t.jsonl").string() + "'"),
             0);
   VideoRun r;
   for (const nlohmann::json& ev : testing::readJsonLines(d / "t.jsonl")) {

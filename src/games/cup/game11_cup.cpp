@@ -45,9 +45,12 @@ void Game11_Cup::play(const SoundClip& clip) {
 Routine Game11_Cup::init(float timeToWait) {
   co_await wait(timeToWait);
   MOVIMENTS = movesFor(GameHelper::DIFICULTAD);
+  // The last turn's ball goes only once its cup has landed: a right guess
+  // starts this turn as its cup starts down, and a ball that vanished under a
+  // cup still in the air would look like a trick.
+  co_await wait(0.5);
   for (int i = 0; i < int(cups.size()); ++i)
     if (SceneObject* ball = part(i, "Ball")) ball->setActive(false);
-  co_await wait(0.5);
 
   if (cups.empty()) co_return;
   if (dontTouch) dontTouch->setActive(true);
@@ -58,26 +61,28 @@ Routine Game11_Cup::init(float timeToWait) {
   startRoutine("mixCups", mixCups(4.0f));
 }
 
+// Lifts and lowers start from where the cup and its shadow stand: a lowered
+// cup rests at -80, and a lift from 0 would jump 80 units in its first frame.
 Routine Game11_Cup::showCup(float time, int numCup) {
   co_await wait(time);
-  const float down = 0, up = 100, small = 1, big = 1.4f;
+  const float up = 100, big = 1.4f;
   if (SceneObject* cup = part(numCup, "Cup"))
-    tweens().anchoredY(*cup, up, Duration::realMillis(500), {"cupY", Ease::EaseOut, {}}, &down);
+    tweens().anchoredY(*cup, up, Duration::realMillis(500), {"cupY", Ease::EaseOut, {}});
   if (SceneObject* shadow = part(numCup, "Sombra")) {
-    tweens().scaleX(*shadow, big, Duration::realMillis(500), {"sombraX", Ease::EaseOut, {}}, &small);
-    tweens().scaleY(*shadow, big, Duration::realMillis(500), {"sombraY", Ease::EaseOut, {}}, &small);
+    tweens().scaleX(*shadow, big, Duration::realMillis(500), {"sombraX", Ease::EaseOut, {}});
+    tweens().scaleY(*shadow, big, Duration::realMillis(500), {"sombraY", Ease::EaseOut, {}});
   }
   play(soundMove);
 }
 
 Routine Game11_Cup::hideCup(float time, int numCup) {
   co_await wait(time);
-  const float up = 100, rest = -80, small = 1, big = 1.4f;
+  const float rest = -80, small = 1;
   if (SceneObject* cup = part(numCup, "Cup"))
-    tweens().anchoredY(*cup, rest, Duration::realMillis(500), {"cupY", Ease::EaseIn, {}}, &up);
+    tweens().anchoredY(*cup, rest, Duration::realMillis(500), {"cupY", Ease::EaseIn, {}});
   if (SceneObject* shadow = part(numCup, "Sombra")) {
-    tweens().scaleX(*shadow, small, Duration::realMillis(500), {"sombraX", Ease::EaseIn, {}}, &big);
-    tweens().scaleY(*shadow, small, Duration::realMillis(500), {"sombraY", Ease::EaseIn, {}}, &big);
+    tweens().scaleX(*shadow, small, Duration::realMillis(500), {"sombraX", Ease::EaseIn, {}});
+    tweens().scaleY(*shadow, small, Duration::realMillis(500), {"sombraY", Ease::EaseIn, {}});
   }
   co_await wait(0.5);
   play(soundMove);  // as the cup lands

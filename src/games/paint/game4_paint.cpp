@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/paint/paint_path.h"
 #include "games/paint/paint_pictures.h"
 #include "games/paint/pinch_zoom_camera.h"
 #include "platform/audio/sound_player.h"
@@ -82,6 +83,7 @@ void Game4_Paint::showPage(int index) {
   if (pathTiles) {
     const bool path = pictureName(pages[page_]) == kPathPageName;
     // Fresh tiles for every visit: every light off, and the trace starts anew.
+    PaintPath::resetStatics();
     for (SceneObject* tile : pathTiles->children())
       for (const char* part : {"center", "up", "down", "right", "left"})
         if (SceneObject* c = tile->find(part)) c->setActive(false);

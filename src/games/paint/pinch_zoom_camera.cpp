@@ -5,6 +5,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 
 namespace wumbly {
@@ -45,7 +46,7 @@ void PinchZoomCamera::update() {
     const Vec3 p = cam->object().position();
     cam->object().setPosition({p.x - d.x * dt, p.y - d.y * dt, p.z});
     clampPosition();
-  } else if (zoomEnabled && in.touchCount() == 2) {
+  } else if (zoomEnabled && in.touchCount() == 2 && (!canvas || canvas->gesture())) {
     const Touch& t0 = in.touch(0);
     const Touch& t1 = in.touch(1);
     const Vec2 before0 = t0.position - t0.deltaPosition, before1 = t1.position - t1.deltaPosition;

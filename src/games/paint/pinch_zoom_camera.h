@@ -16,6 +16,7 @@
 namespace wumbly {
 
 class Camera;
+class PaintingCanvas;
 
 class PinchZoomCamera : public ComponentOf<PinchZoomCamera> {
  public:
@@ -28,6 +29,9 @@ class PinchZoomCamera : public ComponentOf<PinchZoomCamera> {
   Vec2 panLimitMin{0, 0}, panLimitMax{0, 0};
   // Two fingers pan as well as zoom (see above).
   bool pinchPans = false;
+  // With a canvas, two fingers zoom only once the canvas has taken them for
+  // a gesture: a lift and the next press in one frame are two strokes.
+  const PaintingCanvas* canvas = nullptr;
   // Each wheel notch scales the view by this much.
   float wheelZoomStep = 0.85f;
 

@@ -14,12 +14,15 @@ void TouchTracker::down(int finger, Vec2 pos) {
   if (auto* f = findLive(finger)) {  // a lost "up": treat as a new touch
     f->canceled = true;
   }
-  fingers_.push_back(Finger{finger, pos, pos});
+  fingers_.push_back(Finger{finger, pos, pos, {pos}});
 }
 
 void TouchTracker::move(int finger, Vec2 pos) {
   if (auto* f = findLive(finger)) {
-    if (!(f->pos == pos)) f->moved = true;
+    if (!(f->pos == pos)) {
+      f->moved = true;
+      f->path.push_back(pos);
+    }
     f->pos = pos;
   }
 }
@@ -43,6 +46,8 @@ std::vector<Touch> TouchTracker::frame() {
     t.fingerId = f.id;
     t.position = f.pos;
     t.deltaPosition = f.pos - f.reported;
+    t.samples = std::move(f.path);
+    f.path.clear();
     if (!f.reportedBegan) {
       t.phase = TouchPhase::Began;
       t.deltaPosition = {};

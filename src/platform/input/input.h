@@ -17,6 +17,11 @@ struct Touch {
   Vec2 position;
   Vec2 deltaPosition;  // movement since the previous frame
   TouchPhase phase = TouchPhase::Began;
+  // Every position the finger reported since the previous frame, in order,
+  // the last one being `position` (the press point first in the frame it
+  // began; empty while it stands still). A slow frame thins nothing: a game
+  // that draws the finger's path follows these instead of the one position.
+  std::vector<Vec2> samples;
 };
 
 class Input {
@@ -75,6 +80,7 @@ class TouchTracker {
   struct Finger {
     int id;
     Vec2 pos, reported;
+    std::vector<Vec2> path;  // positions since the last frame
     bool reportedBegan = false;
     bool moved = false;
     bool released = false;

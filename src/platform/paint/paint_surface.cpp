@@ -165,6 +165,7 @@ void PaintSurface::setOutline(PictureRef outline) {
   std::fill(paint_.begin(), paint_.end(), pack(paper_));
   std::fill(painted_.begin(), painted_.end(), 0);
   steps_.clear();
+  redone_.clear();
   inStep_ = false;
   relabel();
   touched_.clear();
@@ -207,26 +208,20 @@ void PaintSurface::beginStep() {
     stepId_ = 1;
   }
   steps_.push_back({});
-  while (int(steps_.size()) > kUndoSteps) {
-    // The forgotten step's buffers serve the new one: no fresh pages to fault in.
-    for (TileCopy& t : steps_.front().tiles)
-      if (t.pixels.size() > 1 && spareTiles_.size() < std::size_t(tilesX_) * tilesY_)
-        spareTiles_.push_back(std::move(t.pixels));
-    steps_.pop_front();
-  }
+  while (int(steps_.size()) > kUndoSteps) steps_.pop_front();
 }
 
 void PaintSurface::endStep() {
   if (!inStep_) return;
   inStep_ = false;
   // A step that changed nothing (a tap on a colour it already had) is no step.
-  if (!steps_.empty() && steps_.back().tiles.empty()) steps_.pop_back();
+  if (!steps_.empty() && steps_.back().tiles.empty())
+    steps_.pop_back();
+  else
+    forgetRedo();
 }
 
-void PaintSurface::save(int x, int y) {
-  const int t = (y / kTile) * tilesX_ + x / kTile;
-  if (tileSaved_[t] == stepId_) return;
-  tileSaved_[t] = stepId_;
+PaintSurface::TileCopy PaintSurface::copyTile(int t) const {
   const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
   const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
   TileCopy copy{t, {}};
@@ -239,18 +234,50 @@ void PaintSurface::save(int x, int y) {
   }
   if (uniform) {
     copy.pixels.assign(1, first);
-  } else {
-    if (!spareTiles_.empty()) {
-      copy.pixels = std::move(spareTiles_.back());
-      spareTiles_.pop_back();
-      copy.pixels.clear();
-    }
-    copy.pixels.reserve(std::size_t(tw) * th);
-    for (int r = 0; r < th; ++r)
-      copy.pixels.insert(copy.pixels.end(), &paint_[index(tx, ty + r)], &paint_[index(tx, ty + r)] + tw);
+    return copy;
   }
+  copy.pixels.reserve(std::size_t(tw) * th);
+  for (int r = 0; r < th; ++r)
+    copy.pixels.insert(copy.pixels.end(), &paint_[index(tx, ty + r)], &paint_[index(tx, ty + r)] + tw);
+  return copy;
+}
+
+void PaintSurface::save(int x, int y) {
+  const int t = (y / kTile) * tilesX_ + x / kTile;
+  if (tileSaved_[t] == stepId_) return;
+  tileSaved_[t] = stepId_;
   tileCopy_[t] = int(steps_.back().tiles.size());
-  steps_.back().tiles.push_back(std::move(copy));
+  steps_.back().tiles.push_back(copyTile(t));
+}
+
+void PaintSurface::restoreTile(const TileCopy& copy) {
+  const int tx = (copy.tile % tilesX_) * kTile, ty = (copy.tile / tilesX_) * kTile;
+  const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
+  for (int r = 0; r < th; ++r) {
+    for (int c = 0; c < tw; ++c) {
+      const std::size_t i = index(tx + c, ty + r);
+      const std::uint32_t was =
+          copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
+      if (paint_[i] == was) continue;
+      touch(label_[i]);
+      write(i, unpack(was));
+    }
+  }
+  dirty(tx, ty, tx + tw - 1, ty + th - 1);
+}
+
+void PaintSurface::swapStep(std::deque<Step>& from, std::deque<Step>& to) {
+  Step step = std::move(from.back());
+  from.pop_back();
+  Step now;
+  for (const TileCopy& copy : step.tiles) now.tiles.push_back(copyTile(copy.tile));
+  for (const TileCopy& copy : step.tiles) restoreTile(copy);
+  to.push_back(std::move(now));
+  while (int(to.size()) > kUndoSteps) to.pop_front();
+}
+
+void PaintSurface::forgetRedo() {
+  redone_.clear();
 }
 
 void PaintSurface::saveSpan(int x0, int x1, int y) {
@@ -512,24 +539,77 @@ void PaintSurface::clear() {
 bool PaintSurface::undo() {
   if (inStep_) endStep();
   if (steps_.empty()) return false;
-  Step step = std::move(steps_.back());
-  steps_.pop_back();
-  for (const TileCopy& copy : step.tiles) {
-    const int tx = (copy.tile % tilesX_) * kTile, ty = (copy.tile / tilesX_) * kTile;
-    const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
-    for (int r = 0; r < th; ++r) {
-      for (int c = 0; c < tw; ++c) {
-        const std::size_t i = index(tx + c, ty + r);
-        const std::uint32_t was =
-            copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
-        if (paint_[i] == was) continue;
-        touch(label_[i]);
-        write(i, unpack(was));
-      }
-    }
-    dirty(tx, ty, tx + tw - 1, ty + th - 1);
-  }
+  swapStep(steps_, redone_);
   return true;
+}
+
+bool PaintSurface::redo() {
+  if (inStep_) endStep();
+  if (redone_.empty()) return false;
+  swapStep(redone_, steps_);
+  return true;
+}
+
+void PaintSurface::stamp(const Picture& sticker, Vec2 centre, float size) {
+  if (sticker.width <= 0 || sticker.height <= 0 || size <= 0 ||
+      sticker.rgba.size() < std::size_t(sticker.width) * sticker.height * 4)
+    return;
+  const bool own = !inStep_;
+  if (own) beginStep();
+  const float k = size / float(std::max(sticker.width, sticker.height));
+  const float w = sticker.width * k, h = sticker.height * k;
+  const int x0 = std::max(0, int(std::floor(centre.x - w / 2))),
+            x1 = std::min(width_ - 1, int(centre.x + w / 2));
+  const int y0 = std::max(0, int(std::floor(centre.y - h / 2))),
+            y1 = std::min(height_ - 1, int(centre.y + h / 2));
+  for (int y = y0; y <= y1; ++y) {
+    const float sy = (y + 0.5f - (centre.y - h / 2)) / k;
+    if (sy < 0 || sy >= float(sticker.height)) continue;
+    bool saved = false;
+    for (int x = x0; x <= x1; ++x) {
+      const float sx = (x + 0.5f - (centre.x - w / 2)) / k;
+      if (sx < 0 || sx >= float(sticker.width)) continue;
+      const std::uint8_t* px = sticker.pixel(int(sx), int(sy));
+      if (px[3] == 0) continue;
+      if (!saved) {
+        saveSpan(x0, x1, y);
+        saved = true;
+      }
+      const std::size_t i = index(x, y);
+      const Rgba8 was = unpack(paint_[i]);
+      const int a = px[3];
+      write(i, {std::uint8_t((px[0] * a + was.r * (255 - a) + 127) / 255),
+                std::uint8_t((px[1] * a + was.g * (255 - a) + 127) / 255),
+                std::uint8_t((px[2] * a + was.b * (255 - a) + 127) / 255), 255});
+      touch(label_[i]);
+    }
+  }
+  if (x0 <= x1 && y0 <= y1) dirty(x0, y0, x1, y1);
+  if (own) endStep();
+}
+
+bool PaintSurface::loadPaint(const Picture& paint) {
+  steps_.clear();
+  redone_.clear();
+  inStep_ = false;
+  std::fill(paint_.begin(), paint_.end(), pack(paper_));
+  const bool fits = paint.width == width_ && paint.height == height_ &&
+                    paint.rgba.size() == std::size_t(width_) * height_ * 4;
+  if (fits)
+    for (std::size_t i = 0; i < paint_.size(); ++i) {
+      const std::uint8_t* p = &paint.rgba[i * 4];
+      paint_[i] = pack({p[0], p[1], p[2], 255});
+    }
+  recount(0, 0, width_ - 1, height_ - 1);
+  touched_.clear();
+  std::fill(regionTouched_.begin(), regionTouched_.end(), 0);
+  dirty(0, 0, width_ - 1, height_ - 1);
+  return fits;
+}
+
+bool PaintSurface::blank() const {
+  const std::uint32_t p = pack(paper_);
+  return std::all_of(paint_.begin(), paint_.end(), [p](std::uint32_t v) { return v == p; });
 }
 
 int PaintSurface::regionAt(int x, int y) const {

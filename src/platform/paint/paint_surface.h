@@ -81,10 +81,26 @@ class PaintSurface {
   // colour is left.
   FillResult floodFill(int x, int y, Rgba8 colour);
 
+  // A picture pressed on like a sticker, centred on `centre`, its longer
+  // side `size` pixels, blended by its own alpha. One step of its own.
+  void stamp(const Picture& sticker, Vec2 centre, float size);
+
   // Paper everywhere, as one undoable step.
   void clear();
+  // Takes back the last step; redo puts it back. Any new step forgets what
+  // could be redone.
   bool undo();
+  bool redo();
   int undoSteps() const { return int(steps_.size()); }
+  int redoSteps() const { return int(redone_.size()); }
+  void forgetRedo();
+
+  // The paint alone (mode 1 of a screenshot) put back, as kept from an
+  // earlier visit: false, and the page left blank, when it does not fit.
+  // Forgets undo.
+  bool loadPaint(const Picture& paint);
+  // True when no pixel differs from the paper.
+  bool blank() const;
 
   // Regions.
   int regionAt(int x, int y) const;
@@ -101,24 +117,27 @@ class PaintSurface {
   PictureRef picture();
 
  private:
+  struct TileCopy {
+    int tile;
+    std::vector<std::uint32_t> pixels;  // one pixel when the tile was one colour
+  };
+  struct Step {
+    std::vector<TileCopy> tiles;
+  };
   std::size_t index(int x, int y) const { return std::size_t(y) * width_ + x; }
   bool paintedColour(Rgba8 c) const;
   void write(std::size_t i, Rgba8 c);
   void save(int x, int y);  // the tile holding the pixel, once per step
+  TileCopy copyTile(int tile) const;
+  void restoreTile(const TileCopy& copy);
+  // Restores `from`'s tiles, first keeping their present pixels as a step in `to`.
+  void swapStep(std::deque<Step>& from, std::deque<Step>& to);
   void saveSpan(int x0, int x1, int y);
   Rgba8 original(std::size_t i) const;  // the pixel as it was when the step began
   void dirty(int x0, int y0, int x1, int y1);
   void touch(int region);
   void relabel();
   void recount(int x0, int y0, int x1, int y1);
-
-  struct TileCopy {
-    int tile;
-    std::vector<std::uint32_t> pixels;
-  };
-  struct Step {
-    std::vector<TileCopy> tiles;
-  };
 
   int width_, height_;
   int tilesX_, tilesY_;
@@ -135,6 +154,7 @@ class PaintSurface {
   bool inStep_ = false;
   std::uint32_t stepId_ = 0;
   std::deque<Step> steps_;
+  std::deque<Step> redone_;
   std::vector<std::uint32_t> tileSaved_;  // step id that saved the tile
   std::vector<int> tileCopy_;             // its index in the current step
   std::vector<std::uint32_t> strokeStamp_;
@@ -142,7 +162,6 @@ class PaintSurface {
 
   std::vector<std::uint8_t> lineMask_;  // 1 under the outline
   std::vector<std::uint8_t> fillMark_;
-  std::vector<std::vector<std::uint32_t>> spareTiles_;
 
   std::shared_ptr<Picture> picture_;
   int dirtyX0_ = 1, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty while x0 > x1

@@ -30,6 +30,10 @@ std::unique_ptr<Component> PaintingCanvas::clone() const {
   c->paper = paper;
   c->palette = palette;
   c->brushSizes = brushSizes;
+  c->stickers = stickers;
+  c->stickerScale = stickerScale;
+  c->onToolUsed = onToolUsed;
+  c->sticker_ = sticker_;
   c->tool_ = tool_;
   c->colour_ = colour_;
   c->brush_ = brush_;
@@ -66,21 +70,37 @@ void PaintingCanvas::show() {
 void PaintingCanvas::setPage(PictureRef outline) {
   surface().setOutline(std::move(outline));
   stroking_ = false;
+  fingers_.clear();
   show();
 }
 
 bool PaintingCanvas::undo() {
   stroking_ = false;
+  fingers_.clear();
   const bool undone = surface().undo();
   reportAreas();
   show();
   return undone;
 }
 
+bool PaintingCanvas::redo() {
+  stroking_ = false;
+  fingers_.clear();
+  const bool redone = surface().redo();
+  reportAreas();
+  show();
+  return redone;
+}
+
 void PaintingCanvas::clear() {
   stroking_ = false;
+  fingers_.clear();
   surface().clear();
   show();
+}
+
+void PaintingCanvas::setStickerIndex(int i) {
+  if (!stickers.empty()) sticker_ = std::clamp(i, 0, int(stickers.size()) - 1);
 }
 
 PictureRef PaintingCanvas::screenshot(int mode) {
@@ -119,7 +139,7 @@ Vec3 PaintingCanvas::worldPoint(Vec2 pixel) const {
 void PaintingCanvas::onDisable() {
   if (stroking_) surface().endStep();
   stroking_ = false;
-  finger_ = -1;
+  fingers_.clear();
 }
 
 void PaintingCanvas::update() {
@@ -128,69 +148,137 @@ void PaintingCanvas::update() {
   if (renderer_) renderer_->sprite = surface().picture();
 }
 
+float PaintingCanvas::radius() const {
+  return brushSizes.empty() ? 10.f : brushSizes[std::clamp(brush_, 0, int(brushSizes.size()) - 1)];
+}
+
+void PaintingCanvas::press(Finger& f, Vec2 screen) {
+  PaintSurface& s = surface();
+  Vec2 p;
+  canvasPoint(screen, p);
+  f.painting = true;
+  f.last = p;
+  lastWorld_ = worldPoint(p);
+  if (onToolUsed) onToolUsed(tool_);
+  switch (tool_) {
+    case PaintTool::Fill:
+      s.floodFill(int(std::floor(p.x)), int(std::floor(p.y)), currentColor());
+      return;
+    case PaintTool::Stamp:
+      if (!stickers.empty()) s.stamp(*stickers[std::size_t(sticker_)], p, radius() * stickerScale);
+      return;
+    case PaintTool::Brush:
+    case PaintTool::Eraser:
+      if (!stroking_) s.beginStep();
+      stroking_ = true;
+      s.strokeSegment(p, p, radius(), tool_ == PaintTool::Eraser ? paper : currentColor());
+      return;
+  }
+}
+
+void PaintingCanvas::paintTo(Finger& f, Vec2 p) {
+  if (tool_ != PaintTool::Brush && tool_ != PaintTool::Eraser) return;
+  if (p.x == f.last.x && p.y == f.last.y) return;
+  // The segment from the last point joins a fast finger's samples into one
+  // unbroken line, however far apart they are.
+  surface().strokeSegment(f.last, p, radius(), tool_ == PaintTool::Eraser ? paper : currentColor());
+  f.last = p;
+  lastWorld_ = worldPoint(p);
+}
+
+void PaintingCanvas::follow(Finger& f, const std::vector<Vec2>& screenPoints) {
+  for (Vec2 screen : screenPoints) {
+    // Off the page the point is still followed, so a line leaving the edge reaches it.
+    Vec2 p;
+    canvasPoint(screen, p);
+    paintTo(f, p);
+  }
+}
+
+void PaintingCanvas::endStroke() {
+  for (const Finger& f : fingers_)
+    if (f.painting) return;
+  if (stroking_) surface().endStep();
+  stroking_ = false;
+}
+
 void PaintingCanvas::paintTouch() {
   const Input& in = input();
-  PaintSurface& s = surface();
-  if (in.touchCount() >= 2) {
-    // A pinch: what the first finger began was not meant as paint.
-    if (stroking_) {
-      s.endStep();
-      s.undo();
+  const double now = time().unscaledTime;
+  if (gesture_) {
+    // Until every finger of the gesture has lifted.
+    gesture_ = std::any_of(in.touches().begin(), in.touches().end(), [](const Touch& t) {
+      return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    });
+    return;
+  }
+  // In the tracker's order, so a finger lifted in this frame has gone before
+  // the press that follows it in the same frame is seen.
+  for (const Touch& t : in.touches()) {
+    if (t.phase == TouchPhase::Began) {
+      // A press on a button, the palette or any UI element is not paint.
+      Vec2 p;
+      if (engine().events().raycast(t.position) || t.samples.empty() || !canvasPoint(t.samples.front(), p))
+        continue;
+      Finger f;
+      f.id = t.fingerId;
+      f.since = now;
+      const bool another =
+          std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& g) { return g.painting; });
+      if (another) {
+        f.held = t.samples;
+      } else {
+        press(f, t.samples.front());
+        follow(f, {t.samples.begin() + 1, t.samples.end()});
+      }
+      fingers_.push_back(std::move(f));
+      continue;
+    }
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == t.fingerId; });
+    if (it == fingers_.end()) continue;
+    Finger& f = *it;
+    if (f.painting)
+      follow(f, t.samples);
+    else
+      f.held.insert(f.held.end(), t.samples.begin(), t.samples.end());
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
+    if (!f.painting && !f.held.empty()) {
+      // Lifted before the two made a gesture: a press of its own after all.
+      press(f, f.held.front());
+      follow(f, {f.held.begin() + 1, f.held.end()});
+    }
+    fingers_.erase(it);
+    endStroke();
+  }
+  const bool painting =
+      std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.painting; });
+  if (!painting && !fingers_.empty()) {
+    // The painting finger lifted while the next was already down: that one paints now, from its press.
+    Finger& f = fingers_.front();
+    std::vector<Vec2> held = std::move(f.held);
+    f.held.clear();
+    if (!held.empty()) {
+      press(f, held.front());
+      follow(f, {held.begin() + 1, held.end()});
+    }
+  }
+  if (fingers_.size() >= 2) {
+    double together = 0;
+    for (const Finger& f : fingers_) together = std::max(together, f.since);
+    if (now - together + 1e-6 >= kGestureSeconds) {  // a hair of slack for summed frame steps
+      // A pinch: what the fingers began was not meant as paint.
+      PaintSurface& s = surface();
+      if (stroking_) {
+        s.endStep();
+        s.undo();
+        s.forgetRedo();
+      }
       s.takeTouchedRegions();
+      stroking_ = false;
+      fingers_.clear();
+      gesture_ = true;
     }
-    stroking_ = false;
-    gesture_ = true;
-    return;
-  }
-  if (in.touchCount() == 0) {
-    if (stroking_) s.endStep();
-    stroking_ = false;
-    gesture_ = false;
-    finger_ = -1;
-    return;
-  }
-  if (gesture_) return;  // until every finger of the gesture has lifted
-  const Touch& t = in.touch(0);
-  if (t.phase == TouchPhase::Began) {
-    if (stroking_) s.endStep();
-    stroking_ = false;
-    finger_ = -1;
-    // A press on a button, the palette or any UI element is not paint.
-    if (engine().events().raycast(t.position)) return;
-    Vec2 p;
-    if (!canvasPoint(t.position, p)) return;
-    finger_ = t.fingerId;
-    lastWorld_ = worldPoint(p);
-    if (tool_ == PaintTool::Fill) {
-      s.floodFill(int(std::floor(p.x)), int(std::floor(p.y)), currentColor());
-      finger_ = -1;
-      return;
-    }
-    s.beginStep();
-    stroking_ = true;
-    last_ = p;
-    s.strokeSegment(p, p, brushSizes.empty() ? 10.f : brushSizes[brush_],
-                    tool_ == PaintTool::Eraser ? paper : currentColor());
-    return;
-  }
-  if (!stroking_ || t.fingerId != finger_) return;
-  if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Ended) {
-    // The segment from the last point joins a fast finger's frames into
-    // one unbroken line, however far apart they are. Off the page the
-    // point is still followed, so a line leaving the edge reaches it.
-    Vec2 p;
-    canvasPoint(t.position, p);
-    if (p.x != last_.x || p.y != last_.y) {
-      s.strokeSegment(last_, p, brushSizes.empty() ? 10.f : brushSizes[brush_],
-                      tool_ == PaintTool::Eraser ? paper : currentColor());
-      lastWorld_ = worldPoint(p);
-      last_ = p;
-    }
-  }
-  if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-    s.endStep();
-    stroking_ = false;
-    finger_ = -1;
   }
 }
 

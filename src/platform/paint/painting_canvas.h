@@ -3,9 +3,13 @@
 // renderer on its object (in the world, so the camera can zoom and pan it),
 // painted by one finger with the current tool, colour and brush size.
 //
-// One finger paints; a second finger turns the touch into a gesture for the
-// camera, so the stroke it began is taken back and nothing is painted until
-// every finger has lifted. Touches that land on a UI element are the UI's.
+// Every press on the page is a stroke of its own, painted through every
+// sample the finger gave between frames, however the presses follow one
+// another (a lift and the next press in one frame are two strokes, not a
+// pinch). Only two fingers down together for kGestureSeconds make a gesture
+// for the camera: the stroke in progress is then taken back and nothing is
+// painted until every finger has lifted. A second finger that lifts sooner
+// paints what it touched. Touches that land on a UI element are the UI's.
 //
 // After every frame in which paint reached a region of the page, the
 // area-painted listeners hear the region's area, how much of it is painted,
@@ -23,7 +27,7 @@ namespace wumbly {
 
 class SpriteRenderer;
 
-enum class PaintTool { Brush, Fill, Eraser };
+enum class PaintTool { Brush, Fill, Eraser, Stamp };
 
 class PaintingCanvas : public Component {
  public:
@@ -36,6 +40,13 @@ class PaintingCanvas : public Component {
   std::vector<Rgba8> palette = defaultPalette();
   // Brush radii in canvas pixels, small to large.
   std::vector<float> brushSizes{7, 16, 34};
+  // The stamp tool's stickers; a sticker's longer side is this many brush radii.
+  std::vector<PictureRef> stickers;
+  float stickerScale = 7;
+  // Heard when a tool puts something on the page: a stroke's press, a fill, a stamp.
+  std::function<void(PaintTool)> onToolUsed;
+  // Two fingers down together this long (real seconds) are a gesture, not paint.
+  static constexpr double kGestureSeconds = 0.1;
 
   static std::vector<Rgba8> defaultPalette();
   // The canvas the app paints on now: the first active one in the scene.
@@ -55,7 +66,12 @@ class PaintingCanvas : public Component {
   // A new page to colour (null: blank paper). Forgets the undo steps.
   void setPage(PictureRef outline);
   bool undo();
+  bool redo();
   void clear();
+  int stickerIndex() const { return sticker_; }
+  void setStickerIndex(int i);
+  // Two fingers are moving the view: the camera's turn, not the paint's.
+  bool gesture() const { return gesture_; }
 
   void addAreaPaintedListener(AreaPainted listener) { listeners_.push_back(std::move(listener)); }
 
@@ -76,7 +92,21 @@ class PaintingCanvas : public Component {
   void onDisable() override;
 
  private:
+  // A finger on the page: painting, or held back while another paints
+  // (its samples kept until it is known to be no gesture).
+  struct Finger {
+    int id = 0;
+    double since = 0;
+    bool painting = false;
+    Vec2 last;
+    std::vector<Vec2> held;
+  };
   void paintTouch();
+  void press(Finger& f, Vec2 at);
+  void follow(Finger& f, const std::vector<Vec2>& screenPoints);
+  void paintTo(Finger& f, Vec2 pixel);
+  float radius() const;
+  void endStroke();
   void reportAreas();
   void show();
 
@@ -87,10 +117,10 @@ class PaintingCanvas : public Component {
   int brush_ = 1;
   std::vector<AreaPainted> listeners_;
 
-  int finger_ = -1;  // the finger painting now
+  int sticker_ = 0;
+  std::vector<Finger> fingers_;
   bool gesture_ = false;
-  bool stroking_ = false;
-  Vec2 last_;
+  bool stroking_ = false;  // a step is open for the strokes in progress
   Vec3 lastWorld_;
 };
 

@@ -10,6 +10,7 @@
 #include "assets/asset_registry.h"
 #include "games/cup/cup_test_scene.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"
@@ -133,7 +134,7 @@ TEST(CupMixTest, OneCupAloneStillMixesAndUnlocks) {
   Engine& e = rt.engine();
   e.setResources(std::make_unique<testing::SharedAssets>());
   e.log().setSink([](const std::string&) {});
-  GameHelper::resetForTests();
+  resetProcessState();
   Game11_Cup* game = nullptr;
   e.scenes().add("OneCup", [&game](Engine& en) {
     SceneObject& canvas = en.create("Canvas");
@@ -190,15 +191,16 @@ TEST_F(CupGuessTest, AWrongGuessRevealsTheBallKeepsAnEmptyBarEmptyAndReplaysTheT
   s.game().onClickCup(ball);  // a second press while judging
   s.rt.step();
   s.rt.step();
-  EXPECT_GT(s.lift(wrong), 0) << "the pressed cup lifts at once";
+  EXPECT_GT(s.lift(wrong), -80) << "the pressed cup lifts at once";
 
-  ASSERT_GE(s.until([&] { return s.lift(ball) > 0; }), 0);
+  ASSERT_GE(s.until([&] { return s.lift(ball) > -80; }), 0);
   EXPECT_TRUE(InFrame(s.now() - t0, 1.0)) << "the right cup shows the ball";
   EXPECT_TRUE(s.part(ball, "Ball").activeSelf());
   s.rt.step();
   EXPECT_LT(s.lift(wrong), 100) << "while the pressed cup goes down";
-  ASSERT_GE(s.until([&] { return !s.part(ball, "Ball").activeSelf(); }), 0);
-  EXPECT_TRUE(InFrame(s.now() - t0, 4.0)) << "the next turn hides the balls";
+  ASSERT_GE(s.until([&] { return s.blocker().activeSelf(); }), 0);
+  EXPECT_TRUE(InFrame(s.now() - t0, 4.5)) << "the next turn hides the old ball as it places its own";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.part(i, "Ball").activeSelf(), i == s.game().ballCup()) << i;
   EXPECT_FLOAT_EQ(s.lift(ball), -80);
   EXPECT_FLOAT_EQ(s.lift(wrong), -80);
 
@@ -213,6 +215,30 @@ TEST_F(CupGuessTest, AWrongGuessRevealsTheBallKeepsAnEmptyBarEmptyAndReplaysTheT
     EXPECT_TRUE(InFrame(moves[k], expected[k] + (k == 0 ? kFrame : 0))) << k;
 
   EXPECT_TRUE(InFrame(unlocked() - t0, 4.0 + 10.5)) << "a full show and mix again";
+}
+
+// A cup glides the whole way up and down, never jumping in one frame, and the
+// ball stays under a cup until that cup has landed: the next turn begins as
+// the right cup starts down.
+TEST_F(CupGuessTest, CupsGlideFromWhereTheyRestAndTheBallStaysTillItsCupLands) {
+  unlocked();
+  const int ball = s.game().ballCup();
+  const double t0 = s.now();
+  s.game().onClickCup(ball);
+  float last = s.lift(ball), biggestStep = 0;
+  bool hiddenInTheAir = false;
+  while (s.now() - t0 < 4.0) {
+    s.rt.step();
+    biggestStep = std::max(biggestStep, std::abs(s.lift(ball) - last));
+    last = s.lift(ball);
+    hiddenInTheAir = hiddenInTheAir || (!s.part(ball, "Ball").activeSelf() && s.lift(ball) > -79);
+    if (s.lift(ball) >= 100) {
+      EXPECT_GT(s.now() - t0, 0.45) << "a lift of 180 takes its 0.5 s";
+    }
+  }
+  EXPECT_LT(biggestStep, 20) << "180 units over 30 frames";
+  EXPECT_FALSE(hiddenInTheAir) << "the ball vanished under a raised cup";
+  EXPECT_FLOAT_EQ(s.lift(ball), -80);
 }
 
 TEST_F(CupGuessTest, ThreeRightGuessesFillTheClampedBarAndOpenTheWinLayer) {

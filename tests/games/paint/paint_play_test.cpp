@@ -86,7 +86,9 @@ TEST_F(PaintPlayTest, TwoFingersZoomAndCarryTheViewWithoutPainting) {
   const Vec2 mid = scene.onScreen(960, 540);
   rt.down(1, {mid.x - 100, mid.y});
   rt.down(2, {mid.x + 100, mid.y});
-  rt.step();
+  // Two fingers down together for a moment are a gesture.
+  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
+  EXPECT_TRUE(scene.canvas().gesture());
   rt.move(1, {mid.x - 300, mid.y});
   rt.move(2, {mid.x + 300, mid.y});
   rt.step();
@@ -102,7 +104,7 @@ TEST_F(PaintPlayTest, TwoFingersZoomAndCarryTheViewWithoutPainting) {
   // Pinching far apart stops at the closest zoom; far together at the whole page.
   rt.down(1, {mid.x - 10, mid.y});
   rt.down(2, {mid.x + 10, mid.y});
-  rt.step();
+  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
   rt.move(1, {mid.x - 900, mid.y});
   rt.move(2, {mid.x + 900, mid.y});
   rt.step();

@@ -54,5 +54,27 @@ TEST(TouchTrackerTest, FingersAreIndependentAndCancelEndsOnlyItsOwn) {
   EXPECT_EQ(tr.frame().size(), 1u);
 }
 
+TEST(TouchTrackerTest, EverySampleBetweenTwoFramesIsKeptInOrder) {
+  // A zigzag of six moves within one slow frame stays a zigzag.
+  TouchTracker tr;
+  tr.down(0, {0, 0});
+  tr.move(0, {10, 20});
+  auto began = tr.frame();
+  ASSERT_EQ(phasesOf(began), (std::vector{P::Began}));
+  EXPECT_EQ(began[0].samples, (std::vector<Vec2>{{0, 0}, {10, 20}}));
+  const std::vector<Vec2> zigzag{{20, 0}, {30, 20}, {40, 0}, {50, 20}, {60, 0}, {70, 20}};
+  for (Vec2 p : zigzag) tr.move(0, p);
+  tr.move(0, {70, 20});  // the same point again adds nothing
+  auto moved = tr.frame();
+  ASSERT_EQ(phasesOf(moved), (std::vector{P::Moved}));
+  EXPECT_EQ(moved[0].samples, zigzag);
+  EXPECT_EQ(moved[0].position, zigzag.back());
+  EXPECT_TRUE(tr.frame()[0].samples.empty());  // standing still
+  tr.up(0, {80, 0});
+  auto ended = tr.frame();
+  ASSERT_EQ(phasesOf(ended), (std::vector{P::Ended}));
+  EXPECT_EQ(ended[0].samples, (std::vector<Vec2>{{80, 0}}));
+}
+
 }  // namespace
 }  // namespace wumbly

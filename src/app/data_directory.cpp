@@ -49,8 +49,8 @@ std::optional<DataDirectory> chooseDataDirectory(const std::optional<fs::path>& 
              "; give one with --data-dir";
     return std::nullopt;
   }
-  return DataDirectory{*own, "the per-user data directory cannot be made (" + sdlWhy + "); settings and pictures go to \"" +
-                                 own->string() + "\" for now"};
+  return DataDirectory{*own, "the per-user data directory cannot be made (" + sdlWhy +
+                                 "); settings and pictures go to \"" + own->string() + "\" for now"};
 }
 
 }  // namespace wumbly

@@ -20,6 +20,7 @@ std::optional<DataDirectory> chooseDataDirectory(const std::optional<std::filesy
 // The fallback: `parent`/wumbly-<uid>, made with access for this user only;
 // one that is already there must be a real directory (not a link) that
 // belongs to this user and lets nobody else in.
-std::optional<std::filesystem::path> privateDirectoryIn(const std::filesystem::path& parent, std::string* why);
+std::optional<std::filesystem::path> privateDirectoryIn(const std::filesystem::path& parent,
+                                                        std::string* why);
 
 }  // namespace wumbly

@@ -21,6 +21,7 @@
 #include "assets/contact_sheet.h"
 #include "platform/core/engine.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/io/picture_disk_cache.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
 
@@ -214,6 +215,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   setup.dataDir = dataDir;
   setup.platform = o.platform;
   setup.resourceDir = resourceDirFor(exeDir);
+  setup.pictureCache = PictureDiskCache::defaultDirectory();
   setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
   setup.listen = [&engine, &trace](Engine& e) {
     engine = &e;

@@ -70,6 +70,8 @@ std::size_t AssetRegistry::pictureBytes() const {
   std::size_t n = 0;
   for (const auto& [name, p] : pictures_)
     if (p) n += p->rgba.size();
+  for (const auto& [name, weak] : shown_)
+    if (PictureRef p = weak.lock()) n += p->rgba.size();
   return n;
 }
 
@@ -87,14 +89,42 @@ void AssetRegistry::missing(const std::string& kind, const std::string& path, co
 
 PictureRef AssetRegistry::picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  if (auto it = shown_.find(path); it != shown_.end()) {
+    PictureRef alive = it->second.lock();
+    shown_.erase(it);
+    if (alive) return pictures_[path] = alive;
+  }
   auto recipe = pictureRecipes_.find(path);
   if (recipe == pictureRecipes_.end()) {
     missing("picture", path);
     return nullptr;
   }
+  if (disk_) {
+    if (PictureRef stored = disk_->load(path)) {
+      ++read_;
+      return pictures_[path] = stored;
+    }
+  }
   PictureRef p = recipe->second();
+  ++drawn_;
   if (!p) missing("picture", path, "could not be drawn");
+  // Stored under the name it was asked by: the file is found by that name.
+  if (p && disk_ && p->name == path) disk_->save(*p);
   return pictures_[path] = p;
+}
+
+void AssetRegistry::releaseUnused() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    // A missing picture stays known as missing: it holds no memory and is
+    // reported once.
+    if (!it->second) {
+      ++it;
+      continue;
+    }
+    if (it->second.use_count() > 1) shown_[it->first] = it->second;
+    it = pictures_.erase(it);
+  }
+  std::erase_if(shown_, [](const auto& kv) { return kv.second.expired(); });
 }
 
 SoundClip AssetRegistry::clip(const std::string& path) {

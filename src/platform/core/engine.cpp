@@ -191,9 +191,9 @@ void Engine::dropMessagesForMissingObjects() {
   const std::vector<HostMessage> dropped = host_->dropMessages(isThere);
   if (dropped.empty()) return;
   // One line a frame, however many came.
-  log_.write("host: dropped " + std::to_string(dropped.size()) + " message" + (dropped.size() == 1 ? "" : "s") +
-             " for objects that are not there (the first: " + dropped.front().method + " to \"" +
-             dropped.front().object + "\")");
+  log_.write("host: dropped " + std::to_string(dropped.size()) + " message" +
+             (dropped.size() == 1 ? "" : "s") + " for objects that are not there (the first: " +
+             dropped.front().method + " to \"" + dropped.front().object + "\")");
 }
 
 double Engine::secondsUntilBusy() const {

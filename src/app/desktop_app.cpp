@@ -111,9 +111,10 @@ class Automation : public AppHooks {
     const double now = app.runtime().time();
     while (dumps.ready(now)) {
       const TimedFile& f = dumps.items[dumps.next++];
-      std::ofstream out(f.file, std::ios::binary);
-      out << dumpScene(app.engine(), microseconds(now));
-      if (!out) status = fail("cannot write the dump \"" + f.file.string() + "\"", 1);
+      // Whole or not at all, and with the system's reason when not.
+      std::string why;
+      if (!writeFileDurably(f.file, dumpScene(app.engine(), microseconds(now)), &why))
+        status = fail("cannot write the dump \"" + f.file.string() + "\": " + why, 1);
     }
     while (shots.ready(now)) {
       const TimedFile& f = shots.items[shots.next++];

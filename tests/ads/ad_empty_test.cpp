@@ -12,6 +12,7 @@
 #include "ads/ad_requests.h"
 #include "ads/plat.h"
 #include "app/key_input.h"
+#include "param_name.h"
 #include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_host.h"
@@ -151,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{"MI", AdEmpty::MI, {"ADShowChaPing"}, {"ADShowNative"}, false},
                       PlatformCase{"VIVO", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
                       PlatformCase{"", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
-                      PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}));
+                      PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}),
+    [](const ::testing::TestParamInfo<PlatformCase>& i) {
+      return *i.param.reported ? paramName(i.param.reported) : "none";
+    });
 
 class OppoAdEmptyTest : public AdEmptyTest {
  protected:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/kit/app_run.h"
+#include "param_name.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {
@@ -44,8 +45,10 @@ TEST_P(AppBinaryBadInputTest, ExitsTwoWithAMessage) {
   std::ofstream(dir.path() / "ghost.txt") << "0.1 tap @Canvas/NoSuchThing\n";
   std::ofstream(dir.path() / "huge.txt") << "1e300 tap 1 1\n";
   auto withDir = [&](std::string s) {
-    for (std::string::size_type at; (at = s.find("DIR")) != std::string::npos;)
-      s.replace(at, 3, dir.path().string());
+    // On past each replacement: the directory's own name holds the case's.
+    const std::string d = dir.path().string();
+    for (std::string::size_type at = 0; (at = s.find("DIR", at)) != std::string::npos; at += d.size())
+      s.replace(at, 3, d);
     return s;
   };
   const AppRun r =
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"--dump 1e300:DIR/a.json", "T in seconds 0..86400"},
                       BadArgs{"--script DIR/huge.txt", "line 1: the time \"1e300\""},
                       BadArgs{"--script DIR/bad.txt", "line 2:"},
-                      BadArgs{"--script DIR/ghost.txt --seconds 1", "no object \"Canvas/NoSuchThing\""}));
+                      BadArgs{"--script DIR/ghost.txt --seconds 1", "no object \"Canvas/NoSuchThing\""}),
+    [](const ::testing::TestParamInfo<BadArgs>& i) { return testing::paramName(i.param.args); });
 
 TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
   testing::ScratchDir dir;
@@ -157,6 +161,20 @@ TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
   EXPECT_GE(t, 2.0) << quit;
   // At 60 frames a second two seconds are 120 frames; asleep, a few a second.
   EXPECT_LT(frame, 40) << quit;
+}
+
+// A file that cannot be written fails the run with the system's reason.
+TEST(AppBinaryTest, ADumpThatCannotBeWrittenSaysWhy) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::filesystem::create_directory(d / "taken.json");
+  const AppRun r = runApp(d, "--headless --seconds 0.1 --data-dir '" + d.string() + "' --dump 0.1:'" +
+                                 (d / "taken.json").string() + "'");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(
+      r.err.find("cannot write the dump \"" + (d / "taken.json").string() + "\": rename: Is a directory"),
+      std::string::npos)
+      << r.err;
 }
 
 // SDL, finding no display, falls back to a driver that shows nothing: a

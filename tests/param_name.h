@@ -15,7 +15,8 @@ inline std::string paramName(const std::string& text) {
   std::string name;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const bool minus = c == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    const bool minus =
+        c == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
     if (std::isalnum(c) && c < 0x80)
       name += char(c);
     else if (c == '@' || minus)

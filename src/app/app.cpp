@@ -3,7 +3,6 @@
 #include "app/desktop_reward_video.h"
 #include "app/key_input.h"
 #include "app/scene_list.h"
-#include "app/title_scene.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
@@ -24,8 +23,6 @@ void addScenes(const AppSetup& setup, SceneManager& scenes) {
     setup.scenes(scenes);
   else
     registerScenes(scenes);
-  // A build whose list is still empty shows a title rather than nothing.
-  if (scenes.count() == 0) addTitleScene(scenes);
 }
 
 }  // namespace

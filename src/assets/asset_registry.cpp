@@ -34,12 +34,13 @@ AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* 
 
 void AssetRegistry::addBakedClip(std::string name) {
   addClip(name, [this, name]() -> SoundClip {
-    const WavResult r = readWavFile(dir_ / (name + ".wav"), name);
-    if (!r.clip) {
-      missing("sound", name, r.error);
+    std::string why;
+    std::optional<ClipData> clip = readWavFile(dir_ / (name + ".wav"), name, &why);
+    if (!clip) {
+      missing("sound", name, why);
       return nullptr;
     }
-    return std::make_shared<ClipData>(*r.clip);
+    return std::make_shared<ClipData>(std::move(*clip));
   });
 }
 
@@ -136,9 +137,10 @@ SoundClip AssetRegistry::clip(const std::string& path) {
     const std::filesystem::path file = dir_ / (path + ".wav");
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-      const WavResult r = readWavFile(file, path);
-      if (r.clip) return clips_[path] = std::make_shared<ClipData>(*r.clip);
-      missing("sound", path, r.error);
+      std::string why;
+      std::optional<ClipData> clip = readWavFile(file, path, &why);
+      if (clip) return clips_[path] = std::make_shared<ClipData>(std::move(*clip));
+      missing("sound", path, why);
       return clips_[path] = nullptr;
     }
   }

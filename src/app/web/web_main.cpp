@@ -14,7 +14,6 @@
 #include "app/key_input.h"
 #include "app/page_query.h"
 #include "app/scene_list.h"
-#include "app/title_scene.h"
 #include "app/trace_writer.h"
 #include "assets/asset_registry.h"
 #include "platform/headless/headless_runtime.h"
@@ -80,11 +79,12 @@ int fail(const std::string& message, int code) {
 
 int main() {
   using namespace wumbly;
-  const PageArguments page = pageArguments(pageQuery());
-  if (!page.ok()) return fail(page.error, 2);
-  const CommandLine cl = parseCommandLine(page.args);
-  if (!cl.ok()) return fail(cl.error, 2);
-  const Options& o = cl.options;
+  std::string why;
+  const std::optional<std::vector<std::string>> page = pageArguments(pageQuery(), &why);
+  if (!page) return fail(why, 2);
+  const std::optional<Options> options = parseCommandLine(*page, &why);
+  if (!options) return fail(why, 2);
+  const Options& o = *options;
 
   int pageWidth = 0, pageHeight = 0;
   pageSize(&pageWidth, &pageHeight);
@@ -100,15 +100,14 @@ int main() {
   Engine& engine = app->rt.engine();
 
   if (o.trace) {
-    app->trace = std::make_unique<TraceWriter>(
+    app->trace = TraceWriter::open(
         *o.trace, [&engine] { return std::round(engine.clock().unscaledTime * 1e6) / 1e6; },
-        [&engine] { return engine.clock().frameCount; });
-    if (!app->trace->ok()) return fail("cannot write the trace: " + app->trace->error(), 1);
+        [&engine] { return engine.clock().frameCount; }, &why);
+    if (!app->trace) return fail("cannot write the trace: " + why, 1);
     app->trace->attach(engine.trace());
   }
 
   registerScenes(engine.scenes());
-  if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
   const std::string first = o.scene.empty() ? engine.scenes().nameAt(0) : o.scene;
   if (!engine.scenes().has(first)) {
     std::string known;

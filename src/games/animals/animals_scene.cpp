@@ -13,6 +13,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
+#include "shell/game_helper.h"
 
 namespace wumbly {
 
@@ -109,7 +110,7 @@ void buildAnimalsScene(Engine& e) {
   const AnimalsLayout parts{&header, &board, &list};
   layout.layout = [parts](Vec2 size) { layOut(size, parts); };
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game8_Animals");
   game.add<SoundPlayer>();
@@ -119,8 +120,13 @@ void buildAnimalsScene(Engine& e) {
     animals._animals_sound_en.push_back(res.clip(animalClipName(1, i)));
     animals._animals_sound_es.push_back(res.clip(animalClipName(2, i)));
     animals._animals_sound_pt.push_back(res.clip(animalClipName(3, i)));
+    // An animal whose call is its name asks with its name in the menu's language.
     const std::string call = animalCallName(i);
-    animals._animals_sound.push_back(call.empty() ? nullptr : res.clip(call));
+    const bool named = call.empty() && Game8_Animals::animalHasSound(i);
+    const int language = Game8_Animals::questionLanguage(GameHelper::IDIOMA);
+    animals._animals_sound.push_back(named          ? res.clip(animalClipName(language, i))
+                                     : call.empty() ? nullptr
+                                                    : res.clip(call));
   }
   animals.WinLayer = &winLayer;
   animals.touch_list = &list;

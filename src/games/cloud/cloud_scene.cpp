@@ -133,7 +133,7 @@ void buildCloudScene(Engine& e) {
   game.background2 = &background2;
 
   e.create("TouchScript").add<TouchScript>();
-  game.WinLayer = &finishGameScene(e, scene);
+  game.WinLayer = finishGameScene(e, scene);
 }
 
 }  // namespace

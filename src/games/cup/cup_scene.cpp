@@ -81,7 +81,7 @@ void buildCupScene(Engine& e) {
   blocker.setActive(false);
 
   Image& bar = addProgressBar(e, canvas);
-  SceneObject& winLayer = finishGameScene(e, scene, look);
+  SceneObject& winLayer = *finishGameScene(e, scene, look);
 
   SceneObject& game = e.create("Game11_Cup");
   game.add<SoundPlayer>();

@@ -92,7 +92,7 @@ void buildDotsScene(Engine& e) {
   helpCollider.offset = {-kHelpSize / 2, -kHelpSize / 2};
   Button& helpButton = help.add<Button>();
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   addPixelCamera(e);
   e.create("TouchScript").add<TouchScript>();

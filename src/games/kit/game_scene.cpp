@@ -8,16 +8,9 @@
 
 namespace wumbly {
 
-SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
-  SceneObject& o = e.create(name, &parent);
-  RectTransform& r = o.rect();
-  r.anchorAt({0, 0});
-  r.pivot = {0.5f, 0.5f};
-  r.anchoredPosition = centre;
-  r.sizeDelta = size;
-  return o;
-}
+namespace {
 
+// The round back button in the canvas's upper-left corner, leading to the main menu.
 SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial) {
   SceneObject& b = e.create("btnBack", &canvas);
   RectTransform& r = b.rect();
@@ -41,6 +34,18 @@ SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitia
   return b;
 }
 
+}  // namespace
+
+SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
+  SceneObject& o = e.create(name, &parent);
+  RectTransform& r = o.rect();
+  r.anchorAt({0, 0});
+  r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = centre;
+  r.sizeDelta = size;
+  return o;
+}
+
 GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
   GameScene s;
   SceneObject& canvas = e.create("Canvas");
@@ -59,10 +64,10 @@ GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
   return s;
 }
 
-SceneObject& finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look) {
+SceneObject* finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look) {
   scene.backButton = &addBackButton(e, *scene.canvas, look.backShowsInterstitial);
-  scene.winLayer = &addWinLayer(e, *scene.canvas);
-  return *scene.winLayer;
+  if (!look.freePlay) scene.winLayer = &addWinLayer(e, *scene.canvas);
+  return scene.winLayer;
 }
 
 }  // namespace wumbly

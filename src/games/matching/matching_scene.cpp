@@ -107,7 +107,7 @@ void buildMatchingScene(Engine& e) {
   SceneObject& left = column(e, "_zona_left", canvas, l, 0);
   SceneObject& right = column(e, "_zona_right", canvas, l, 1);
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   addPixelCamera(e);
   e.create("TouchScript").add<TouchScript>();

@@ -148,7 +148,7 @@ void buildMazeScene(Engine& e, int gameControl) {
   SceneObject& templates = e.create("MazeTemplates", &area);
   Maze& maze = addMazeTemplate(e, templates);
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game_Maze", &area);
   game.add<SoundPlayer>();

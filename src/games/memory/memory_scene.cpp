@@ -31,7 +31,7 @@ void buildMemoryScene(Engine& e) {
   br.anchoredPosition = {kBoardLeft, kBoardBottom};
 
   SceneObject& card = addMemoryCard(e, canvas, "prefabCarta");
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game2_Memory");
   game.add<SoundPlayer>();

@@ -39,7 +39,7 @@ void buildMoleScene(Engine& e) {
   for (int i = 0; i < kHoles; ++i) holes.push_back(&addMoleHole(e, field, "topos"));
 
   Image& bar = addProgressBar(e, canvas);
-  SceneObject& winLayer = finishGameScene(e, scene, look);
+  SceneObject& winLayer = *finishGameScene(e, scene, look);
 
   SceneObject& game = e.create("Game6_Mole");
   game.add<SoundPlayer>();

@@ -7,6 +7,7 @@
 #include "games/paint/pinch_zoom_camera.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/io/png.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
@@ -139,8 +140,8 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
     co_return;
   }
   const PictureRef shot = canvas->screenshot(paintMode);
-  const std::vector<std::uint8_t> bytes = shot ? encodePng(*shot) : std::vector<std::uint8_t>{};
-  if (bytes.empty()) {
+  const std::optional<std::vector<std::uint8_t>> png = shot ? encodePng(*shot) : std::nullopt;
+  if (!png) {
     saveFailed("the picture could not be encoded");
     co_return;
   }
@@ -160,7 +161,7 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   const std::string name = freeName(dir, gallery, getPhotoName(wallClock()));
   const fs::path picturePath = dir / name;
   log().write("Path:" + picturePath.string());
-  if (!dev.writeBytes(picturePath, bytes) || !dev.exists(picturePath)) {
+  if (!dev.writeBytes(picturePath, *png) || !dev.exists(picturePath)) {
     log().write("No Existe la imagen");
     saveFailed("cannot write " + picturePath.string());
     co_return;

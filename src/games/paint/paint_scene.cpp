@@ -268,7 +268,9 @@ void buildPaintScene(Engine& e) {
   camIcon.raycastTarget = false;
   loading.setActive(false);
 
-  finishGameScene(e, scene);
+  GameSceneLook freePlay;
+  freePlay.freePlay = true;
+  finishGameScene(e, scene, freePlay);
   // Above the back button too: nothing is pressed while a picture is saved.
   loading.setSiblingIndex(-1);
 

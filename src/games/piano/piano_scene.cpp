@@ -140,7 +140,9 @@ void buildPianoScene(Engine& e) {
 
   // The keys follow fingers through the touch dispatcher, several at once.
   e.create("TouchScript").add<TouchScript>();
-  addBackButton(e, canvas);
+  GameSceneLook look;
+  look.freePlay = true;
+  finishGameScene(e, scene, look);
 }
 
 }  // namespace

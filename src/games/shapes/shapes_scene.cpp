@@ -87,7 +87,7 @@ void buildShapesScene(Engine& e) {
   QuizLayout& layout = canvas.add<QuizLayout>();
   layout.layout = [&prompt, &list](Vec2 size) { layOut(size, prompt, list); };
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game5_Shapes");
   game.add<SoundPlayer>();

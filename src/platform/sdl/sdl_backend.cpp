@@ -93,7 +93,11 @@ struct SdlBackend::Impl {
   CanvasViewport viewport;
   bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
-  SDL_Rect surfaceClip{};        // the off-screen target's clip while drawing
+  SDL_Rect surfaceClip{};        // the blit target's clip while drawing
+  // Where baked quads are blitted past the renderer: the headless surface,
+  // or the window's own pixels under the software renderer (taken again
+  // each frame, since a resize replaces them). Null: through the renderer.
+  SDL_Surface* blitTarget = nullptr;
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame
@@ -198,19 +202,19 @@ struct SdlBackend::Impl {
     req.g = channel(cmd.color.g);
     req.b = channel(cmd.color.b);
     req.a = channel(cmd.color.a);
-    if (surface) {
-      // Off-screen: straight onto the target, past the renderer.
+    if (blitTarget) {
+      // Straight onto the target's pixels, past the renderer.
       SDL_Surface* baked = textures->bakedSurface(cmd.picture, req);
       if (!baked) return;
       if (rendererPending) {
         SDL_RenderFlush(renderer);
         // The renderer sets the surface's clip for its own drawing.
-        SDL_SetClipRect(surface, &surfaceClip);
+        SDL_SetClipRect(blitTarget, &surfaceClip);
       }
       rendererPending = false;
       SDL_Rect dst{viewport.x + int(std::lround(cmd.centre.x - baked->w / 2.f)),
                    viewport.y + int(std::lround(cmd.centre.y - baked->h / 2.f)), baked->w, baked->h};
-      SDL_BlitSurface(baked, nullptr, surface, &dst);
+      SDL_BlitSurface(baked, nullptr, blitTarget, &dst);
       return;
     }
     int w = 0, h = 0;
@@ -340,6 +344,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     const int display = std::max(0, SDL_GetWindowDisplayIndex(impl->window));
     if (impl->vsync && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       impl->presentInterval = 1.0 / mode.refresh_rate;
+    // Drawing on the CPU, 30 frames a second is what a child's eye needs of
+    // a pulsing hint or a flying spark, at half the cost of 60.
+    if (impl->software) impl->presentInterval = 1.0 / 30;
   }
   impl->layout();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -541,6 +548,18 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     for (const DrawCommand& cmd : commands) bounds.push_back(commandBounds(cmd));
   }
   const Color bg = d.list.background();
+  d.blitTarget = d.surface;
+  if (d.window && d.software) {
+    // The window's pixels, which the software renderer draws into too; bakes
+    // are kept in their format, so that a copy is a copy.
+    d.blitTarget = SDL_GetWindowSurface(d.window);
+    // A window without an alpha channel (X11's RGB888) gets bakes with
+    // the same layout plus alpha: SDL blends those onto it on its fast path.
+    if (d.blitTarget)
+      d.textures->setSurfaceFormat(d.blitTarget->format->format == SDL_PIXELFORMAT_RGB888
+                                       ? Uint32(SDL_PIXELFORMAT_ARGB8888)
+                                       : d.blitTarget->format->format);
+  }
   for (const PixelRect& area : areas ? *areas : whole) {
     // Each area from the background up: every command that reaches into it
     // is drawn again, clipped to it, over the pixels the last frame left.
@@ -554,7 +573,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     d.rendererPending = true;
     d.surfaceClip = {vp.x + area.x, vp.y + area.y, area.w, area.h};
-    if (d.surface) SDL_SetClipRect(d.surface, &d.surfaceClip);
+    if (d.blitTarget) SDL_SetClipRect(d.blitTarget, &d.surfaceClip);
     if (scaled) SDL_RenderSetScale(d.renderer, sx, sy);
     for (std::size_t i = 0; i < commands.size(); ++i)
       if (!areas || bounds[i].intersects(area)) d.execute(commands[i]);

@@ -1,14 +1,12 @@
 #pragma once
 // What the games ask of the device: language, addresses, quitting, files,
-// PNG encoding, local time.
+// local time. (PNG files are platform/io/png.h.)
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/render/picture.h"
 
 namespace wumbly {
 
@@ -35,11 +33,17 @@ class Device {
   // keep it under the data directory.
   virtual std::filesystem::path picturesDirectory() const { return dataDirectory() / "gallery"; }
 
-  // Files, relative paths resolve against the data directory.
+  // Files, relative paths resolve against the data directory. Each that can
+  // fail returns false and, when `why` is given, says why in a few words.
   bool exists(const std::filesystem::path& p) const;
-  bool createDirectories(const std::filesystem::path& p) const;
-  bool writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes);
-  bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  // True when the directory is there afterwards, made now or before.
+  bool createDirectories(const std::filesystem::path& p, std::string* why = nullptr) const;
+  // Replaces the file durably (see writeFileDurably).
+  bool writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes,
+                  std::string* why = nullptr);
+  // Renames, or across file systems copies durably and removes the original.
+  bool move(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::string* why = nullptr) const;
   // Called after a file was written successfully.
   virtual void fileWritten(const std::filesystem::path&) {}
 
@@ -55,10 +59,5 @@ class Device {
 // and renamed over it. The directory must exist. On failure returns false and,
 // when `why` is given, says why in a few words.
 bool writeFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
-
-// Encodes a picture as a PNG file image (RGBA, 8 bits per channel).
-std::vector<std::uint8_t> encodePng(const Picture& picture);
-// Decodes a PNG written by encodePng or any 8-bit RGB/RGBA non-interlaced PNG; empty on failure.
-Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name = {});
 
 }  // namespace wumbly

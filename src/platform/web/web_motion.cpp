@@ -37,6 +37,11 @@ struct WebMotionEvents {
     auto* m = static_cast<WebMotion*>(self);
     if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
       return 0;
+    // A browser without the sensor sends one event of empty readings, which
+    // Emscripten hands over as zeros: no device on Earth reads no gravity.
+    if (e->accelerationIncludingGravityX == 0 && e->accelerationIncludingGravityY == 0 &&
+        e->accelerationIncludingGravityZ == 0)
+      return 0;
     m->acceleration_ =
         WebMotion::toAppAxes(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
                              e->accelerationIncludingGravityZ, wumbly_screen_angle());

@@ -154,8 +154,9 @@ TEST_F(AnimalsGame, AWrongPressLogsAndWobblesWithoutLocking) {
 TEST_F(AnimalsGame, QuestionsAreAnnouncedByCallOrName) {
   for (int round = 0; round < 10; ++round) {
     const int animal = game().currentAnimal();
-    const std::string expected =
-        Game8_Animals::animalHasSound(animal) ? animalCallName(animal) : animalClipName(1, animal);
+    // An animal whose call is its name (the turtle) asks with its name.
+    const std::string call = animalCallName(animal);
+    const std::string expected = call.empty() ? animalClipName(1, animal) : call;
     EXPECT_EQ(lastSound(), expected) << round;
     SceneObject& button = *findByUniquePath(f.engine(), "Canvas/question/element_sound");
     EXPECT_EQ(button.activeSelf(), Game8_Animals::animalHasSound(animal));

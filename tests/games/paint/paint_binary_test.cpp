@@ -10,6 +10,8 @@
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/paint/paint_pictures.h"
+#include "platform/io/png.h"
+#include "platform/scratch_dir.h"
 #include "platform/services/device.h"
 
 namespace wumbly {
@@ -17,7 +19,8 @@ namespace {
 
 Picture readPng(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return decodePng({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  return decodePng({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()})
+      .value_or(Picture());
 }
 
 TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {

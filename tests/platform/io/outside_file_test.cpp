@@ -113,8 +113,9 @@ TEST_F(OutsideFileTest, AClipThatIsAFifoOrEndlessIsRefusedWithItsReason) {
   for (const char* name : {"fifo.wav", "zero.wav"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(endsWithin(10, [&] {
-      const WavResult r = readWavFile(dir / name, "clip");
-      return !r.clip && r.error.find("it is not a regular file") != std::string::npos;
+      std::string why;
+      return !readWavFile(dir / name, "clip", &why) &&
+             why.find("it is not a regular file") != std::string::npos;
     }));
   }
 }

@@ -29,6 +29,17 @@
     if (!frameAsked) { frameAsked = true; requestAnimationFrame(tick); }
   }
   function wake() { if (timer) askFrame(); }
+  // A tilt wakes a still page too, but not the steady stream of readings a
+  // phone sends while it lies still (about 1 m/s² of change).
+  let lastTilt = null;
+  window.addEventListener("devicemotion", (e) => {
+    const g = e.accelerationIncludingGravity;
+    if (!g || g.x === null) return;
+    if (!lastTilt || Math.abs(g.x - lastTilt.x) + Math.abs(g.y - lastTilt.y) + Math.abs(g.z - lastTilt.z) > 1) {
+      lastTilt = { x: g.x, y: g.y, z: g.z };
+      wake();
+    }
+  }, { passive: true });
   for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "touchstart", "touchmove",
                       "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "wheel", "keydown",
                       "keyup", "resize", "orientationchange", "visibilitychange", "focus"])

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/kit/app_run.h"
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
 

@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "ads/ad_empty.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
 #include "shell/advertising_manager_object.h"
 

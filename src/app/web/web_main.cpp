@@ -18,6 +18,7 @@
 #include "assets/asset_registry.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
+#include "platform/input/input.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/web/persisted_settings_store.h"

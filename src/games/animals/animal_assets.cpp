@@ -1,5 +1,6 @@
 #include "games/animals/animal_assets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/app_pictures.h"
@@ -17,8 +18,8 @@ namespace pal = kit::palette;
 // The wooden board the pictures lie on.
 void drawBoard(Picture& pic) {
   CanvasPainter p(pic);
-  const float w = float(pic.width), h = float(pic.height), m = h * 0.04f;
-  const Shape body = Shape::roundedRect(m, m, w - 2 * m, h - 2 * m, h * 0.08f);
+  const float w = float(pic.width), h = float(pic.height), m = std::min(w, h) * kAnimalBoardRim;
+  const Shape body = Shape::roundedRect(m, m, w - 2 * m, h - 2 * m, std::min(w, h) * 0.08f);
   p.shadow(body, {0, m * 0.4f}, m, {0, 0, 0, 0.25f});
   p.fill(body.rounded(m * 0.3f), hex(0x8A5A2B));
   p.fill(body, Paint::vertical(m, hex(0xE8B77A), h - m, hex(0xD39B5C)));
@@ -57,6 +58,7 @@ void drawSpeaker(Picture& pic) {
 
 void addAnimalAssets(AssetRegistry& assets) {
   assets.addPicture(drawnRecipe("animals/board", 1024, 512, drawBoard));
+  assets.addPicture(drawnRecipe("animals/board_tall", 512, 1024, drawBoard));
   assets.addPicture(drawnRecipe("animals/card", 256, 256, drawCard));
   assets.addPicture(drawnRecipe("animals/speaker", 256, 256, drawSpeaker));
   for (int i = 0; i < kAnimalCount; ++i) {

@@ -9,4 +9,9 @@ class AssetRegistry;
 
 void addAnimalAssets(AssetRegistry& assets);
 
+// The board the pictures lie on is drawn wide ("animals/board", 2:1) and
+// tall ("animals/board_tall", 1:2), its wooden rim this share of the
+// picture's shorter side on every edge.
+constexpr float kAnimalBoardRim = 0.04f;
+
 }  // namespace wumbly

@@ -1,6 +1,9 @@
 #include "games/kit/game_scene.h"
 
+#include "games/kit/min_target_size.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
 #include "platform/ui/ui.h"
 #include "round/win_layer.h"
@@ -18,6 +21,8 @@ SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitia
   r.pivot = {0, 1};
   r.anchoredPosition = {30, -30};
   r.sizeDelta = {150, 150};
+  // A phone held upright shrinks the layout: the way out stays big enough to hit.
+  b.add<kit::MinTargetSize>();
   Image& face = b.add<Image>();
   face.sprite = e.resources().picture("ui/button_round");
   SceneObject& icon = e.create("Icon", &b);

@@ -12,8 +12,10 @@
 #include "games/matching/matching_pictures.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 

@@ -8,6 +8,8 @@
 #include "games/memory/memory_pictures.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

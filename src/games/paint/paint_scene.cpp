@@ -15,11 +15,14 @@
 #include "games/paint/pinch_zoom_camera.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -4,14 +4,17 @@
 
 #include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
+#include "games/kit/min_target_size.h"
 #include "games/piano/game1_piano.h"
 #include "games/piano/game1_piano_sounds.h"
 #include "games/piano/piano_assets.h"
 #include "games/piano/piano_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 
@@ -126,6 +129,7 @@ void buildPianoScene(Engine& e) {
         placed(e, "btnSonido" + std::to_string(k + 1), sounds,
                {kButton / 2 + float(k) * (kButton + kButtonGap), kButton / 2}, {kButton, kButton});
     picture(b, "piano/button", true);
+    b.add<kit::MinTargetSize>();  // upright on a phone the row still has room between buttons
     b.add<Button>().addClick([&panel, k] { panel.playSound(k); });
     SceneObject& icon =
         placed(e, "Icon", b, {kButton / 2, kButton / 2 + 4}, {kButton * 0.7f, kButton * 0.7f});
@@ -135,6 +139,7 @@ void buildPianoScene(Engine& e) {
     SceneObject& b = placed(e, "btnModo" + std::to_string(mode), layout,
                             {1500.f + 170.f * float(mode - 1), 965}, {kButton, kButton});
     panel.modeButtons.push_back(&picture(b, pianoModePicture(mode), true));
+    b.add<kit::MinTargetSize>();
     b.add<Button>().addClick([&panel, mode] { panel.changeMode(mode); });
   }
 

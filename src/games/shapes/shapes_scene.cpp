@@ -11,6 +11,8 @@
 #include "games/shapes/shapes_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

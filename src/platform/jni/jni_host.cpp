@@ -183,11 +183,16 @@ std::unique_ptr<JniHost> JniHost::create(JavaVM* vm, const std::string& activity
 }
 
 JniHost::JniHost(JavaVM* vm, jclass activity, jclass bridge) : vm_(vm), activity_(activity), bridge_(bridge) {
+  std::lock_guard<std::mutex> lock(receiverMutex_);
   receiver_ = this;
 }
 
 JniHost::~JniHost() {
-  if (receiver_ == this) receiver_ = nullptr;
+  {
+    // Once this returns no message can still be on its way into this host.
+    std::lock_guard<std::mutex> lock(receiverMutex_);
+    if (receiver_ == this) receiver_ = nullptr;
+  }
   JavaThread thread(vm_);
   if (JNIEnv* e = thread.env()) {
     e->DeleteGlobalRef(activity_);
@@ -246,9 +251,11 @@ std::vector<HostMessage> JniHost::dropMessages(const std::function<bool(const st
 }
 
 void JNICALL JniHost::sendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring argument) {
+  HostMessage m{text(env, object), text(env, method), text(env, argument)};
+  // Held until the message is queued, so the host cannot end meanwhile.
+  std::lock_guard<std::mutex> receiverLock(receiverMutex_);
   JniHost* host = receiver_;
   if (!host) return;
-  HostMessage m{text(env, object), text(env, method), text(env, argument)};
   std::lock_guard<std::mutex> lock(host->mutex_);
   host->messages_.push_back(std::move(m));
 }

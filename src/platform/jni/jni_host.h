@@ -54,7 +54,10 @@ class JniHost : public Host {
   jclass bridge_;
   std::mutex mutex_;
   std::vector<HostMessage> messages_;
-  static inline JniHost* receiver_ = nullptr;  // where the bridge's messages go
+  // Where the bridge's messages go. The Java thread reads it while the app's
+  // thread may be making or ending a host, so both hold receiverMutex_.
+  static inline std::mutex receiverMutex_;
+  static inline JniHost* receiver_ = nullptr;
 };
 
 }  // namespace wumbly

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/render/text_rasterizer.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

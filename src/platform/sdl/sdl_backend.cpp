@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/canvas_viewport.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_baker.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

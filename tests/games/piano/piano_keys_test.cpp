@@ -8,6 +8,7 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/piano/game1_piano.h"
 #include "games/piano/piano_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
 
 namespace wumbly {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/trace.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "param_name.h"
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
 #include "platform/render/canvas_viewport.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 namespace {

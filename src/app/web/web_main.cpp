@@ -112,7 +112,9 @@ int main() {
     if (page->trace) page->trace->attach(engine.trace());
   };
   setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
-  setup.makeDevice = [](Engine& engine) { return std::make_unique<WebDevice>(kPersistentDir, &engine.trace()); };
+  setup.makeDevice = [](Engine& engine) {
+    return std::make_unique<WebDevice>(kPersistentDir, &engine.trace());
+  };
   setup.makeSettings = [](Engine& engine) {
     return std::make_unique<PersistedSettingsStore>(
         std::string(kPersistentDir) + "/settings.txt",

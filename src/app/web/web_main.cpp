@@ -15,6 +15,9 @@
 #include "app/page_query.h"
 #include "app/trace_writer.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/services/resources.h"
 #include "platform/web/persisted_settings_store.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_motion.h"
@@ -112,7 +115,9 @@ int main() {
     if (page->trace) page->trace->attach(engine.trace());
   };
   setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
-  setup.makeDevice = [](Engine& engine) { return std::make_unique<WebDevice>(kPersistentDir, &engine.trace()); };
+  setup.makeDevice = [](Engine& engine) {
+    return std::make_unique<WebDevice>(kPersistentDir, &engine.trace());
+  };
   setup.makeSettings = [](Engine& engine) {
     return std::make_unique<PersistedSettingsStore>(
         std::string(kPersistentDir) + "/settings.txt",

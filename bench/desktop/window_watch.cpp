@@ -146,8 +146,10 @@ int main(int argc, char** argv) {
     while (XPending(display)) {
       XEvent ev;
       XNextEvent(display, &ev);
-      if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect && !window) {
-        firstWindow = secondsSince(start);
+      // The latest window mapped is the one watched: some programs (Tux
+      // Paint) map a window, drop it and make their real one.
+      if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
+        if (!window) firstWindow = secondsSince(start);
         window = ev.xmap.window;
       }
     }

@@ -109,10 +109,11 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
 
   app->keys_ = std::make_unique<KeyInput>(engine);
   if (SdlBackend* backend = app->backend_.get()) {
-    std::string audioWhy;
-    engine.setAudio(backend->openAudio(&audioWhy));
+    // A window's sound device opens after its first frame is shown (start()):
+    // finding one (ALSA, PulseAudio) takes a tenth of a second the child
+    // would otherwise spend looking at an empty window.
+    if (!app->window_) app->openAudio();
     backend->setTextRasterizer(app->text_);
-    if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
     backend->attach(engine);
     app->keys_->onFullScreen = [backend] { backend->toggleFullScreen(); };
   }
@@ -145,6 +146,13 @@ void App::start(const std::string& scene) {
   if (hooks_) hooks_->afterFrame(*this);
   // The first frame is always drawn, off screen too.
   if (backend_ && !drawn_) draw();
+  if (window_) openAudio();
+}
+
+void App::openAudio() {
+  std::string why;
+  engine().setAudio(backend_->openAudio(&why));
+  if (!why.empty()) engine().log().write("sound off: " + why);
 }
 
 App::Step App::step(double seconds) {

@@ -135,6 +135,7 @@ class App {
  private:
   friend std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why);
   App() = default;
+  void openAudio();
 
   // Declared in the order they must outlive each other: the fonts everything
   // draws text with, the window, the engine that draws into it.

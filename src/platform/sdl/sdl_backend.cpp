@@ -13,7 +13,10 @@
 #include "platform/render/canvas_viewport.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_baker.h"
+#if defined(WUMBLY_SDL_MIXER)
 #include "platform/sdl/mixer_audio_out.h"
+#endif
+#include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/ui/screen.h"
 
@@ -58,6 +61,25 @@ bool hasGraphicsDevice() {
 #else
   return true;
 #endif
+}
+
+// SDL's video drivers that show nothing on any screen.
+bool drawsNowhere(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+// Whether SDL_VIDEODRIVER (a name or a comma-separated list) names `driver`.
+bool askedFor(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!hint || !driver) return false;
+  const std::string list = hint, name = driver;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    if (list.compare(start, comma - start, name) == 0 && comma - start == name.size()) return true;
+    start = comma + 1;
+  }
+  return false;
 }
 
 }  // namespace
@@ -277,6 +299,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       return nullptr;
     }
     impl->videoStarted = true;
+    // With no display SDL falls back to a driver that draws nowhere: the app
+    // would run for ever with no window anyone can see. Only asked for by name
+    // (SDL_VIDEODRIVER=offscreen, as tests do) is that a window.
+    if (drawsNowhere(SDL_GetCurrentVideoDriver()) && !askedFor(SDL_GetCurrentVideoDriver())) {
+      if (why) *why = "no window could be opened";
+      return nullptr;
+    }
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
     impl->window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -609,7 +638,11 @@ std::size_t SdlBackend::bakedCount() const {
 
 std::unique_ptr<AudioOut> SdlBackend::openAudio(std::string* why) {
   if (impl_->config.headless) return std::make_unique<SilentAudioOut>();
+#if defined(WUMBLY_SDL_MIXER)
   if (auto out = MixerAudioOut::open(why)) return out;
+#else
+  if (auto out = SdlAudioOut::open(why)) return out;
+#endif
   return std::make_unique<SilentAudioOut>();
 }
 

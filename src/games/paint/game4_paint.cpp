@@ -188,6 +188,14 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   }
   dev.fileWritten(finalPath);
   host().scanMediaFile(finalPath.string());
+  // Where the device must still hand it over (a browser), "Ok!" waits for that.
+  for (const auto handOver = dev.handOverPicture(finalPath); !handOver->done || !handOver->went;) {
+    if (handOver->done) {
+      saveFailed(handOver->why);
+      co_return;
+    }
+    co_await nextFrame();
+  }
   if (soundSave)
     if (auto* sound = object().get<SoundPlayer>()) sound->playOneShot(soundSave);
 

@@ -15,6 +15,7 @@
 #include "platform/render/render_components.h"
 #include "platform/services/device.h"
 #include "platform/services/host.h"
+#include "platform/services/resources.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
@@ -85,9 +86,9 @@ void Game4_Paint::fitCamera() {
 void Game4_Paint::showPage(int index) {
   if (!canvas || pages.empty()) return;
   page_ = ((index % int(pages.size())) + int(pages.size())) % int(pages.size());
-  canvas->setPage(pages[page_]);
+  canvas->setPage(resources().picture(pages[std::size_t(page_)]));
   if (pathTiles) {
-    const bool path = pictureName(pages[page_]) == kPathPageName;
+    const bool path = pages[std::size_t(page_)] == kPathPageName;
     // Fresh tiles for every visit: every light off, and the trace starts anew.
     PaintPath::anteriorPos.clear();
     for (SceneObject* tile : pathTiles->children())

@@ -32,7 +32,9 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   SceneObject* loadingLayout = nullptr;  // its first child carries the text label
 
   // Set by the scene.
-  std::vector<PictureRef> pages;
+  // The pages by picture name, each fetched when it is turned to, so that
+  // only the page on the canvas is held (five screens of pixels otherwise).
+  std::vector<std::string> pages;
   SceneObject* pathTiles = nullptr;  // shown on the page named kPathPageName only
   SoundClip soundSave;
   PinchZoomCamera* zoom = nullptr;

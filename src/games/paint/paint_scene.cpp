@@ -285,7 +285,7 @@ void buildPaintScene(Engine& e) {
 
   game.canvas = &paint;
   game.loadingLayout = &loading;
-  for (const std::string& name : paintPageNames()) game.pages.push_back(e.resources().picture(name));
+  game.pages = paintPageNames();
   game.pathTiles = &tiles;
   game.soundSave = e.resources().clip("paint/shutter");
   game.zoom = &zoom;

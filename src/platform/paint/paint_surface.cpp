@@ -308,6 +308,7 @@ void PaintSurface::touch(int region) {
 }
 
 void PaintSurface::dirty(int x0, int y0, int x1, int y1) {
+  ++edits_;
   if (dirtyX0_ <= dirtyX1_) {
     dirtyX0_ = std::min(dirtyX0_, x0);
     dirtyY0_ = std::min(dirtyY0_, y0);

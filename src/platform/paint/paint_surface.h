@@ -101,6 +101,8 @@ class PaintSurface {
   bool loadPaint(const Picture& paint);
   // True when no pixel differs from the paper.
   bool blank() const;
+  // Grows with every change of the paint.
+  std::uint64_t edits() const { return edits_; }
 
   // Regions.
   int regionAt(int x, int y) const;
@@ -165,6 +167,7 @@ class PaintSurface {
   std::vector<std::uint8_t> fillMark_;
 
   std::shared_ptr<Picture> picture_;
+  std::uint64_t edits_ = 0;
   int dirtyX0_ = 1, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty while x0 > x1
 };
 

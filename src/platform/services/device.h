@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,14 @@ class Device {
   // Files, relative paths resolve against the data directory.
   bool exists(const std::filesystem::path& p) const;
   bool createDirectories(const std::filesystem::path& p) const;
-  bool writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes);
-  bool move(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  // Written durably (writeFileDurably); `why` says what the system refused.
+  bool writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes,
+                  std::string* why = nullptr);
+  bool move(const std::filesystem::path& from, const std::filesystem::path& to, std::string* why = nullptr) const;
+  // A regular file of at most `maxBytes`, opened so that a FIFO or a device
+  // in its place cannot hang the read; empty optional and `why` otherwise.
+  std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p, std::size_t maxBytes,
+                                                     std::string* why = nullptr) const;
   // Called after a file was written successfully.
   virtual void fileWritten(const std::filesystem::path&) {}
 
@@ -55,6 +62,10 @@ class Device {
 // and renamed over it. The directory must exist. On failure returns false and,
 // when `why` is given, says why in a few words.
 bool writeFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
+// Removes what writeFileDurably leaves when its process is killed mid-write:
+// "<name>.<pid>.tmp" in `dir` whose process is gone, for names `ours` accepts
+// (a living process's temporary is its write in progress). Returns how many went.
+int sweepDeadTemporaries(const std::filesystem::path& dir, bool (*ours)(const std::string& name));
 
 // Encodes a picture as a PNG file image (RGBA, 8 bits per channel).
 std::vector<std::uint8_t> encodePng(const Picture& picture);

@@ -11,6 +11,7 @@
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_scene.h"
 #include "games/maze/maze_wall.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
@@ -21,7 +22,7 @@ namespace {
 std::unique_ptr<HeadlessRuntime> mazeRuntime(const char* scene) {
   auto rt = std::make_unique<HeadlessRuntime>(Engine::Config{2340, 1080, 7});
   rt->engine().log().setSink([](const std::string&) {});
-  for (const GameSceneEntry& s : mazeGame().scenes) rt->engine().scenes().add(s.scene, s.build);
+  for (const GameSceneEntry& s : mazeGame().scenes) rt->engine().scenes().add(s.menu.scene, s.build);
   GameHelper::DIFICULTAD = 3;
   rt->start(scene);
   return rt;
@@ -30,7 +31,7 @@ std::unique_ptr<HeadlessRuntime> mazeRuntime(const char* scene) {
 void BM_BuildBoard23x11(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    TouchScript::resetForTests();
+    resetProcessState();
     auto rt = mazeRuntime("Game7_MazeAccel");
     state.ResumeTiming();
     rt->step();  // start-up: generate, read, build the fields, place the ball
@@ -46,7 +47,7 @@ BENCHMARK(BM_BuildBoard23x11)->Unit(benchmark::kMillisecond);
 void BM_LeaveBoard23x11(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    TouchScript::resetForTests();
+    resetProcessState();
     auto rt = mazeRuntime("Game7_MazeAccel");
     rt->engine().scenes().add("MainMenu", [](Engine& e) { e.create("Menu"); });
     rt->advance(0.1);
@@ -62,7 +63,7 @@ BENCHMARK(BM_LeaveBoard23x11)->Unit(benchmark::kMillisecond);
 
 // A frame of play: the tilted ball rolling and bumping through 1012 wall sides.
 void BM_PlayingFrame23x11(benchmark::State& state) {
-  TouchScript::resetForTests();
+  resetProcessState();
   auto rt = mazeRuntime(state.range(0) ? "Game7_MazeAccel" : "Game3_MazeTouch");
   rt->step();
   rt->engine().input().setAcceleration({0.6f, -0.4f, -0.7f});

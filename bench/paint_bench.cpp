@@ -102,7 +102,7 @@ void BM_PaintSceneFrameWhilePainting(benchmark::State& state) {
   auto assets = std::make_unique<AssetRegistry>("", nullptr, nullptr);
   registerGameAssets(*assets);
   rt.engine().setResources(std::move(assets));
-  for (const GameSceneEntry& s : paintGame().scenes) rt.engine().scenes().add(s.scene, s.build);
+  for (const GameSceneEntry& s : paintGame().scenes) rt.engine().scenes().add(s.menu.scene, s.build);
   rt.start("Game4_Paint");
   rt.step();
   rt.down(0, {600, 300});

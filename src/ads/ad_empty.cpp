@@ -4,14 +4,15 @@
 
 #include "ads/advertising_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
 
-void AdEmpty::resetForTests() {
+const bool AdEmpty::resetsWithProcess_ = addProcessStateReset([] {
   Instance = nullptr;
   platform_ = VIVO;
-}
+});
 
 void AdEmpty::awake() {
   log().write("awake()...");
@@ -71,6 +72,19 @@ void AdEmpty::receiveMessage(const std::string& method, const std::string& argum
       {"Btn_EnableShowBanner", &AdEmpty::Btn_EnableShowBanner},
       {"Btn_CloseNativeAd", &AdEmpty::Btn_CloseNativeAd},
   };
+  static const std::map<std::string, void (*)(Engine&)> statics = {
+      {"ADShowKaiPing_Static", &AdEmpty::ADShowKaiPing_Static},
+      {"ADShowBanner_Static", &AdEmpty::ADShowBanner_Static},
+      {"ADShowNative_Static", &AdEmpty::ADShowNative_Static},
+      {"ADShowNative_IntervalTime_Static", &AdEmpty::ADShowNative_IntervalTime_Static},
+      {"ADShowNative_IntervalNumber_Static", &AdEmpty::ADShowNative_IntervalNumber_Static},
+      {"ADShowChaPing_Static", &AdEmpty::ADShowChaPing_Static},
+      {"ADShowQuit_Static", &AdEmpty::ADShowQuit_Static},
+      {"ADShowMoreExciting_Static", &AdEmpty::ADShowMoreExciting_Static},
+      {"ADShowMobileType_Static", &AdEmpty::ADShowMobileType_Static},
+      {"YinSiZhengCe_Static", &AdEmpty::YinSiZhengCe_Static},
+  };
+  if (auto it = statics.find(method); it != statics.end()) return it->second(engine());
   if (method == "ReceiveRewardFromAndroid") return ReceiveRewardFromAndroid(argument);
   if (method == "ADShowReward") return ADShowReward(argument);
   if (method == "ShowRewardPanel") return ShowRewardPanel(argument);
@@ -121,6 +135,37 @@ void AdEmpty::ADShowChaPing() {
   }
 }
 
+void AdEmpty::ADShowKaiPing_Static(Engine& e) {
+  AdvertisingSystem::ADShowKaiPing(e);
+}
+void AdEmpty::ADShowBanner_Static(Engine& e) {
+  AdvertisingSystem::ADShowBanner(e);
+}
+void AdEmpty::ADShowNative_Static(Engine& e) {
+  AdvertisingSystem::ADShowNative(e);
+}
+void AdEmpty::ADShowNative_IntervalTime_Static(Engine& e) {
+  AdvertisingSystem::ADShowNative_IntervalTime(e);
+}
+void AdEmpty::ADShowNative_IntervalNumber_Static(Engine& e) {
+  AdvertisingSystem::ADShowNative_IntervalNumber(e);
+}
+void AdEmpty::ADShowChaPing_Static(Engine& e) {
+  AdvertisingSystem::ADShowChaPing(e);
+}
+void AdEmpty::ADShowQuit_Static(Engine& e) {
+  AdvertisingSystem::ADShowQuit(e);
+}
+void AdEmpty::ADShowMoreExciting_Static(Engine& e) {
+  AdvertisingSystem::ADShowMoreExciting(e);
+}
+void AdEmpty::ADShowMobileType_Static(Engine& e) {
+  AdvertisingSystem::ADShowMobileType(e);
+}
+void AdEmpty::YinSiZhengCe_Static(Engine& e) {
+  AdvertisingSystem::YinSiZhengCe(e);
+}
+
 void AdEmpty::playRewardedVideo() {
   engine().clock().timeScale = 0;
   waitingForReward_ = true;
@@ -149,8 +194,10 @@ void AdEmpty::ShowRewardPanel(const std::string& dialog, std::function<void()> a
 }
 
 void AdEmpty::ShowRewardPanel(const std::string& dialog) {
+  // The offer stays on screen while its video plays at once: one video,
+  // with or without a text.
   ShowRewardPanel(dialog, [] {});
-  Btn_Yes();
+  if (!dialog.empty()) playRewardedVideo();
 }
 
 void AdEmpty::ReceiveRewardFromAndroid(const std::string& rewardIndex) {

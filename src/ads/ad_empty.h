@@ -42,6 +42,18 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   // Under the platform rules.
   virtual void ADShowNative(bool apply);
   virtual void ADShowChaPing();
+  // The static twins the host may call by name: straight to the bridge,
+  // without the platform rules.
+  static void ADShowKaiPing_Static(Engine& e);
+  static void ADShowBanner_Static(Engine& e);
+  static void ADShowNative_Static(Engine& e);
+  static void ADShowNative_IntervalTime_Static(Engine& e);
+  static void ADShowNative_IntervalNumber_Static(Engine& e);
+  static void ADShowChaPing_Static(Engine& e);
+  static void ADShowQuit_Static(Engine& e);
+  static void ADShowMoreExciting_Static(Engine& e);
+  static void ADShowMobileType_Static(Engine& e);
+  static void YinSiZhengCe_Static(Engine& e);
 
   // The rewarded video: with an empty `dialog` at once, otherwise after the
   // reward dialog's yes. `action` runs when the host reports "Reward".
@@ -68,9 +80,6 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   // True while a rewarded video runs and the game waits for the host.
   bool waitingForReward() const { return waitingForReward_; }
 
-  // Back to a fresh process: no manager, platform VIVO.
-  static void resetForTests();
-
  protected:
   void awake() override;
   void start() override;
@@ -86,6 +95,8 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   void resume();
 
   static inline platformName platform_ = VIVO;
+  // Back to a fresh process: no manager, platform VIVO (see platform/core/process_state.h).
+  static const bool resetsWithProcess_;
   SceneObject* loopDialog = nullptr;
   SceneObject* rewardDialog = nullptr;
   bool waitingForReward_ = false;

@@ -9,23 +9,19 @@
 #include <sstream>
 #include <thread>
 
+#include "app/app.h"
 #include "app/automation_script.h"
-#include "app/desktop_reward_video.h"
 #include "app/json_text.h"
 #include "app/key_input.h"
 #include "app/resource_dir.h"
 #include "app/scene_dump.h"
-#include "app/scene_list.h"
 #include "app/script_player.h"
-#include "app/title_scene.h"
 #include "app/trace_writer.h"
-#include "assets/asset_registry.h"
 #include "assets/contact_sheet.h"
+#include "platform/core/engine.h"
 #include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
-#include "platform/sdl/ttf_text_rasterizer.h"
 
 namespace wumbly {
 
@@ -86,6 +82,89 @@ struct Due {
   double last() const { return items.empty() ? 0 : items.back().time; }
 };
 
+// What a run from the command line adds around each frame: the script's
+// input, the screenshots and dumps due, the end of a timed run, the trace.
+class Automation : public AppHooks {
+ public:
+  Automation(const Options& o, ScriptPlayer script, TraceWriter* trace)
+      : script(std::move(script)),
+        shots(o.screenshots),
+        dumps(o.dumps),
+        trace_(trace),
+        timed_(o.headless || o.seconds) {
+    // A headless run without --seconds lasts until its last file, and a few
+    // frames past its last input so that a final tap still lands.
+    const double inputEnd =
+        this->script.endTime() > 0 || o.script ? this->script.endTime() + kInputSettle : 0;
+    end_ = o.seconds ? *o.seconds : std::max({inputEnd, shots.last(), dumps.last()});
+  }
+
+  bool beforeFrame(App& app) override {
+    // Input due now is checked even on the last frame, so a path that names
+    // nothing is always reported.
+    if (std::string why = script.applyDue(app.engine(), app.keys(), app.runtime().time()); !why.empty()) {
+      status = fail(why, 2);
+      stopped = true;
+      return false;
+    }
+    return !(timed_ && app.runtime().time() >= end_ - kSlack);
+  }
+
+  bool afterFrame(App& app) override {
+    if (trace_ && !trace_->ok()) return false;  // reported at the end
+    writeDue(app);
+    return true;
+  }
+
+  // Writes what is due now; a screenshot draws the frame it shows.
+  void writeDue(App& app) {
+    const double now = app.runtime().time();
+    while (dumps.ready(now)) {
+      const TimedFile& f = dumps.items[dumps.next++];
+      std::ofstream out(f.file, std::ios::binary);
+      out << dumpScene(app.engine(), microseconds(now));
+      if (!out) status = fail("cannot write the dump \"" + f.file.string() + "\"", 1);
+    }
+    while (shots.ready(now)) {
+      const TimedFile& f = shots.items[shots.next++];
+      Picture pic;
+      app.draw(&pic);
+      std::string why;
+      const std::vector<std::uint8_t> png = encodePng(pic);
+      if (pic.width == 0 ||
+          !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                            &why))
+        status = fail(
+            "cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
+    }
+  }
+
+  // Files asked for later than the run lasted are still written, from the last frame.
+  void writeLate(App& app) {
+    for (auto* d : {&shots, &dumps})
+      for (auto& f : d->items) f.time = std::min(f.time, app.runtime().time());
+    writeDue(app);
+  }
+
+  // How long a still window may sleep before something of ours is due.
+  double secondsUntilDue(double now) const {
+    double idle = script.nextTime() - now;
+    for (const Due* d : {&shots, &dumps})
+      if (d->next < d->items.size()) idle = std::min(idle, d->items[d->next].time - now);
+    return idle;
+  }
+
+  ScriptPlayer script;
+  Due shots, dumps;
+  int status = 0;
+  bool stopped = false;  // a bad script path: the run ends with status 2
+
+ private:
+  TraceWriter* trace_;
+  bool timed_;
+  double end_ = 0;
+};
+
 }  // namespace
 
 int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
@@ -97,37 +176,23 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     script = ScriptPlayer(std::move(parsed.events));
   }
 
-  // Declared before the engine, so that it outlives everything that draws text.
-  std::unique_ptr<TtfTextRasterizer> text;
-  Engine::Config config;
-  config.width = o.width.value_or(kDefaultWidth);
-  config.height = o.height.value_or(kDefaultHeight);
-  // A child gets a new memory board every launch; headless runs keep the
-  // fixed default so that they repeat exactly.
-  if (o.seed)
-    config.seed = *o.seed;
-  else if (!o.headless)
-    config.seed = freshSeed();
-  HeadlessRuntime rt(config);
-  Engine& engine = rt.engine();
-
+  // Events carry the time and number of the frame they happen in; the
+  // trace listens from the moment the engine exists (see below).
+  Engine* engine = nullptr;
   std::unique_ptr<TraceWriter> trace;
   if (o.trace) {
-    // Events carry the time and number of the frame they happen in.
     trace = std::make_unique<TraceWriter>(
-        *o.trace, [&engine] { return microseconds(engine.clock().unscaledTime); },
-        [&engine] { return engine.clock().frameCount; });
+        *o.trace, [&engine] { return microseconds(engine->clock().unscaledTime); },
+        [&engine] { return engine->clock().frameCount; });
     if (!trace->ok())
       return fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 2);
-    trace->attach(engine.trace());
   }
 
-  registerScenes(engine.scenes());
-  if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
-  const std::string first = o.scene.empty() ? engine.scenes().nameAt(0) : o.scene;
-  if (!engine.scenes().has(first)) {
+  const std::vector<std::string> scenes = appSceneNames();
+  const std::string first = o.scene.empty() ? scenes.front() : o.scene;
+  if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
     std::string known;
-    for (int i = 0; i < engine.scenes().count(); ++i) known += (i ? ", " : "") + engine.scenes().nameAt(i);
+    for (std::size_t i = 0; i < scenes.size(); ++i) known += (i ? ", " : "") + scenes[i];
     return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
   }
 
@@ -140,88 +205,43 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     return fail(
         "cannot use the data directory \"" + dataDir.string() + "\"" + (ec ? ": " + ec.message() : ""), 2);
 
-  // Fonts and pictures first: a contact sheet needs nothing else.
-  text = std::make_unique<TtfTextRasterizer>(&engine.log());
-  for (const std::string& p : text->problems()) std::cerr << "wumbly: " << p << "\n";
-  auto registry = std::make_unique<AssetRegistry>(resourceDirFor(exeDir), text.get(), &engine.log());
-  AssetRegistry& assets = *registry;
-  registerGameAssets(assets);
-  engine.setResources(std::move(registry));
+  AppSetup setup;
+  setup.width = o.width.value_or(kDefaultWidth);
+  setup.height = o.height.value_or(kDefaultHeight);
+  // A child gets a new memory board every launch; headless runs keep the
+  // fixed default so that they repeat exactly.
+  if (o.seed)
+    setup.seed = *o.seed;
+  else if (!o.headless)
+    setup.seed = freshSeed();
+  // A contact sheet needs fonts and pictures, nothing else.
+  setup.screen = o.contactSheet ? AppSetup::Screen::None
+                 : o.headless   ? AppSetup::Screen::Offscreen
+                                : AppSetup::Screen::Window;
+  setup.dataDir = dataDir;
+  setup.platform = o.platform;
+  setup.resourceDir = resourceDirFor(exeDir);
+  setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
+  setup.listen = [&engine, &trace](Engine& e) {
+    engine = &e;
+    if (trace) trace->attach(e.trace());
+  };
+  std::string error;
+  std::unique_ptr<App> app = assembleApp(std::move(setup), &error);
+  if (!app) return fail(error + (o.headless ? "" : " (try --headless)"), 1);
 
   if (o.contactSheet) {
     std::string why;
-    if (!writeContactSheet(assets, text.get(), *o.contactSheet, &why))
+    if (!writeContactSheet(*app->assets(), app->text(), *o.contactSheet, &why))
       return fail("contact sheet: " + why, 1);
     return 0;
   }
 
-  SdlBackend::Config bc;
-  bc.headless = o.headless;
-  bc.width = config.width;
-  bc.height = config.height;
-  std::string error;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::create(bc, &error);
-  if (!backend) return fail(error + (o.headless ? "" : " (try --headless)"), 1);
+  Automation automation(o, std::move(script), trace.get());
+  app->setHooks(&automation);
+  app->start(first);
 
-  // Services: what the device, settings, host, sound and resources are here.
-  std::unique_ptr<Device> device;
-  if (o.headless)
-    device = std::make_unique<HeadlessDevice>(dataDir, &engine.trace());
-  else
-    device = std::make_unique<SdlDevice>(dataDir, &engine.trace());
-  Device& deviceRef = *device;
-  engine.setDevice(std::move(device));
-  engine.setSettings(std::make_unique<FileSettingsStore>(
-      dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
-  auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
-  if (!o.platform.empty()) host->staticFields["platformName"] = o.platform;
-  DesktopRewardVideo::install(engine, *host);
-  engine.setHost(std::move(host));
-  std::string audioWhy;
-  engine.setAudio(backend->openAudio(&audioWhy));
-  backend->setTextRasterizer(text.get());
-  if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
-
-  backend->attach(engine);
-  KeyInput keys(engine);
-  keys.onFullScreen = [&backend] { backend->toggleFullScreen(); };
-
-  Due shots(o.screenshots), dumps(o.dumps);
-  int status = 0;
-  // Writes what is due now; a screenshot draws the frame it shows.
-  auto writeDue = [&](bool drawn) {
-    while (dumps.ready(rt.time())) {
-      const TimedFile& f = dumps.items[dumps.next++];
-      std::ofstream out(f.file, std::ios::binary);
-      out << dumpScene(engine, microseconds(rt.time()));
-      if (!out) status = fail("cannot write the dump \"" + f.file.string() + "\"", 1);
-    }
-    while (shots.ready(rt.time())) {
-      const TimedFile& f = shots.items[shots.next++];
-      Picture pic;
-      backend->draw(engine, &pic);
-      drawn = true;
-      std::string why;
-      const std::vector<std::uint8_t> png = encodePng(pic);
-      if (pic.width == 0 ||
-          !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                            &why))
-        status = fail(
-            "cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
-    }
-    return drawn;
-  };
-
-  rt.start(first);
-  // A headless run without --seconds lasts until its last file, and a few
-  // frames past its last input so that a final tap still lands.
-  const double inputEnd = script.endTime() > 0 || o.script ? script.endTime() + kInputSettle : 0;
-  const double end = o.seconds ? *o.seconds : std::max({inputEnd, shots.last(), dumps.last()});
   const bool fixedStep = o.headless || o.seconds.has_value();
-  // The first frame is always drawn, headless too: start-up is timed to
-  // it, and fonts and pictures fail here rather than at a later screenshot.
-  if (!writeDue(false)) backend->draw(engine);
-
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   // A window run in real time sleeps while its screen is still: nothing
@@ -230,47 +250,29 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   bool still = false;
   while (true) {
     if (mayIdle && still) {
-      double idle = std::min({engine.secondsUntilBusy(), kIdleWakeSeconds, script.nextTime() - rt.time()});
-      if (shots.next < shots.items.size()) idle = std::min(idle, shots.items[shots.next].time - rt.time());
-      if (dumps.next < dumps.items.size()) idle = std::min(idle, dumps.items[dumps.next].time - rt.time());
-      backend->waitForEvent(idle);
+      const double now = app->runtime().time();
+      app->backend()->waitForEvent(
+          std::min({engine->secondsUntilBusy(), kIdleWakeSeconds, automation.secondsUntilDue(now)}));
     }
-    for (const SdlBackend::KeyEvent& k : backend->pollEvents())
-      k.down ? keys.press(k.name) : keys.release(k.name);
-    if (backend->closeRequested()) engine.device().quit();
-    if (engine.device().quitRequested()) break;
-    // Input due now is checked even on the last frame, so a path that names
-    // nothing is always reported.
-    if (std::string why = script.applyDue(engine, keys, rt.time()); !why.empty()) return fail(why, 2);
-    if ((o.headless || o.seconds) && rt.time() >= end - kSlack) break;
-    keys.applyAxes();
-
     const auto now = Clock::now();
     const double real = std::chrono::duration<double>(now - last).count();
     last = now;
-    rt.step(fixedStep ? HeadlessRuntime::kStep : real);
-    if (engine.device().quitRequested()) break;
-    if (trace && !trace->ok()) break;  // reported below
-
-    const bool drawn = writeDue(false);
+    if (app->step(fixedStep ? HeadlessRuntime::kStep : real) == App::Step::Ended) break;
+    still = !app->shown();
     if (!o.headless) {
-      const bool shown = drawn || backend->drawIfChanged(engine);
-      still = !shown;
       // Never faster than the display (or 60 a second). A present that
       // waited for the display's refresh has paced the frame already.
-      const double interval = backend->presentInterval();
+      SdlBackend& backend = *app->backend();
+      const double interval = backend.presentInterval();
       const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-      const bool vsyncWaited = shown && backend->vsync() && spent > interval / 2;
+      const bool vsyncWaited = app->shown() && backend.vsync() && spent > interval / 2;
       if (!vsyncWaited && spent < interval)
         std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
     }
   }
-  // Files asked for later than the run lasted are still written, from the last frame.
-  while (shots.next < shots.items.size() || dumps.next < dumps.items.size()) {
-    for (auto* d : {&shots, &dumps})
-      for (auto& f : d->items) f.time = std::min(f.time, rt.time());
-    writeDue(false);
-  }
+  if (automation.stopped) return automation.status;
+  automation.writeLate(*app);
+  int status = automation.status;
   if (trace && !trace->finish())
     status = fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 1);
   return status;

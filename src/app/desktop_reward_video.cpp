@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/headless/recording_host.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/shell_ui.h"
 
@@ -20,8 +21,7 @@ class RewardVideoCountdown : public ComponentOf<RewardVideoCountdown> {
 
   void finish(const std::string& report) {
     if (done_) return;
-    done_ = true;
-    host->post({DesktopRewardVideo::kManagerObject, "ReceiveRewardFromAndroid", report});
+    sendReport(report);
     object().destroy();
   }
 
@@ -32,8 +32,19 @@ class RewardVideoCountdown : public ComponentOf<RewardVideoCountdown> {
     if (number) number->text = std::to_string(int(std::ceil(left_)));
     if (bar) bar->setFillAmount(float(1 - left_ / DesktopRewardVideo::kSeconds));
   }
+  // Gone without an end of its own (a scene load took it): the manager is
+  // still waiting with the game paused, and a video that was not watched
+  // to its end is a failure.
+  void onDestroy() override {
+    if (!done_) sendReport("fail");
+  }
 
  private:
+  // One report a video, whichever way it ends.
+  void sendReport(const std::string& report) {
+    done_ = true;
+    host->post({DesktopRewardVideo::kManagerObject, "ReceiveRewardFromAndroid", report});
+  }
   double left_ = DesktopRewardVideo::kSeconds;
   bool done_ = false;
 };
@@ -50,6 +61,9 @@ void show(Engine& e, RecordingHost& host) {
   caption(e, screen, "txtVideo", "Video", {0, 260}, {900, 160}, 110);
   auto& countdown = root.add<RewardVideoCountdown>();
   countdown.host = &host;
+  // Back (Escape) skips it, as a store's player takes the back key; it is
+  // the topmost layer, so back reaches it before anything under it.
+  root.add<Dialog>().onBack = [&countdown] { countdown.finish("fail"); };
   countdown.number = &caption(e, screen, "txtSeconds", "5", {0, 20}, {400, 300}, 260);
   Image& track = image(e, screen, "Track", "", {0, -230}, {1000, 50}, Color::rgb255(60, 64, 110));
   track.raycastTarget = false;

@@ -3,8 +3,10 @@
 // host for one ("ADShowReward"), a full-screen countdown covers the screen for
 // a few seconds of real time (the game is paused meanwhile) and the host then
 // reports "Reward" to the advertising manager. A parent can skip it with the
-// small button in the corner; the host then reports a failure, as a store
-// does for a video closed early, and nothing is unlocked.
+// small button in the corner or with back (Escape); the host then reports a
+// failure, as a store does for a video closed early, and nothing is unlocked.
+// A video taken away in any other way (a scene load) reports a failure too,
+// so the game never stays paused waiting for it.
 #include <string>
 
 namespace wumbly {

@@ -1,5 +1,8 @@
 #include "app/scene_list.h"
 
+#include <algorithm>
+
+#include "assets/asset_registry.h"
 #include "games/animals/animals_scene.h"
 #include "games/cloud/cloud_scene.h"
 #include "games/cup/cup_scene.h"
@@ -11,6 +14,7 @@
 #include "games/paint/paint_scene.h"
 #include "games/piano/piano_scene.h"
 #include "games/shapes/shapes_scene.h"
+#include "shell/menu_icons.h"
 #include "shell/shell_scenes.h"
 
 namespace wumbly {
@@ -35,13 +39,24 @@ const std::vector<GameModule>& gameModules() {
   return games;
 }
 
-void registerScenes(SceneManager& scenes) {
-  addShellScenes(scenes);
+MenuEntries menuEntries() {
+  MenuEntries out;
   for (const GameModule& g : gameModules())
-    for (const GameSceneEntry& s : g.scenes) scenes.add(s.scene, s.build);
+    for (const GameSceneEntry& s : g.scenes)
+      if (s.menu.slot > 0) out.push_back(s.menu);
+  std::sort(out.begin(), out.end(), [](const MenuEntry& a, const MenuEntry& b) { return a.slot < b.slot; });
+  return out;
+}
+
+void registerScenes(SceneManager& scenes) {
+  addShellScenes(scenes, menuEntries());
+  for (const GameModule& g : gameModules())
+    for (const GameSceneEntry& s : g.scenes) scenes.add(s.menu.scene, s.build);
 }
 
 void registerGameAssets(AssetRegistry& assets) {
+  // The slots' icons first, in slot order, so they follow the app's icon in the contact sheet.
+  for (PictureRecipe& r : menuIconRecipes(menuEntries())) assets.addPicture(std::move(r));
   for (const GameModule& g : gameModules())
     if (g.addAssets) g.addAssets(assets);
 }

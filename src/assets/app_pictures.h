@@ -14,8 +14,7 @@ PictureRecipes appPictureRecipes(TextRasterizer* text);
 
 // ui/*, flags/*, difficulty/*, parents/*, fx/*.
 PictureRecipes uiPictureRecipes();
-// icons/app, the app's own icon, then icons/slot1 .. icons/slot12, one per
-// game slot of the main menu.
+// icons/app, the app's own icon (the slots' icons come with their games).
 PictureRecipes iconPictureRecipes();
 // The app's icon at the picture's size (square), for the menu entry's icon files too.
 void drawAppIcon(Picture& pic);

@@ -1,6 +1,7 @@
 #include "round/overlay_particles.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/render/render_components.h"
 
 namespace wumbly {
@@ -85,9 +86,9 @@ void OverlayParticles::StopContinuousParticles(Engine& engine) {
   if (auto* p = player()) p->StopEmission();
 }
 
-void OverlayParticles::resetForTests() {
+const bool OverlayParticles::resetsWithProcess_ = addProcessStateReset([] {
   player_.reset();
   displayer_.reset();
-}
+});
 
 }  // namespace wumbly

@@ -43,12 +43,13 @@ class OverlayParticles {
 
   static ParticlesPlayer* player();
   static ParticlesDisplayer* displayer();
-  static void resetForTests();
 
  private:
   static void moveTo(Vec3 pos);
   static inline Weak<Component> player_;
   static inline Weak<Component> displayer_;
+  // A fresh process has no particles cached (see platform/core/process_state.h).
+  static const bool resetsWithProcess_;
 };
 
 }  // namespace wumbly

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 
 namespace wumbly {
 
@@ -30,23 +31,23 @@ void TouchScript::Event::raise(const SendObject& sendObject) const {
   for (const OnClickEvent& h : *snapshot) h(sendObject);
 }
 
-void TouchScript::resetForTests() {
+const bool TouchScript::resetsWithProcess_ = addProcessStateReset([] {
   OnTouchBegin.clear();
   OnTouchMove.clear();
   OnTouchEnd.clear();
-}
+});
 
 void TouchScript::update() {
   // One list for the whole frame, refilled for each touch.
-  SendObject evt{Vec2{}, 0};
+  SendObject evt;
   if (input().touchCount() == 0) return;
   const std::vector<Touch> touches = input().touches();
   // The count is read again each step; a handler could change the platform's
   // list, and we never read past the copy we took.
   for (std::size_t i = 0; int(i) < input().touchCount() && i < touches.size(); ++i) {
     const Touch& t = touches[i];
-    evt[0] = t.position;
-    evt[1] = t.fingerId;
+    evt.position = t.position;
+    evt.fingerId = t.fingerId;
     switch (t.phase) {
       case TouchPhase::Began:
         OnTouchBegin.raise(evt);

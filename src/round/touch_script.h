@@ -3,7 +3,6 @@
 // finger-following games subscribe to while they are active. The dispatcher
 // knows nothing about its subscribers.
 #include <memory>
-#include <variant>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -13,9 +12,12 @@ namespace wumbly {
 
 class TouchScript : public ComponentOf<TouchScript> {
  public:
-  // The touch event data: element 0 the position in screen pixels (origin
-  // lower-left, y up) as a Vec2, element 1 the finger id as an int.
-  using SendObject = std::vector<std::variant<Vec2, int>>;
+  // The touch event data: where the finger is, in screen pixels (origin
+  // lower-left, y up), and which finger it is (the same id from began to ended).
+  struct SendObject {
+    Vec2 position;
+    int fingerId = 0;
+  };
 
   // A handler bound to a subscriber and one of its methods. Two handlers are
   // equal when both are the same, so a subscriber may unsubscribe with a
@@ -24,32 +26,30 @@ class TouchScript : public ComponentOf<TouchScript> {
    public:
     template <class T>
     OnClickEvent(T* subscriber, void (T::*method)(const SendObject&))
-        : subscriber_(subscriber), method_(std::make_shared<Bound<T>>(method)) {}
-    void operator()(const SendObject& sendObject) const { method_->call(subscriber_, sendObject); }
+        : binding_(std::make_shared<Bound<T>>(subscriber, method)) {}
+    void operator()(const SendObject& sendObject) const { binding_->call(sendObject); }
     friend bool operator==(const OnClickEvent& a, const OnClickEvent& b) {
-      return a.subscriber_ == b.subscriber_ && a.method_->same(*b.method_);
+      return a.binding_->same(*b.binding_);
     }
 
    private:
-    struct Method {
-      virtual ~Method() = default;
-      virtual void call(void* subscriber, const SendObject& evt) const = 0;
-      virtual bool same(const Method& other) const = 0;
+    struct Binding {
+      virtual ~Binding() = default;
+      virtual void call(const SendObject& evt) const = 0;
+      virtual bool same(const Binding& other) const = 0;
     };
     template <class T>
-    struct Bound : Method {
-      explicit Bound(void (T::*m)(const SendObject&)) : method(m) {}
+    struct Bound : Binding {
+      Bound(T* s, void (T::*m)(const SendObject&)) : subscriber(s), method(m) {}
+      T* subscriber;
       void (T::*method)(const SendObject&);
-      void call(void* subscriber, const SendObject& evt) const override {
-        (static_cast<T*>(subscriber)->*method)(evt);
-      }
-      bool same(const Method& other) const override {
+      void call(const SendObject& evt) const override { (subscriber->*method)(evt); }
+      bool same(const Binding& other) const override {
         auto* o = dynamic_cast<const Bound<T>*>(&other);
-        return o && o->method == method;
+        return o && o->subscriber == subscriber && o->method == method;
       }
     };
-    void* subscriber_;
-    std::shared_ptr<const Method> method_;
+    std::shared_ptr<const Binding> binding_;
   };
 
   // An ordered list of handlers. The list is replaced as a whole on every
@@ -72,15 +72,29 @@ class TouchScript : public ComponentOf<TouchScript> {
   static inline Event OnTouchMove;   // a finger moved
   static inline Event OnTouchEnd;    // a finger left, or the platform cancelled it
 
-  // Reading the two elements of the touch event data.
-  static Vec2 position(const SendObject& evt) { return std::get<Vec2>(evt.at(0)); }
-  static int fingerId(const SendObject& evt) { return std::get<int>(evt.at(1)); }
-
-  // The events outlive scenes and engines; test fixtures start from empty.
-  static void resetForTests();
+  // What every finger-following game does as its object becomes active and
+  // inactive: its OnTouchBegin, OnTouchMove and OnTouchEnd, in that order, on
+  // the three events.
+  template <class T>
+  static void subscribeAll(T* subscriber) {
+    OnTouchBegin.subscribe({subscriber, &T::OnTouchBegin});
+    OnTouchMove.subscribe({subscriber, &T::OnTouchMove});
+    OnTouchEnd.subscribe({subscriber, &T::OnTouchEnd});
+  }
+  template <class T>
+  static void unsubscribeAll(T* subscriber) {
+    OnTouchBegin.unsubscribe({subscriber, &T::OnTouchBegin});
+    OnTouchMove.unsubscribe({subscriber, &T::OnTouchMove});
+    OnTouchEnd.unsubscribe({subscriber, &T::OnTouchEnd});
+  }
 
  protected:
   void update() override;
+
+ private:
+  // The events outlive scenes and engines; a fresh process starts them empty
+  // (see platform/core/process_state.h).
+  static const bool resetsWithProcess_;
 };
 
 }  // namespace wumbly

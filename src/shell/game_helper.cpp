@@ -1,6 +1,7 @@
 #include "shell/game_helper.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/services/device.h"
 #include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
@@ -43,7 +44,7 @@ void GameHelper::RequestInterstitial(Engine& engine) {
   interstitial_->loadAd(request);
 }
 
-void GameHelper::resetForTests() {
+const bool GameHelper::resetsWithProcess_ = addProcessStateReset([] {
   GAME_CONTROL = 0;
   IDIOMA = 1;
   DIFICULTAD = 1;
@@ -51,7 +52,7 @@ void GameHelper::resetForTests() {
   FIRST_TIME = true;
   interstitial_.reset();
   showRequests_ = 0;
-}
+});
 
 void GameHelper::start() {
   struct Captions {

@@ -81,9 +81,6 @@ class GameHelper : public ComponentOf<GameHelper> {
   // The interstitial of the last request (null before the first).
   static const InterstitialAd* interstitial() { return interstitial_.get(); }
 
-  // Back to the values of a fresh process.
-  static void resetForTests();
-
   // --- The parents' area (an instance on that screen) ---
 
   // Button captions; language 1 keeps what the screen was built with.
@@ -108,6 +105,8 @@ class GameHelper : public ComponentOf<GameHelper> {
  private:
   static inline std::shared_ptr<InterstitialAd> interstitial_;
   static inline int showRequests_ = 0;
+  // Back to the values of a fresh process (see platform/core/process_state.h).
+  static const bool resetsWithProcess_;
 };
 
 }  // namespace wumbly

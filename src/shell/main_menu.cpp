@@ -6,6 +6,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/services/device.h"
@@ -18,31 +19,11 @@
 namespace wumbly {
 
 namespace {
+// A fresh process holds no gate (see platform/core/process_state.h).
+const bool kResetsWithProcess = addProcessStateReset([] { MainMenu::parentalTouch = false; });
+}  // namespace
 
-struct Slot {
-  const char* scene;
-  bool keepsOrientation;
-  int gameControl;  // -1: leaves GAME_CONTROL alone
-};
-
-constexpr std::array<Slot, 12> kSlots{{
-    {"Game1_Piano", false, -1},
-    {"Game2_Memory", true, -1},
-    {"Game3_MazeTouch", false, 0},
-    {"Game4_Paint", false, -1},
-    {"Game5_Shapes", false, -1},
-    {"Game6_Mole", false, -1},
-    {"Game7_MazeAccel", false, 1},
-    {"Game8_Animals", true, -1},
-    {"Game9_Relacionar", false, -1},
-    {"Game10_Cloud", false, -1},
-    {"Game11_Cup", false, -1},
-    {"Game12_Dots", false, -1},
-}};
-
-const Slot* slotFor(int numberGame) {
-  return numberGame >= 1 && numberGame <= int(kSlots.size()) ? &kSlots[size_t(numberGame - 1)] : nullptr;
-}
+namespace {
 
 void setActive(SceneObject* o, bool on) {
   if (o) o->setActive(on);
@@ -50,9 +31,10 @@ void setActive(SceneObject* o, bool on) {
 
 }  // namespace
 
-std::string MainMenu::sceneForGame(int numberGame) {
-  const Slot* s = slotFor(numberGame);
-  return s ? s->scene : "";
+const MenuEntry* MainMenu::entryFor(int numberGame) const {
+  for (const MenuEntry& e : entries)
+    if (numberGame > 0 && e.slot == numberGame) return &e;
+  return nullptr;
 }
 
 void MainMenu::start() {
@@ -114,11 +96,11 @@ void MainMenu::playTouch() {
 }
 
 void MainMenu::loadGame(int numberGame) {
-  if (numberGame != 2 && numberGame != 8) screen().setOrientation(Orientation::LandscapeLeft);
+  const MenuEntry* slot = entryFor(numberGame);
+  if (!slot || !slot->keepsOrientation) screen().setOrientation(Orientation::LandscapeLeft);
   playTouch();
-  const Slot* slot = slotFor(numberGame);
   if (!slot) return;
-  if (slot->gameControl >= 0) GameHelper::GAME_CONTROL = slot->gameControl;
+  if (slot->gameControl) GameHelper::GAME_CONTROL = *slot->gameControl;
   if (!scenes().has(slot->scene)) {
     // The slot is on the menu before its game is in the build.
     log().write("game " + std::to_string(numberGame) + " (\"" + slot->scene + "\") is not in this build yet");

@@ -1,13 +1,14 @@
 #pragma once
 // The main menu: language and difficulty (kept in the settings store), the
-// twelve game slots, the occasional rate dialog, and the press-and-hold gate
-// in front of the parents' area.
+// game slots the app hands in, the occasional rate dialog, and the
+// press-and-hold gate in front of the parents' area.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
+#include "shell/menu_entry.h"
 
 namespace wumbly {
 
@@ -48,8 +49,10 @@ class MainMenu : public ComponentOf<MainMenu> {
   SceneObject* btnDificultad = nullptr;
   SceneObject* btnExitGame = nullptr;
 
-  // Scene of each slot, 1..12; empty outside that range.
-  static std::string sceneForGame(int numberGame);
+  // The games' slots, as the scene was built with them.
+  MenuEntries entries;
+  // The entry of a slot; null for a slot no game holds.
+  const MenuEntry* entryFor(int numberGame) const;
 
   void loadGame(int numberGame);
   void selectLanguageWithSound(int lan);

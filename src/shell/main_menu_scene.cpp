@@ -1,5 +1,7 @@
 // The main menu: a top bar (parents' gate, title, languages, difficulty), the
-// twelve game slots in two rows of six, and the difficulty and rate dialogs.
+// games' slots in two rows (of six for twelve games), and the difficulty and
+// rate dialogs.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,24 +20,6 @@ namespace wumbly {
 namespace {
 
 using namespace shell_ui;
-
-using Wordings = std::array<std::string, 3>;  // English, Spanish, Portuguese
-
-// What a parent reads under each slot's icon.
-const std::array<Wordings, 12> kSlotNames{{
-    {"Piano", "Piano", "Piano"},
-    {"Memory", "Memoria", "Memória"},
-    {"Maze", "Laberinto", "Labirinto"},
-    {"Paint", "Pintar", "Pintar"},
-    {"Shapes", "Formas", "Formas"},
-    {"Moles", "Topos", "Toupeiras"},
-    {"Tilt maze", "Inclinar", "Inclinar"},
-    {"Animals", "Animales", "Animais"},
-    {"Match", "Unir", "Ligar"},
-    {"Clouds", "Nubes", "Nuvens"},
-    {"Cups", "Vasos", "Copos"},
-    {"Dots", "Puntos", "Pontos"},
-}};
 
 // The text follows the language the child picks, from the next frame on.
 Text& follows(Text& t, Wordings w) {
@@ -91,24 +75,32 @@ void buildTopBar(Engine& engine, SceneObject& canvas, MainMenu& menu) {
   menu.btnDificultad = &dif.object();
 }
 
-// The one game that opens after a rewarded video: the painting game.
-constexpr int kLockedSlot = 4;
+// Two rows of slots, in reading order: six to a row as the menu was drawn for,
+// more (each smaller) once there are more than twelve.
+constexpr int kColumns = 6;
+constexpr float kSpacing = 290;
 
 void buildSlots(Engine& engine, SceneObject& canvas, MainMenu& menu) {
-  for (int i = 0; i < 12; ++i) {
-    const int number = i + 1;
-    const float x = -725.f + 290.f * float(i % 6);
-    const float y = i < 6 ? 110.f : -250.f;
-    const std::string n = std::to_string(number);
-    Button& slot = button(engine, canvas, "Slot" + n, "icons/slot" + n, {x, y}, {240, 240},
-                          [&menu, number] { menu.loadGame(number); });
-    const Wordings& name = kSlotNames[size_t(i)];
-    follows(caption(engine, slot.object(), "txtName", name[0], {0, -150}, {280, 56}, 42), name);
-    if (number == kLockedSlot) {
+  int last = 0;
+  for (const MenuEntry& e : menu.entries) last = std::max(last, e.slot);
+  const int columns = std::max(kColumns, (last + 1) / 2);
+  const float shrink = float(kColumns) / float(columns);
+  const float spacing = kSpacing * shrink;
+  for (const MenuEntry& entry : menu.entries) {
+    if (entry.slot <= 0) continue;
+    const int i = entry.slot - 1, number = entry.slot;
+    const float x = spacing * (float(i % columns) - float(columns - 1) / 2);
+    const float y = i < columns ? 110.f : -250.f;
+    Button& slot = button(engine, canvas, "Slot" + std::to_string(number), menuIconName(number), {x, y},
+                          {240, 240}, [&menu, number] { menu.loadGame(number); });
+    if (shrink < 1) slot.object().setLocalScale({shrink, shrink, 1});
+    follows(caption(engine, slot.object(), "txtName", entry.caption[0], {0, -150}, {280, 56}, 42),
+            entry.caption);
+    if (!entry.lockKey.empty()) {
       // Over the icon: a press asks for a rewarded video; once one was
-      // watched the lock stays away (stored under the slot's name).
+      // watched the lock stays away.
       Button& lock = button(engine, slot.object(), "Lock", "ui/lock", {0, 0}, {240, 240}, nullptr);
-      lock.object().add<ADButton>();
+      lock.object().add<ADButton>().key = entry.lockKey;
     }
   }
 }
@@ -171,11 +163,12 @@ void buildRateDialog(Engine& engine, SceneObject& canvas, MainMenu& menu) {
 
 }  // namespace
 
-void buildMainMenu(Engine& engine) {
+void buildMainMenu(Engine& engine, const MenuEntries& entries) {
   SceneObject& canvas = screenRoot(engine);
   SceneObject& root = engine.create("MainMenu");
   root.add<SoundPlayer>();
   MainMenu& menu = root.add<MainMenu>();
+  menu.entries = entries;
   menu.soundTouch = engine.resources().clip("sfx/touch");
   for (int lan = 1; lan <= 3; ++lan)
     menu.arraySoundIdiomes[size_t(lan - 1)] = engine.resources().clip("lang/" + std::to_string(lan));

@@ -2,9 +2,9 @@
 
 namespace wumbly {
 
-void addShellScenes(SceneManager& scenes) {
+void addShellScenes(SceneManager& scenes, MenuEntries menu) {
   scenes.add("FirstScene", buildFirstScene);
-  scenes.add("MainMenu", buildMainMenu);
+  scenes.add("MainMenu", [menu = std::move(menu)](Engine& e) { buildMainMenu(e, menu); });
   scenes.add("ParentalScreen", buildParentalScreen);
 }
 

@@ -12,6 +12,7 @@
 #include "ads/ad_requests.h"
 #include "ads/plat.h"
 #include "app/key_input.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_host.h"
 #include "platform/services/settings_store.h"
@@ -33,7 +34,7 @@ class FocusDevice : public HeadlessDevice {
 class AdEmptyTest : public ::testing::Test {
  protected:
   explicit AdEmptyTest(const std::string& platform = "") {
-    AdEmpty::resetForTests();
+    resetProcessState();
     Engine& e = rt.engine();
     e.log().setSink([](const std::string&) {});
     e.trace().listen([this](const TraceEvent& ev) {
@@ -69,7 +70,7 @@ class AdEmptyTest : public ::testing::Test {
     rt.start("Start");
     rt.step();
   }
-  ~AdEmptyTest() override { AdEmpty::resetForTests(); }
+  ~AdEmptyTest() override { resetProcessState(); }
 
   AdEmpty& manager() { return *AdEmpty::Instance; }
   void goToGame() {
@@ -151,6 +152,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{"VIVO", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
                       PlatformCase{"", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
                       PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}));
+
+class OppoAdEmptyTest : public AdEmptyTest {
+ protected:
+  OppoAdEmptyTest() : AdEmptyTest("OPPO") {}
+};
+
+// The host names them in its messages; on OPPO too each goes straight to its
+// host method, the interstitial as an interstitial.
+TEST_F(OppoAdEmptyTest, TheStaticTwinsGoStraightToTheBridge) {
+  const std::vector<std::pair<std::string, std::string>> twins = {
+      {"ADShowKaiPing_Static", "ADShowKaiPing"},
+      {"ADShowBanner_Static", "ADShowBanner"},
+      {"ADShowNative_Static", "ADShowNative"},
+      {"ADShowNative_IntervalTime_Static", "ADShowNative_IntervalTime"},
+      {"ADShowNative_IntervalNumber_Static", "ADShowNative_IntervalNumber"},
+      {"ADShowChaPing_Static", "ADShowChaPing"},
+      {"ADShowQuit_Static", "ADShowQuit"},
+      {"ADShowMoreExciting_Static", "MoreExciting"},
+      {"ADShowMobileType_Static", "ADShowMobileType"},
+      {"YinSiZhengCe_Static", "YinSiZhengCe"},
+  };
+  for (const auto& [message, method] : twins) {
+    SCOPED_TRACE(message);
+    host->calls.clear();
+    host->post({"AdEmpty", message, ""});
+    rt.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{method}));
+  }
+}
 
 TEST_F(AdEmptyTest, PlatformLogLines) {
   logs.clear();
@@ -235,6 +265,28 @@ TEST_F(AdEmptyTest, RewardDialogYesPlaysNoDeclinesForGood) {
   EXPECT_EQ(granted, 1);
 }
 
+// The host's one-argument form: the dialog shows its text (an empty one stays
+// closed) and exactly one video plays at once, its report granting nothing.
+TEST_F(AdEmptyTest, TheHostsRewardPanelPlaysOneVideoAndShowsItsText) {
+  for (const std::string text : {"", "观看视频"}) {
+    SCOPED_TRACE(text);
+    host->calls.clear();
+    manager().receiveMessage("ShowRewardPanel", text);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ADShowReward"}));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(active("AdEmpty/CustomCanvas/Panel/RewardDialog"), !text.empty());
+    report("Reward");
+    EXPECT_EQ(timeScale(), 1);
+    if (!text.empty()) {
+      EXPECT_EQ(findByUniquePath(rt.engine(), "AdEmpty/CustomCanvas/Panel/RewardDialog/Text_Dialog")
+                    ->get<Text>()
+                    ->text,
+                text);
+      ASSERT_TRUE(rt.tap("AdEmpty/CustomCanvas/Panel/RewardDialog/Button_No"));
+    }
+  }
+}
+
 TEST_F(AdEmptyTest, BackClosesTheRewardDialogAsItsNoDoes) {
   goToGame();
   int granted = 0;
@@ -290,7 +342,7 @@ TEST_F(AdEmptyTest, LockOverlaysUnlockTogetherAfterAWatchedVideoAndStayUnlocked)
 }
 
 TEST(AdButtonAloneTest, ATapWithNoManagerIsIgnored) {
-  AdEmpty::resetForTests();
+  resetProcessState();
   HeadlessRuntime rt;
   rt.engine().scenes().add("Alone", [](Engine& e) {
     SceneObject& canvas = e.create("Canvas");

@@ -1,12 +1,16 @@
 // The desktop app unlocks the locked game as a parent would: the lock, the
 // reward dialog's yes, the simulated video; a skipped video unlocks nothing,
 // and either way the game's time runs again afterwards.
+#include "app/desktop_reward_video.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "games/kit/app_run.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/headless/recording_host.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {
@@ -15,22 +19,24 @@ namespace {
 struct VideoRun {
   int unlocks = 0;
   int rewardCalls = 0;
+  double lastMenu = 0;  // when "MainMenu" last loaded
 };
 
-VideoRun watch(const std::string& after) {
+VideoRun watch(const std::string& after, double seconds = 11) {
   testing::ScratchDir dir;
   const auto d = dir.path();
   std::ofstream(d / "s.txt") << "0.5 tap @Canvas/btnPlay\n"
                                 "4 tap @Canvas/Slot4/Lock\n"
                                 "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n"
                              << after;
-  EXPECT_EQ(testing::runApp(d, "--seconds 11 --script '" + (d / "s.txt").string() + "' --trace '" +
-                                   (d / "t.jsonl").string() + "'"),
+  EXPECT_EQ(testing::runApp(d, "--seconds " + std::to_string(seconds) + " --script '" +
+                                   (d / "s.txt").string() + "' --trace '" + (d / "t.jsonl").string() + "'"),
             0);
   VideoRun r;
   for (const nlohmann::json& ev : testing::readJsonLines(d / "t.jsonl")) {
     if (ev["event"] == "setting" && ev["key"] == "Slot4") r.unlocks += ev["value"] == 1;
     if (ev["event"] == "host" && ev["method"] == "ADShowReward") ++r.rewardCalls;
+    if (ev["event"] == "scene" && ev["name"] == "MainMenu") r.lastMenu = ev["t"];
   }
   return r;
 }
@@ -45,6 +51,42 @@ TEST(DesktopRewardVideoTest, ASkippedVideoUnlocksNothing) {
   const VideoRun r = watch("6 tap @RewardVideo/Canvas/Screen/btnSkip\n");
   EXPECT_EQ(r.rewardCalls, 1);
   EXPECT_EQ(r.unlocks, 0);
+}
+
+// Back skips the video as its cross does: the game's time runs again, so the
+// next back reaches the start screen and its start button gets to the menu.
+TEST(DesktopRewardVideoTest, BackSkipsTheVideoAndTheGameGoesOn) {
+  const VideoRun r = watch(
+      "6 key Escape\n"
+      "7 key Escape\n"
+      "7.5 tap @Canvas/btnPlay\n",
+      12);
+  EXPECT_EQ(r.rewardCalls, 1);
+  EXPECT_EQ(r.unlocks, 0);
+  EXPECT_GT(r.lastMenu, 10) << "the start button's wait never ended";
+}
+
+// However the video goes (here a scene load takes it), the manager hears
+// once that it failed.
+TEST(DesktopRewardVideoTest, AVideoTakenAwayReportsAFailure) {
+  HeadlessRuntime rt;
+  Engine& e = rt.engine();
+  auto owned = std::make_unique<RecordingHost>();
+  RecordingHost& host = *owned;
+  e.setHost(std::move(owned));
+  DesktopRewardVideo::install(e, host);
+  e.scenes().add("A", [](Engine&) {});
+  e.scenes().add("B", [](Engine&) {});
+  rt.start("A");
+  host.callActivity("ADShowReward", {"Reward"});
+  rt.step();
+  ASSERT_NE(e.find("RewardVideo"), nullptr);
+  e.scenes().load("B");
+  rt.step();
+  rt.step();
+  EXPECT_EQ(e.find("RewardVideo"), nullptr);
+  EXPECT_EQ(host.takeMessages(DesktopRewardVideo::kManagerObject),
+            (std::vector<HostMessage>{{"AdEmpty", "ReceiveRewardFromAndroid", "fail"}}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Every game in the scene list, in the whole program: from the start screen
 // to the main menu, its slot opens it (a locked slot after its video), its
 // back button returns to the menu, the slot opens it again and Escape
-// returns too. A new game is covered by being in the list.
+// returns too, and nothing is stored under a key no module declares. A new
+// game is covered by being in the list.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,36 +14,33 @@
 #include "app/scene_list.h"
 #include "games/kit/app_run.h"
 #include "platform/scratch_dir.h"
+#include "shell/settings_keys.h"
 
 namespace wumbly {
 namespace {
 
-struct SlotScene {
-  int slot;
-  std::string scene;
-};
-
-std::vector<SlotScene> everyGameScene() {
-  std::vector<SlotScene> out;
+// The shell's keys, every game's and every lock's.
+std::set<std::string> declaredKeys() {
+  std::set<std::string> keys;
+  for (const SettingKey& k : settings_keys::FIXED) keys.insert(k.key);
   for (const GameModule& g : gameModules())
-    for (const GameSceneEntry& s : g.scenes) out.push_back({s.slot, s.scene});
-  return out;
+    for (const SettingKey& k : g.storedKeys) keys.insert(k.key);
+  for (const MenuEntry& e : menuEntries())
+    if (!e.lockKey.empty()) keys.insert(e.lockKey);
+  return keys;
 }
 
-// The one slot behind a rewarded video.
-constexpr int kLockedSlot = 4;
-
-class GameSlotTest : public ::testing::TestWithParam<SlotScene> {};
+class GameSlotTest : public ::testing::TestWithParam<MenuEntry> {};
 
 TEST_P(GameSlotTest, OpensFromItsSlotAndGoesBackByButtonAndByEscape) {
-  const SlotScene& g = GetParam();
+  const MenuEntry& g = GetParam();
   testing::ScratchDir dir;
   const auto d = dir.path();
   const std::string slot = "@Canvas/Slot" + std::to_string(g.slot);
   std::ostringstream script;
   script << "0.5 tap @Canvas/btnPlay\n";
   double t = 4;  // the menu opens at about 3.5 s
-  if (g.slot == kLockedSlot) {
+  if (!g.lockKey.empty()) {
     // Opened once its video was watched: five seconds, then the host's report.
     script << t << " tap " << slot << "/Lock\n"
            << t + 0.5 << " tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n";
@@ -56,14 +55,19 @@ TEST_P(GameSlotTest, OpensFromItsSlotAndGoesBackByButtonAndByEscape) {
       0)
       << testing::readText(d / "stderr.txt");
   std::vector<std::string> scenes;
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
+  const std::set<std::string> keys = declaredKeys();
+  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl")) {
     if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
+    if (ev.at("event") == "setting") {
+      EXPECT_TRUE(keys.count(ev.at("key"))) << ev.at("key") << " is declared nowhere";
+    }
+  }
   EXPECT_EQ(scenes,
             (std::vector<std::string>{"FirstScene", "MainMenu", g.scene, "MainMenu", g.scene, "MainMenu"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, GameSlotTest, ::testing::ValuesIn(everyGameScene()),
-                         [](const ::testing::TestParamInfo<SlotScene>& i) { return i.param.scene; });
+INSTANTIATE_TEST_SUITE_P(EveryGame, GameSlotTest, ::testing::ValuesIn(menuEntries()),
+                         [](const ::testing::TestParamInfo<MenuEntry>& i) { return i.param.scene; });
 
 }  // namespace
 }  // namespace wumbly

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ads/ad_empty.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "shell/advertising_manager_object.h"
 
@@ -97,7 +98,7 @@ TEST_F(JniHostTest, TheHostsMessagesWaitForTheirObject) {
 }
 
 TEST_F(JniHostTest, TheAdvertisingManagerGetsItsRewardThroughJava) {
-  AdEmpty::resetForTests();
+  resetProcessState();
   HeadlessRuntime rt;
   rt.engine().log().setSink([](const std::string&) {});
   rt.engine().setHost(std::move(host));
@@ -112,7 +113,7 @@ TEST_F(JniHostTest, TheAdvertisingManagerGetsItsRewardThroughJava) {
   rt.step();
   EXPECT_EQ(granted, 1);
   EXPECT_EQ(rt.engine().clock().timeScale, 1);
-  AdEmpty::resetForTests();
+  resetProcessState();
 }
 
 }  // namespace

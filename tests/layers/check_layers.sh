@@ -24,6 +24,8 @@ probe fail wumbly_assets round/win_layer.h
 probe fail wumbly_ads shell/game_helper.h
 probe fail wumbly_shell round/win_layer.h
 probe ok wumbly_round shell/exit.h
+# The menu reads the slots the app hands it: the shell cannot see a game.
+probe fail wumbly_shell games/kit/game_module.h
 probe ok wumbly_game_kit round/win_layer.h
 probe fail wumbly_game_kit app/scene_list.h
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
 
@@ -18,7 +19,7 @@ struct OverlayParticlesTest : ::testing::Test {
   SceneObject* place = nullptr;
 
   OverlayParticlesTest() {
-    OverlayParticles::resetForTests();
+    resetProcessState();
     e.scenes().add("Empty", [](Engine& en) { en.create("Nothing"); });
     // Two scenes with an effect each: a system with a child system, a player
     // and (unless asked not to) a displayer.
@@ -37,7 +38,7 @@ struct OverlayParticlesTest : ::testing::Test {
     e.scenes().add("B", effect(true));
     e.scenes().add("PlayerOnly", effect(false));
   }
-  ~OverlayParticlesTest() override { OverlayParticles::resetForTests(); }
+  ~OverlayParticlesTest() override { resetProcessState(); }
   void load(const char* scene) {
     e.scenes().load(scene);
     rt.step();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
@@ -36,22 +37,11 @@ class Follower : public ComponentOf<Follower> {
   void OnTouchEnd(const SendObject& e) { record("end", e); }
 
  protected:
-  void onEnable() override {
-    TouchScript::OnTouchBegin.subscribe({this, &Follower::OnTouchBegin});
-    TouchScript::OnTouchMove.subscribe({this, &Follower::OnTouchMove});
-    TouchScript::OnTouchEnd.subscribe({this, &Follower::OnTouchEnd});
-  }
-  void onDisable() override {
-    TouchScript::OnTouchBegin.unsubscribe({this, &Follower::OnTouchBegin});
-    TouchScript::OnTouchMove.unsubscribe({this, &Follower::OnTouchMove});
-    TouchScript::OnTouchEnd.unsubscribe({this, &Follower::OnTouchEnd});
-  }
+  void onEnable() override { TouchScript::subscribeAll(this); }
+  void onDisable() override { TouchScript::unsubscribeAll(this); }
 
  private:
-  void record(const char* kind, const SendObject& e) {
-    ASSERT_EQ(e.size(), 2u);
-    log->push_back({who, kind, TouchScript::position(e), TouchScript::fingerId(e)});
-  }
+  void record(const char* kind, const SendObject& e) { log->push_back({who, kind, e.position, e.fingerId}); }
 };
 
 struct TouchScriptTest : ::testing::Test {
@@ -60,10 +50,10 @@ struct TouchScriptTest : ::testing::Test {
   std::vector<Seen> seen;
 
   TouchScriptTest() {
-    TouchScript::resetForTests();
+    resetProcessState();
     e.create("Touch").add<TouchScript>();
   }
-  ~TouchScriptTest() override { TouchScript::resetForTests(); }
+  ~TouchScriptTest() override { resetProcessState(); }
 
   Follower& follower(const std::string& who) {
     auto& f = e.create(who).add<Follower>();
@@ -214,7 +204,7 @@ struct ListWatcher {
   std::vector<int> fingers;
   void seen(const SendObject& e) {
     lists.push_back(&e);
-    fingers.push_back(TouchScript::fingerId(e));
+    fingers.push_back(e.fingerId);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui.h"
@@ -43,8 +44,7 @@ struct WinLayerTest : ::testing::Test {
   bool winForm = true;
 
   WinLayerTest() {
-    GameHelper::resetForTests();
-    OverlayParticles::resetForTests();
+    resetProcessState();
     AdEmpty::Instance = &ads;
     e.log().setSink([](const std::string&) {});
     e.setResources(std::make_unique<testing::SharedAssets>());
@@ -63,8 +63,7 @@ struct WinLayerTest : ::testing::Test {
   }
   ~WinLayerTest() override {
     AdEmpty::Instance = nullptr;
-    OverlayParticles::resetForTests();
-    GameHelper::resetForTests();
+    resetProcessState();
   }
 
   WinScript& win() { return *layer->get<WinScript>(); }

@@ -11,6 +11,7 @@
 #include "platform/ui/screen.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_fixture.h"
+#include "shell/test_menu.h"
 
 namespace wumbly::testing {
 namespace {
@@ -21,6 +22,7 @@ constexpr float kDim = 80.f / 255.f;
 
 TEST_F(MainMenuTest, FreshInstallOnASpanishDeviceStartsInEnglishOnEasy) {
   auto app = launch(SystemLanguage::Spanish);
+  showTestMenu(*app);
   app->start("MainMenu");
   app->rt().step();
 
@@ -133,6 +135,7 @@ TEST_F(MainMenuTest, RateYesOpensTheStorePageAndNoJustCloses) {
 TEST_F(MainMenuTest, OpenRateDialogSwallowsPressesMeantForTheMenu) {
   stored("RATE_COUNT", 15);
   auto app = launch();
+  showTestMenu(*app);
   app->start("MainMenu");
   app->rt().step();
   app->forget();
@@ -145,6 +148,7 @@ TEST_F(MainMenuTest, OpenRateDialogSwallowsPressesMeantForTheMenu) {
 TEST_F(MainMenuTest, ChosenLanguageSpeaksItsNameAndIsKeptForTheNextLaunch) {
   {
     auto app = launch();
+    showTestMenu(*app);
     app->start("MainMenu");
     app->rt().step();
     app->forget();
@@ -155,7 +159,7 @@ TEST_F(MainMenuTest, ChosenLanguageSpeaksItsNameAndIsKeptForTheNextLaunch) {
     EXPECT_EQ(alphaOf(*app, "Canvas/btnEs"), 1.f);
     EXPECT_EQ(alphaOf(*app, "Canvas/btnUsa"), kDim);
     app->rt().step();
-    EXPECT_EQ(app->find("Canvas/Slot2/txtName")->get<Text>()->text, "Memoria") << "captions follow the flag";
+    EXPECT_EQ(app->find("Canvas/Slot2/txtName")->get<Text>()->text, "Juego 2") << "captions follow the flag";
   }
   auto next = launch();
   next->start("MainMenu");
@@ -246,25 +250,14 @@ struct LaunchCase {
 
 TEST_F(MainMenuTest, LauncherTable) {
   const std::vector<LaunchCase> cases{
-      {0, "", true, 5},
-      {1, "Game1_Piano", true, 5},
-      {2, "Game2_Memory", false, 5},
-      {3, "Game3_MazeTouch", true, 0},
-      {4, "Game4_Paint", true, 5},
-      {5, "Game5_Shapes", true, 5},
-      {6, "Game6_Mole", true, 5},
-      {7, "Game7_MazeAccel", true, 1},
-      {8, "Game8_Animals", false, 5},
-      {9, "Game9_Relacionar", true, 5},
-      {10, "Game10_Cloud", true, 5},
-      {11, "Game11_Cup", true, 5},
-      {12, "Game12_Dots", true, 5},
-      {13, "", true, 5},
+      {0, "", true, 5},      {1, "Game1", true, 5}, {2, "Game2", false, 5},  {3, "Game3", true, 0},
+      {4, "Game4", true, 5}, {7, "Game7", true, 1}, {12, "Game12", true, 5}, {13, "", true, 5},
   };
   for (const LaunchCase& c : cases) {
     auto app = launch();
-    for (int i = 1; i <= 12; ++i)
-      app->engine().scenes().add(MainMenu::sceneForGame(i), [](Engine& e) { e.create("Game"); });
+    showTestMenu(*app);
+    for (const MenuEntry& e : testMenu())
+      app->engine().scenes().add(e.scene, [](Engine& e) { e.create("Game"); });
     app->start("MainMenu");
     app->rt().step();
     app->engine().screen().setOrientation(Orientation::Portrait);
@@ -285,16 +278,18 @@ TEST_F(MainMenuTest, LauncherTable) {
 
 TEST_F(MainMenuTest, SlotButtonLaunchesItsGame) {
   auto app = launch();
-  app->engine().scenes().add("Game7_MazeAccel", [](Engine& e) { e.create("Maze"); });
+  showTestMenu(*app);
+  app->engine().scenes().add("Game7", [](Engine& e) { e.create("Maze"); });
   app->start("MainMenu");
   app->rt().step();
   app->tap("Canvas/Slot7");
-  EXPECT_EQ(app->engine().scenes().activeName(), "Game7_MazeAccel");
+  EXPECT_EQ(app->engine().scenes().activeName(), "Game7");
   EXPECT_EQ(GameHelper::GAME_CONTROL, 1);
 }
 
 TEST_F(MainMenuTest, SlotWhoseGameIsNotBuiltLogsOneLineAndStays) {
   auto app = launch();
+  showTestMenu(*app);
   app->start("MainMenu");
   app->rt().step();
   app->forget();
@@ -304,7 +299,28 @@ TEST_F(MainMenuTest, SlotWhoseGameIsNotBuiltLogsOneLineAndStays) {
   EXPECT_TRUE(app->scenesLoaded().empty());
   const auto lines = app->logLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("Game1_Piano"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"Game1\""), std::string::npos) << lines[0];
+}
+
+TEST_F(MainMenuTest, OnlyALockedSlotCarriesALockAndItGoesOnceItsKeyIsStored) {
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    if (watched) stored("Slot4", 1);
+    auto app = launch();
+    showTestMenu(*app);
+    app->start("MainMenu");
+    app->rt().step();
+    for (int n = 1; n <= 12; ++n)
+      EXPECT_EQ(app->active("Canvas/Slot" + std::to_string(n) + "/Lock"), n == 4 && !watched) << n;
+  }
+}
+
+TEST_F(MainMenuTest, WithoutGamesTheMenuShowsNoSlots) {
+  auto app = launch();
+  app->start("MainMenu");
+  app->rt().step();
+  EXPECT_EQ(app->find("Canvas/Slot1"), nullptr);
+  EXPECT_TRUE(app->active("Canvas/btnDificultad"));
 }
 
 // The gate: press and hold its centre for `seconds`, then let go.

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
+#include "app/app.h"
+#include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/scratch_dir.h"
@@ -51,31 +54,22 @@ class CountingAds : public AdEmpty {
 // One launch of the app.
 class AppRun {
  public:
-  explicit AppRun(const std::filesystem::path& settingsFile,
-                  SystemLanguage language = SystemLanguage::English)
-      : rt_() {
-    Engine& e = rt_.engine();
-    e.log().setSink([](const std::string&) {});  // lines still reach the trace
-    e.trace().listen([this](const TraceEvent& ev) { events.push_back(ev); });
-    e.setSettings(std::make_unique<FileSettingsStore>(settingsFile));
-    auto device = std::make_unique<HeadlessDevice>(settingsFile.parent_path(), &e.trace(), language);
-    device_ = device.get();
-    e.setDevice(std::move(device));
-    e.setResources(std::make_unique<NamedResources>());
-    addShellScenes(e.scenes());
-  }
+  // The app as the desktop assembles it, with the shell's scenes only and
+  // no screen; lines still reach the trace.
+  explicit AppRun(const std::filesystem::path& dataDir, SystemLanguage language = SystemLanguage::English)
+      : app_(assemble(dataDir, language, events)) {}
 
-  HeadlessRuntime& rt() { return rt_; }
-  Engine& engine() { return rt_.engine(); }
-  HeadlessDevice& device() { return *device_; }
-  void start(const std::string& scene) { rt_.start(scene); }
+  HeadlessRuntime& rt() { return app_->runtime(); }
+  Engine& engine() { return app_->engine(); }
+  HeadlessDevice& device() { return static_cast<HeadlessDevice&>(engine().device()); }
+  void start(const std::string& scene) { rt().start(scene); }
 
   SceneObject* find(const std::string& path) { return findByUniquePath(engine(), path); }
   bool active(const std::string& path) {
     SceneObject* o = find(path);
     return o && o->activeInHierarchy();
   }
-  void tap(const std::string& path) { ASSERT_TRUE(rt_.tap(path)) << "no object " << path; }
+  void tap(const std::string& path) { ASSERT_TRUE(rt().tap(path)) << "no object " << path; }
   MainMenu& menu() {
     auto* m = engine().findFirstActive<MainMenu>();
     EXPECT_NE(m, nullptr);
@@ -98,29 +92,42 @@ class AppRun {
   std::vector<TraceEvent> events;
 
  private:
-  HeadlessRuntime rt_;
-  HeadlessDevice* device_ = nullptr;
+  static std::unique_ptr<App> assemble(const std::filesystem::path& dataDir, SystemLanguage language,
+                                       std::vector<TraceEvent>& events) {
+    AppSetup setup;
+    setup.width = 1920;
+    setup.height = 1080;
+    setup.screen = AppSetup::Screen::None;
+    setup.dataDir = dataDir;
+    setup.language = language;
+    setup.quietLog = true;
+    setup.listen = [&events](Engine& e) {
+      e.trace().listen([&events](const TraceEvent& ev) { events.push_back(ev); });
+    };
+    setup.scenes = [](SceneManager& scenes) { addShellScenes(scenes); };
+    setup.resources = std::make_unique<NamedResources>();
+    return assembleApp(std::move(setup));
+  }
+  std::unique_ptr<App> app_;
 };
 
 // Each test starts as a freshly installed app in a fresh process.
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override { freshProcess(); }
-  void TearDown() override { AdEmpty::resetForTests(); }
+  void TearDown() override { resetProcessState(); }
 
   // A new process on the same device: statics back to their first values,
   // the settings file kept.
-  static void freshProcess() {
-    GameHelper::resetForTests();
-    MainMenu::parentalTouch = false;
-    AdEmpty::resetForTests();
-  }
+  static void freshProcess() { resetProcessState(); }
   std::unique_ptr<AppRun> launch(SystemLanguage language = SystemLanguage::English) {
     freshProcess();
-    return std::make_unique<AppRun>(dir_ / "settings", language);
+    return std::make_unique<AppRun>(dir_.path(), language);
   }
   // Settings as a previous launch left them.
-  void stored(const std::string& key, int value) { FileSettingsStore(dir_ / "settings").setInt(key, value); }
+  void stored(const std::string& key, int value) {
+    FileSettingsStore(dir_.path() / "settings.txt").setInt(key, value);
+  }
 
   ScratchDir dir_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/headless/headless_runtime.h"
 #include "shell/shell_fixture.h"
+#include "shell/test_menu.h"
 
 namespace wumbly::testing {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(ShellLayoutTest, ButtonsAndCaptionsFitOnScreenAndButtonsAreAtLeast120Refe
       HeadlessRuntime rt(config);
       rt.engine().log().setSink([](const std::string&) {});
       rt.engine().setResources(std::make_unique<NamedResources>());
-      addShellScenes(rt.engine().scenes());
+      addShellScenes(rt.engine().scenes(), testMenu());
       rt.start(scene);
       rt.step();
       for (const char* dialog :

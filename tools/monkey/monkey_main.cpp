@@ -34,21 +34,16 @@
 #include <vector>
 
 #include "ads/ad_empty.h"
-#include "app/desktop_reward_video.h"
-#include "app/key_input.h"
+#include "app/app.h"
 #include "app/monkey_input.h"
 #include "app/resource_dir.h"
 #include "app/scene_list.h"
-#include "app/title_scene.h"
 #include "app/trace_writer.h"
 #include "assets/asset_registry.h"
+#include "platform/core/engine.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
-#include "platform/services/settings_store.h"
 #include "round/overlay_particles.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
@@ -148,15 +143,6 @@ Settings parseArgs(int argc, char** argv) {
   return s;
 }
 
-std::vector<std::string> registeredScenes() {
-  HeadlessRuntime rt;
-  registerScenes(rt.engine().scenes());
-  if (rt.engine().scenes().count() == 0) addTitleScene(rt.engine().scenes());
-  std::vector<std::string> names;
-  for (int i = 0; i < rt.engine().scenes().count(); ++i) names.push_back(rt.engine().scenes().nameAt(i));
-  return names;
-}
-
 // Pictures are painted once a process, as in the app; every engine of the
 // session reads them from the one registry.
 class SharedResources : public Resources {
@@ -180,65 +166,27 @@ struct Assets {
   Assets() { registerGameAssets(registry); }
 };
 
-void resetProcessState() {
-  GameHelper::resetForTests();
-  OverlayParticles::resetForTests();
-  TouchScript::resetForTests();
-  AdEmpty::resetForTests();
+// One start of the app, as the desktop program makes it headless, over
+// the session's pictures.
+std::unique_ptr<App> startApp(Assets& assets, const Settings& s, const Size& size, const fs::path& dataDir,
+                              const std::string& scene) {
+  AppSetup setup;
+  setup.width = size.width;
+  setup.height = size.height;
+  setup.seed = s.seed;
+  setup.dataDir = dataDir;
+  setup.quietLog = true;
+  setup.resources = std::make_unique<SharedResources>(assets.registry);
+  setup.text = &assets.text;
+  std::string error;
+  std::unique_ptr<App> app = assembleApp(std::move(setup), &error);
+  if (!app) {
+    std::fprintf(stderr, "wumbly_monkey: %s\n", error.c_str());
+    std::exit(1);
+  }
+  app->start(scene);
+  return app;
 }
-
-// One start of the app, with the services the desktop app gives it headless.
-struct Life {
-  std::unique_ptr<HeadlessRuntime> rt;
-  std::unique_ptr<SdlBackend> backend;
-  std::unique_ptr<KeyInput> keys;
-
-  Life(Assets& assets, const Settings& s, const Size& size, const fs::path& dataDir,
-       const std::string& scene) {
-    resetProcessState();
-    Engine::Config config;
-    config.width = size.width;
-    config.height = size.height;
-    config.seed = s.seed;
-    rt = std::make_unique<HeadlessRuntime>(config);
-    Engine& engine = rt->engine();
-    engine.log().setSink([](const std::string&) {});
-    registerScenes(engine.scenes());
-    if (engine.scenes().count() == 0) addTitleScene(engine.scenes());
-
-    engine.setResources(std::make_unique<SharedResources>(assets.registry));
-
-    SdlBackend::Config bc;
-    bc.headless = true;
-    bc.width = size.width;
-    bc.height = size.height;
-    std::string error;
-    backend = SdlBackend::create(bc, &error);
-    if (!backend) {
-      std::fprintf(stderr, "wumbly_monkey: %s\n", error.c_str());
-      std::exit(1);
-    }
-    auto device = std::make_unique<HeadlessDevice>(dataDir, &engine.trace());
-    Device& deviceRef = *device;
-    engine.setDevice(std::move(device));
-    engine.setSettings(std::make_unique<FileSettingsStore>(dataDir / "settings.txt"));
-    auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
-    DesktopRewardVideo::install(engine, *host);
-    engine.setHost(std::move(host));
-    engine.setAudio(backend->openAudio());
-    backend->setTextRasterizer(&assets.text);
-    backend->attach(engine);
-    keys = std::make_unique<KeyInput>(engine);
-    keys->onFullScreen = [this] { backend->toggleFullScreen(); };
-    rt->start(scene);
-  }
-  ~Life() {
-    // The engine goes before the window it drew into.
-    keys.reset();
-    rt.reset();
-    backend.reset();
-  }
-};
 
 struct RunResult {
   MonkeyInput::Counts counts;
@@ -261,16 +209,16 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
   const fs::path dataDir = made;
   MonkeyInput monkey(monkeySeed(s.seed, scene + "@" + size.text()));
   RunResult result;
-  auto listen = [&result](Life& l) {
-    Engine& engine = l.rt->engine();
+  auto listen = [&result](App& app) {
+    Engine& engine = app.engine();
     engine.trace().listen([&result, &engine](const TraceEvent& e) {
       for (unsigned char c : traceLine(e, engine.clock().unscaledTime, engine.clock().frameCount))
         result.traceHash = (result.traceHash ^ c) * 0x100000001b3ull;
       ++result.traceLines;
     });
   };
-  auto life = std::make_unique<Life>(assets, s, size, dataDir, scene);
-  listen(*life);
+  std::unique_ptr<App> app = startApp(assets, s, size, dataDir, scene);
+  listen(*app);
   int away = 0;
   // The budget counts from the end of the first frame, which loads the
   // scene and paints its pictures the first time in a process.
@@ -281,27 +229,26 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
       result.outOfTime = true;
       break;
     }
-    Engine& engine = life->rt->engine();
-    if (away == 0) monkey.play(engine, *life->keys);
-    life->keys->applyAxes();
-    life->rt->step();
+    Engine& engine = app->engine();
+    if (away == 0) monkey.play(engine, app->keys());
+    const bool quit = app->step(HeadlessRuntime::kStep) == App::Step::Ended;
     ++result.frames;
     if (result.frames == 1) began = std::chrono::steady_clock::now();
     g_frames.fetch_add(1, std::memory_order_relaxed);
-    if (s.drawEvery > 0 && result.frames % s.drawEvery == 0) life->backend->draw(engine);
-    if (engine.device().quitRequested()) {
+    if (s.drawEvery > 0 && result.frames % s.drawEvery == 0) app->draw();
+    if (quit) {
       ++result.restarts;
       monkey.forget();
-      life.reset();
-      life = std::make_unique<Life>(assets, s, size, dataDir, scene);
-      listen(*life);
+      app.reset();
+      app = startApp(assets, s, size, dataDir, scene);
+      listen(*app);
       away = 0;
       continue;
     }
     if (engine.scenes().activeName() == scene) {
       away = 0;
     } else if (away++ == 0) {
-      monkey.liftAll(engine, *life->keys);
+      monkey.liftAll(engine, app->keys());
     } else if (away > kAwayFrames) {
       ++result.returns;
       engine.scenes().load(scene);
@@ -309,8 +256,8 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
     }
   }
   // One last full frame drawn, whatever state the monkey left.
-  life->backend->draw(life->rt->engine());
-  life.reset();
+  app->draw();
+  app.reset();
   std::error_code ec;
   fs::remove_all(dataDir, ec);
   result.counts = monkey.counts();
@@ -337,7 +284,7 @@ void startFreezeWatch() {
 
 int main(int argc, char** argv) {
   Settings s = parseArgs(argc, argv);
-  const std::vector<std::string> all = registeredScenes();
+  const std::vector<std::string> all = appSceneNames();
   if (s.listScenes) {
     for (const std::string& n : all) std::printf("%s\n", n.c_str());
     return 0;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/animals/animal_assets.h"
 #include "games/animals/animal_table.h"
+#include "games/animals/animals_icon.h"
 #include "games/animals/game8_animals.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/quiz_layout.h"
@@ -137,7 +139,12 @@ void buildAnimalsScene(Engine& e) {
 }  // namespace
 
 const GameModule& animalsGame() {
-  static const GameModule module{{{8, "Game8_Animals", buildAnimalsScene}}, addAnimalAssets};
+  static const GameModule module = [] {
+    MenuEntry slot = menuSlot(8, "Game8_Animals", {"Animals", "Animales", "Animais"}, kit::palette::yellow,
+                              drawAnimalsIcon);
+    slot.keepsOrientation = true;
+    return GameModule{{{slot, buildAnimalsScene}}, addAnimalAssets, {}};
+  }();
   return module;
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/cloud/cloud_assets.h"
+#include "games/cloud/cloud_icon.h"
 #include "games/cloud/game10_cloud.h"
 #include "games/kit/game_scene.h"
 #include "platform/audio/sound_player.h"
@@ -137,7 +139,11 @@ void buildCloudScene(Engine& e) {
 }  // namespace
 
 const GameModule& cloudGame() {
-  static const GameModule module{{{10, "Game10_Cloud", buildCloudScene}}, addCloudAssets};
+  static const GameModule module{
+      {{menuSlot(10, "Game10_Cloud", {"Clouds", "Nubes", "Nuvens"}, kit::hex(0x5BC0EB), drawCloudIcon),
+        buildCloudScene}},
+      addCloudAssets,
+      {}};
   return module;
 }
 

@@ -26,15 +26,11 @@ Image* Game10_Cloud::cloudImage(const SceneObject& cloud) {
 }
 
 void Game10_Cloud::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game10_Cloud::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game10_Cloud::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game10_Cloud::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game10_Cloud::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game10_Cloud::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game10_Cloud::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game10_Cloud::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game10_Cloud::start() {
@@ -108,13 +104,13 @@ void Game10_Cloud::fixedUpdate() {
 
 void Game10_Cloud::OnTouchBegin(const TouchScript::SendObject& evt) {
   if (STOP_GAME || POS_PIEZA_ACTUAL != -1) return;
-  const Vec2 s = TouchScript::position(evt);
+  const Vec2 s = evt.position;
   for (int k = NUM_NUBOLS - 1; k >= 0; --k) {
     SceneObject* cloud = clouds[k];
     if (!cloud->activeInHierarchy() || !hits(cloud, s)) continue;
     if (audioSrc) audioSrc->playOneShot(soundTouch, 0.25f);
     POS_PIEZA_ACTUAL = k;
-    fingerID = TouchScript::fingerId(evt);
+    fingerID = evt.fingerId;
     cloud->setSiblingIndex(-1);
     // A cloud still gliding back from a wrong pipe follows the finger now,
     // not the glide.
@@ -124,16 +120,16 @@ void Game10_Cloud::OnTouchBegin(const TouchScript::SendObject& evt) {
 }
 
 void Game10_Cloud::OnTouchMove(const TouchScript::SendObject& evt) {
-  if (STOP_GAME || POS_PIEZA_ACTUAL == -1 || TouchScript::fingerId(evt) != fingerID) return;
-  const Vec2 s = TouchScript::position(evt);
+  if (STOP_GAME || POS_PIEZA_ACTUAL == -1 || evt.fingerId != fingerID) return;
+  const Vec2 s = evt.position;
   clouds[POS_PIEZA_ACTUAL]->setPosition({s.x, s.y, 0});
 }
 
 void Game10_Cloud::OnTouchEnd(const TouchScript::SendObject& evt) {
-  if (POS_PIEZA_ACTUAL == -1 || STOP_GAME || TouchScript::fingerId(evt) != fingerID) return;
+  if (POS_PIEZA_ACTUAL == -1 || STOP_GAME || evt.fingerId != fingerID) return;
   fingerID = -1;
   // Where the finger is lifted decides, not where the drifting cloud is.
-  const Vec2 s = TouchScript::position(evt);
+  const Vec2 s = evt.position;
   int pipe = -1;
   for (int i = 0; i < NUM_TUBERIES && pipe < 0; ++i)
     if (hits(tuberies[i], s)) pipe = i;

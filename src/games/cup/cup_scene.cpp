@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/cup/cup_assets.h"
+#include "games/cup/cup_icon.h"
 #include "games/cup/game11_cup.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/progress_bar.h"
@@ -99,7 +101,11 @@ void buildCupScene(Engine& e) {
 }  // namespace
 
 const GameModule& cupGame() {
-  static const GameModule module{{{11, "Game11_Cup", buildCupScene}}, addCupAssets};
+  static const GameModule module{
+      {{menuSlot(11, "Game11_Cup", {"Cups", "Vasos", "Copos"}, kit::hex(0x43AA8B), drawCupIcon),
+        buildCupScene}},
+      addCupAssets,
+      {}};
   return module;
 }
 

@@ -46,6 +46,14 @@ void drawDot(Picture& pic) {
   p.fill(Shape::ellipse({c * 0.78f, c * 0.7f}, s * 0.1f, s * 0.065f), hex(0xFFFFFF, 0.9f));
 }
 
+// A number's plate: a soft white pill, so a line running under the number
+// never swallows its dark digits.
+void drawLabel(Picture& pic) {
+  CanvasPainter p(pic);
+  const float w = float(pic.width), h = float(pic.height), m = h * 0.08f;
+  p.fill(Shape::roundedRect(m, m, w - 2 * m, h - 2 * m, (h - 2 * m) / 2), hex(0xFFFFFF, 0.92f), m);
+}
+
 }  // namespace
 
 std::vector<std::string> dotsPictureNames() {
@@ -63,6 +71,7 @@ std::vector<std::string> dotsMutedPictureNames() {
 void addDotsAssets(AssetRegistry& assets) {
   addProgressBarPictures(assets);
   assets.addPicture(drawnRecipe("dots/dot", 96, 96, drawDot));
+  assets.addPicture(drawnRecipe("dots/label", 160, 112, drawLabel));
   assets.addPicture(emojiPictureRecipe(assets.text(), "dots/help", "\U0001F4A1", "help"));
   const auto& levels = dotsLevels();
   for (std::size_t i = 0; i < levels.size(); ++i) {

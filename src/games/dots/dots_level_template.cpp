@@ -1,5 +1,6 @@
 #include "games/dots/dots_level_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,23 +18,6 @@ SceneObject& buildDotsLevel(Engine& e, int n) {
   if (n < 1 || n > int(levels.size())) return root;
   const DotsLevel& level = levels[n - 1];
 
-  // The numbers sit outside the outline, along the corner's outward
-  // bisector, so the line never runs over them.
-  const std::size_t count = level.dots.size();
-  float area = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Vec2 a = level.dots[i], b = level.dots[(i + 1) % count];
-    area += a.x * b.y - b.x * a.y;
-  }
-  const float outwardSign = area >= 0 ? 1.f : -1.f;  // counter-clockwise outlines face right of travel
-  auto outward = [&](Vec2 from, Vec2 to) {
-    Vec2 d = to - from;
-    const float l = d.length();
-    if (l <= 0) return Vec2{0, 0};
-    d = d * (1.f / l);
-    return Vec2{d.y, -d.x} * outwardSign;
-  };
-
   for (std::size_t i = 0; i < level.dots.size(); ++i) {
     const Vec2 at = level.dots[i];
     SceneObject& dot = e.create("Dot" + std::to_string(i + 1), &root);
@@ -45,14 +29,11 @@ SceneObject& buildDotsLevel(Engine& e, int n) {
     raw.raycastTarget = false;
     dot.add<CircleCollider>().radius = kDotTouchRadius;
 
-    const Vec2 before = level.dots[(i + count - 1) % count], after = level.dots[(i + 1) % count];
-    Vec2 away = outward(before, at) + outward(at, after);
-    const float len = away.length();
-    away = len > 1e-3f ? away * (1.f / len) : outward(before, at);
     SceneObject& number = e.create("Numero", &dot);
-    RectTransform& nr = number.rect();
-    nr.sizeDelta = {80, 56};
-    nr.anchoredPosition = away * 66.f;
+    number.rect().sizeDelta = {kDotNumberWidth, kDotNumberHeight};
+    Image& plate = number.add<Image>();
+    plate.sprite = e.resources().picture("dots/label");
+    plate.raycastTarget = false;
     Text& t = number.add<Text>();
     t.text = std::to_string(i + 1);
     t.fontSize = 44;
@@ -60,7 +41,99 @@ SceneObject& buildDotsLevel(Engine& e, int n) {
     t.color = Color::rgb255(43, 45, 66);
     t.outline = Color::rgb255(255, 255, 255, 220);
   }
+  placeDotNumbers(root, n, kDotsNominalSide);
   return root;
+}
+
+namespace {
+
+struct Box {
+  Vec2 lo, hi;
+  bool overlaps(const Box& o) const {
+    return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+  }
+  float distanceTo(Vec2 p) const {
+    const float dx = std::max({lo.x - p.x, 0.f, p.x - hi.x}), dy = std::max({lo.y - p.y, 0.f, p.y - hi.y});
+    return std::sqrt(dx * dx + dy * dy);
+  }
+};
+
+// Whether the segment a-b comes within `pad` of the box.
+bool segmentNear(const Box& b, Vec2 a, Vec2 c, float pad) {
+  const Box grown{b.lo - Vec2{pad, pad}, b.hi + Vec2{pad, pad}};
+  // Sampled finely enough for a line beside a number-sized box.
+  const int steps = 24;
+  for (int k = 0; k <= steps; ++k) {
+    const float t = float(k) / float(steps);
+    if (grown.distanceTo(a + (c - a) * t) <= 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void placeDotNumbers(SceneObject& level, int n, float side) {
+  const auto& levels = dotsLevels();
+  if (n < 1 || n > int(levels.size()) || side <= 0) return;
+  const std::vector<Vec2>& fractions = levels[std::size_t(n - 1)].dots;
+  const std::size_t count = fractions.size();
+  std::vector<Vec2> at(count);
+  for (std::size_t i = 0; i < count; ++i) at[i] = fractions[i] * side;
+
+  float area = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    area += at[i].x * at[(i + 1) % count].y - at[(i + 1) % count].x * at[i].y;
+  const float outwardSign = area >= 0 ? 1.f : -1.f;  // counter-clockwise outlines face right of travel
+  auto outward = [&](Vec2 from, Vec2 to) {
+    Vec2 d = to - from;
+    const float l = d.length();
+    if (l <= 0) return Vec2{0, 0};
+    d = d * (1.f / l);
+    return Vec2{d.y, -d.x} * outwardSign;
+  };
+
+  const Vec2 half{kDotNumberWidth / 2, kDotNumberHeight / 2};
+  constexpr float kLineHalf = 10, kDotRadius = kDotSize / 2 + 4, kGap = 6, kRoom = 24;
+  std::vector<Box> placed;
+  for (std::size_t i = 0; i < count && int(i) < level.childCount(); ++i) {
+    SceneObject* number = level.child(int(i))->find("Numero");
+    if (!number) continue;
+    const Vec2 before = at[(i + count - 1) % count], after = at[(i + 1) % count];
+    Vec2 away = outward(before, at[i]) + outward(at[i], after);
+    const float len = away.length();
+    away = len > 1e-3f ? away * (1.f / len) : outward(before, at[i]);
+    const float base = std::atan2(away.y, away.x);
+
+    // Candidates turn away from the bisector by 15 degrees at a time, a
+    // little farther out too; the first that meets nothing wins, else the
+    // one that meets least.
+    Vec2 best = away * 66.f;
+    float bestCost = 1e9f;
+    for (float reach : {66.f, 80.f, 96.f})
+      for (int k = 0; k <= 24; ++k) {
+        const int turn = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2);
+        const float angle = base + float(turn) * 3.14159265f / 12;
+        const Vec2 offset{std::cos(angle) * reach, std::sin(angle) * reach};
+        const Vec2 c = at[i] + offset;
+        const Box box{c - half, c + half};
+        float cost = float(std::abs(turn)) + (reach - 66) / 10;
+        for (std::size_t j = 0; j < count; ++j)
+          if (box.distanceTo(at[j]) < kDotRadius) cost += 1000;
+        for (const Box& other : placed)
+          if (Box{other.lo - Vec2{kGap, kGap}, other.hi + Vec2{kGap, kGap}}.overlaps(box)) cost += 1000;
+        for (std::size_t j = 0; j < count; ++j)
+          if (segmentNear(box, at[j], at[(j + 1) % count], kLineHalf)) cost += 100;
+        // The board leaves a little room around it (the bottom least), not a number's height.
+        if (box.lo.x < -kRoom || box.lo.y < -kRoom || box.hi.x > side + kRoom || box.hi.y > side + kRoom)
+          cost += 200;
+        if (cost < bestCost) {
+          bestCost = cost;
+          best = offset;
+        }
+      }
+    number->rect().anchoredPosition = best;
+    placed.push_back({at[i] + best - half, at[i] + best + half});
+  }
 }
 
 }  // namespace wumbly

@@ -10,9 +10,17 @@ class SceneObject;
 
 // Builds "Level<n>" (n from 1) as a root object of the current scene.
 SceneObject& buildDotsLevel(Engine& e, int n);
+// Puts each dot's number ("Numero") of level n's dot set beside its dot for a
+// board `side` units wide: where it covers no dot, no other number and no
+// stretch of the outline, as near the corner's outward bisector as it can.
+// Close dots (the tree's layers, the butterfly's waist) need the search.
+void placeDotNumbers(SceneObject& level, int n, float side);
 
 // Sizes on the 1920 x 1080 layout.
 constexpr float kDotSize = 76;
 constexpr float kDotTouchRadius = 58;
+constexpr float kDotNumberWidth = 80, kDotNumberHeight = 56;
+// The board's side on the 1920 x 1080 layout, for a copy not yet on a board.
+constexpr float kDotsNominalSide = 820;
 
 }  // namespace wumbly

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/drawing_kit.h"
 #include "games/dots/dots_assets.h"
+#include "games/dots/dots_icon.h"
 #include "games/dots/game12_dots.h"
 #include "games/kit/canvas_line_width.h"
 #include "games/kit/game_scene.h"
@@ -116,7 +118,11 @@ void buildDotsScene(Engine& e) {
 }  // namespace
 
 const GameModule& dotsGame() {
-  static const GameModule module{{{12, "Game12_Dots", buildDotsScene}}, addDotsAssets};
+  static const GameModule module{
+      {{menuSlot(12, "Game12_Dots", {"Dots", "Puntos", "Pontos"}, kit::hex(0x6C63FF), drawDotsIcon),
+        buildDotsScene}},
+      addDotsAssets,
+      {GAME12_DOTS}};
   return module;
 }
 

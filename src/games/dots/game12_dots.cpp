@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/dots/dots_level_template.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -23,26 +24,22 @@ constexpr float kReachedScale = 0.6f;
 }  // namespace
 
 void Game12_Dots::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game12_Dots::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game12_Dots::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game12_Dots::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game12_Dots::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game12_Dots::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game12_Dots::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game12_Dots::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game12_Dots::start() {
   audioSrc = object().get<SoundPlayer>();
   TOTAL_LEVELS = int(_imatges.size());
-  LEVEL = settings().getInt(settings_keys::GAME12_DOTS.key, settings_keys::GAME12_DOTS.fallback);
+  LEVEL = settings().getInt(GAME12_DOTS.key, GAME12_DOTS.fallback);
   // A damaged or older settings file may hold a level this build does not
   // have; it would index past the pictures. Start over at the first one.
   if (LEVEL < 1 || LEVEL > TOTAL_LEVELS) {
     LEVEL = 1;
-    settings().setInt(settings_keys::GAME12_DOTS.key, LEVEL);
+    settings().setInt(GAME12_DOTS.key, LEVEL);
   }
   if (imatge) imatge->color = {1, 1, 1, 0};
   arraySonidoNumeros.assign(kMaxDots, nullptr);
@@ -85,7 +82,7 @@ void Game12_Dots::loadLevel() {
     }
     log().write("Game12_Dots: no level template \"" + name + "\", playing level 1");
     LEVEL = 1;
-    settings().setInt(settings_keys::GAME12_DOTS.key, LEVEL);
+    settings().setInt(GAME12_DOTS.key, LEVEL);
     loadLevel();
     return;
   }
@@ -97,6 +94,8 @@ void Game12_Dots::loadLevel() {
   copy.setLocalPosition({0, 0, 0});
   copy.setActive(true);
   zona_crear_puntos = &copy;
+  // The numbers find their places for the board this screen gives.
+  if (board) placeDotNumbers(copy, LEVEL, board->rectSize().x);
 
   POINTS_TO_WIN = copy.childCount();
   for (int i = 0; i < POINTS_TO_WIN; ++i) {
@@ -126,11 +125,11 @@ void Game12_Dots::loadLevel() {
 }
 
 void Game12_Dots::OnTouchBegin(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game12_Dots::OnTouchMove(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game12_Dots::OnTouchEnd(const TouchScript::SendObject&) {}
@@ -183,7 +182,7 @@ void Game12_Dots::checkWin() {
 
 void Game12_Dots::storeNextLevel() {
   LEVEL = TOTAL_LEVELS > 0 ? (LEVEL % TOTAL_LEVELS) + 1 : 1;
-  settings().setInt(settings_keys::GAME12_DOTS.key, LEVEL);
+  settings().setInt(GAME12_DOTS.key, LEVEL);
 }
 
 void Game12_Dots::activeHelp() {

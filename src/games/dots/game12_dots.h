@@ -13,8 +13,12 @@
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
 #include "round/touch_script.h"
+#include "shell/settings_keys.h"
 
 namespace wumbly {
+
+// The level to play next.
+inline constexpr SettingKey GAME12_DOTS{"GAME12_DOTS", 1};
 
 class BoxCollider;
 class Image;

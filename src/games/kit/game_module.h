@@ -1,10 +1,13 @@
 #pragma once
 // What a game hands to the app: its scenes, each with the main-menu slot that
-// opens it, and the pictures, clips and templates it draws from. The app's
-// scene list holds one GameModule line per game; nothing else names a game.
+// opens it (caption, icon, how it opens), the keys it keeps in the settings
+// store, and the pictures, clips and templates it draws from. The app's scene
+// list holds one GameModule line per game; nothing else names a game.
 #include <functional>
-#include <string>
 #include <vector>
+
+#include "shell/menu_entry.h"
+#include "shell/settings_keys.h"
 
 namespace wumbly {
 
@@ -12,8 +15,8 @@ class AssetRegistry;
 class Engine;
 
 struct GameSceneEntry {
-  int slot;           // the main-menu slot that loads this scene, 1..12
-  std::string scene;  // "Game2_Memory"
+  // Its slot on the main menu; `menu.scene` is this scene's name.
+  MenuEntry menu;
   std::function<void(Engine&)> build;
 };
 
@@ -21,6 +24,8 @@ struct GameModule {
   std::vector<GameSceneEntry> scenes;
   // Registers the game's own assets; may be empty for a game that only uses shared ones.
   std::function<void(AssetRegistry&)> addAssets;
+  // The keys it keeps in the settings store, with their defaults.
+  std::vector<SettingKey> storedKeys;
 };
 
 }  // namespace wumbly

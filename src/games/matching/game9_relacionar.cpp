@@ -31,25 +31,21 @@ int pairNumber(const SceneObject& piece) {
 }  // namespace
 
 void Game9_Relacionar::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game9_Relacionar::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game9_Relacionar::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game9_Relacionar::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game9_Relacionar::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game9_Relacionar::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game9_Relacionar::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game9_Relacionar::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game9_Relacionar::start() {
   audioSrc = object().get<SoundPlayer>();
-  LEVEL = settings().getInt(settings_keys::GAME9_RELACIONAR.key, settings_keys::GAME9_RELACIONAR.fallback);
+  LEVEL = settings().getInt(GAME9_RELACIONAR.key, GAME9_RELACIONAR.fallback);
   // A damaged or older settings file may hold any number; it must not index
   // past the table. Wrap it into range, as the rotation itself does.
   if (LEVEL < 0 || LEVEL >= TOTAL_LEVELS_UNIR) {
     LEVEL = ((LEVEL % TOTAL_LEVELS_UNIR) + TOTAL_LEVELS_UNIR) % TOTAL_LEVELS_UNIR;
-    settings().setInt(settings_keys::GAME9_RELACIONAR.key, LEVEL);
+    settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   }
   init();
 }
@@ -111,11 +107,11 @@ int& Game9_Relacionar::currentMark() {
 }
 
 void Game9_Relacionar::OnTouchBegin(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game9_Relacionar::OnTouchMove(const TouchScript::SendObject& evt) {
-  if (!STOP_GAME) checkTouch(TouchScript::position(evt));
+  if (!STOP_GAME) checkTouch(evt.position);
 }
 
 void Game9_Relacionar::OnTouchEnd(const TouchScript::SendObject&) {
@@ -195,7 +191,7 @@ void Game9_Relacionar::comprobarAcierto() {
   if (progress) progress->setFillAmount(progress->fillAmount() + 0.26f);
   if (audioSrc) audioSrc->playOneShot(soundComplete, 1.0f);
   LEVEL = (LEVEL + 1) % TOTAL_LEVELS_UNIR;
-  settings().setInt(settings_keys::GAME9_RELACIONAR.key, LEVEL);
+  settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   if (progress && progress->fillAmount() >= 1) {
     startRoutine("openWinLayer", openWinLayer(2));
     return;

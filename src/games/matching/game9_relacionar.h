@@ -14,8 +14,12 @@
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
 #include "round/touch_script.h"
+#include "shell/settings_keys.h"
 
 namespace wumbly {
+
+// The row to play next.
+inline constexpr SettingKey GAME9_RELACIONAR{"GAME9_RELACIONAR", 1};
 
 class Image;
 class LineRenderer;

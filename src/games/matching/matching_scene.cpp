@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "assets/drawing_kit.h"
 #include "games/kit/canvas_line_width.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/pixel_camera.h"
 #include "games/kit/progress_bar.h"
 #include "games/matching/game9_relacionar.h"
+#include "games/matching/matching_icon.h"
 #include "games/matching/matching_pictures.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -129,7 +131,11 @@ void buildMatchingScene(Engine& e) {
 }  // namespace
 
 const GameModule& matchingGame() {
-  static const GameModule module{{{9, "Game9_Relacionar", buildMatchingScene}}, addMatchingAssets};
+  static const GameModule module{
+      {{menuSlot(9, "Game9_Relacionar", {"Match", "Unir", "Ligar"}, kit::palette::red, drawMatchingIcon),
+        buildMatchingScene}},
+      addMatchingAssets,
+      {GAME9_RELACIONAR}};
   return module;
 }
 

@@ -31,15 +31,11 @@ bool Game_Maze::tiltControl() const {
 }
 
 void Game_Maze::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game_Maze::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game_Maze::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game_Maze::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game_Maze::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game_Maze::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game_Maze::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game_Maze::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game_Maze::start() {
@@ -138,6 +134,13 @@ void Game_Maze::CreateInOut() {
 
   IN->setRectSize({s - 10, s - 10});
   IN->setLocalPosition({(0 - s * fx) + 10 + s, rowY(a), 0});
+  // The ball starts on the entrance pad and covers it: its arrow stands just
+  // outside the board's left edge, pointing in (the pad's centre is s / 2 + 10
+  // right of that edge), clear of the ball on every screen shape.
+  if (SceneObject* arrow = IN->find("Arrow")) {
+    arrow->setRectSize({s * 0.38f, s * 0.38f});
+    arrow->setLocalPosition({-s / 2 - 10 - s * 0.1f, 0, 0});
+  }
   OUT->setRectSize({s - 10, s - 10});
   OUT->setLocalPosition({s * c - 10, rowY(b), 0});
   if (auto* exitArea = object().get<BoxCollider>()) {
@@ -153,23 +156,23 @@ void Game_Maze::CreateInOut() {
 
 void Game_Maze::OnTouchBegin(const TouchScript::SendObject& eventData) {
   if (_STOP_GAME || tiltControl()) return;
-  const int finger = TouchScript::fingerId(eventData);
+  const int finger = eventData.fingerId;
   if (fingerID == -1 || fingerID == finger) {
-    if (ballTarget) ballTarget->setTarget(TouchScript::position(eventData));
+    if (ballTarget) ballTarget->setTarget(eventData.position);
     fingerID = finger;
   }
 }
 
 void Game_Maze::OnTouchMove(const TouchScript::SendObject& eventData) {
   if (_STOP_GAME) return;
-  if (TouchScript::fingerId(eventData) == fingerID && !tiltControl())
-    if (ballTarget) ballTarget->setTarget(TouchScript::position(eventData));
+  if (eventData.fingerId == fingerID && !tiltControl())
+    if (ballTarget) ballTarget->setTarget(eventData.position);
 }
 
 void Game_Maze::OnTouchEnd(const TouchScript::SendObject& eventData) {
   if (_STOP_GAME || tiltControl()) return;
   // The target stays: the ball keeps rolling to the last point touched.
-  if (TouchScript::fingerId(eventData) == fingerID) fingerID = -1;
+  if (eventData.fingerId == fingerID) fingerID = -1;
 }
 
 void Game_Maze::update() {

@@ -82,6 +82,18 @@ void drawEntrance(Picture& pic) {
   sticker(p, arrow, pal::white, darker(pal::green, 0.45f), s * 0.025f);
 }
 
+// The way in, beside the board: the same green arrow on its own, where the
+// ball resting on the pad cannot hide it.
+void drawEntranceArrow(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  const Shape arrow =
+      unite(Shape::roundedRect(s * 0.06f, s * 0.36f, s * 0.5f, s * 0.28f, s * 0.06f),
+            Shape::polygon({{s * 0.46f, s * 0.1f}, {s * 0.94f, s * 0.5f}, {s * 0.46f, s * 0.9f}}));
+  glossy(p, arrow, pal::green);
+  sticker(p, arrow, pal::green, pal::white, s * 0.05f);
+}
+
 // The goal: a golden pad that glows, under the finish flag.
 void drawExit(Picture& pic) {
   CanvasPainter p(pic);
@@ -104,6 +116,7 @@ void addMazeAssets(AssetRegistry& assets) {
   assets.addPicture(drawnRecipe("maze/wall_v", 24, 256, [](Picture& pic) { drawWall(pic, false); }));
   assets.addPicture(drawnRecipe("maze/ball", 160, 160, drawBall));
   assets.addPicture(drawnRecipe("maze/entrance", 160, 160, drawEntrance));
+  assets.addPicture(drawnRecipe("maze/entrance_arrow", 160, 160, drawEntranceArrow));
   assets.addPicture(drawnRecipe("maze/exit", 160, 160, drawExit));
   assets.addPicture(emojiPictureRecipe(assets.text(), "maze/finish", "\U0001F3C1", "finish"));
 }

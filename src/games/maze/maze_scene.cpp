@@ -1,9 +1,11 @@
 #include "games/maze/maze_scene.h"
 
+#include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
 #include "games/maze/game_maze.h"
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
+#include "games/maze/maze_icons.h"
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_pictures.h"
 #include "games/maze/maze_wall.h"
@@ -125,6 +127,7 @@ void buildMazeScene(Engine& e, int gameControl) {
   grout.raycastTarget = false;
   SceneObject& field = addField(e, area);
   SceneObject& in = marker(e, area, "IN", "maze/entrance");
+  marker(e, in, "Arrow", "maze/entrance_arrow");
   SceneObject& out = marker(e, area, "OUT", "maze/exit");
   SceneObject& flag = marker(e, out, "Flag", "maze/finish");
   flag.rect().anchorMin = {0.12f, 0.12f};
@@ -169,9 +172,19 @@ void buildMazeScene(Engine& e, int gameControl) {
 }  // namespace
 
 const GameModule& mazeGame() {
-  static const GameModule module{{{3, "Game3_MazeTouch", [](Engine& e) { buildMazeScene(e, 0); }},
-                                  {7, "Game7_MazeAccel", [](Engine& e) { buildMazeScene(e, 1); }}},
-                                 addMazeAssets};
+  static const GameModule module = [] {
+    // Each slot sets its control mode before its scene loads: drag on one, tilt on the other.
+    MenuEntry touch = menuSlot(3, "Game3_MazeTouch", {"Maze", "Laberinto", "Labirinto"}, kit::palette::teal,
+                               drawMazeTouchIcon);
+    touch.gameControl = 0;
+    MenuEntry tilt = menuSlot(7, "Game7_MazeAccel", {"Tilt maze", "Inclinar", "Inclinar"}, kit::palette::blue,
+                              drawMazeTiltIcon);
+    tilt.gameControl = 1;
+    return GameModule{
+        {{touch, [](Engine& e) { buildMazeScene(e, 0); }}, {tilt, [](Engine& e) { buildMazeScene(e, 1); }}},
+        addMazeAssets,
+        {}};
+  }();
   return module;
 }
 

@@ -1,8 +1,10 @@
 #include "games/memory/memory_scene.h"
 
+#include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
 #include "games/memory/game2_memory.h"
 #include "games/memory/memory_card.h"
+#include "games/memory/memory_icon.h"
 #include "games/memory/memory_pictures.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -47,7 +49,12 @@ void buildMemoryScene(Engine& e) {
 }  // namespace
 
 const GameModule& memoryGame() {
-  static const GameModule module{{{2, "Game2_Memory", buildMemoryScene}}, addMemoryAssets};
+  static const GameModule module = [] {
+    MenuEntry slot =
+        menuSlot(2, "Game2_Memory", {"Memory", "Memoria", "Memória"}, kit::palette::orange, drawMemoryIcon);
+    slot.keepsOrientation = true;
+    return GameModule{{{slot, buildMemoryScene}}, addMemoryAssets, {}};
+  }();
   return module;
 }
 

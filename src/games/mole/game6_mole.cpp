@@ -52,6 +52,16 @@ bool Game6_Mole::holeFree(int pos) const {
   return true;
 }
 
+void Game6_Mole::slide(SceneObject& topo, float from, float to, int millis, Ease ease) {
+  // The key lets this move replace whatever an earlier mole of the hole left running.
+  tweens().value(topo, from, to, Duration::realMillis(millis),
+                 [&topo](float y) {
+                   topo.rect().anchoredPosition.y = y;
+                   cutAtRim(topo);
+                 },
+                 {"topoY", ease, {}});
+}
+
 void Game6_Mole::play(const SoundClip& clip) {
   if (audioSrc) audioSrc->playOneShot(clip, 1.0f);
 }
@@ -81,16 +91,16 @@ Routine Game6_Mole::showTopo(int pos) {
   play(soundIsir);
   // The hole's parts are anchored at its pivot, so this local position is the anchored one.
   topo->rect().anchoredPosition = {0, kLow};
+  cutAtRim(*topo);
   topo->setActive(true);
-  // The key lets this rise replace whatever an earlier mole of the hole left running.
-  tweens().anchoredY(*topo, kHigh, Duration::realMillis(1000), {"topoY", Ease::EaseIn, {}}, &kLow);
+  slide(*topo, kLow, kHigh, 1000, Ease::EaseIn);
   co_await wait(1.0);
 
   fora->setActive(true);
   co_await wait(random().range(0.5f, 1.0f));
 
   fora->setActive(false);
-  tweens().anchoredY(*topo, kLow, Duration::realMillis(500), {"topoY", Ease::EaseOut, {}}, &kHigh);
+  slide(*topo, kHigh, kLow, 500, Ease::EaseOut);
   co_await wait(0.5);
 
   topo->setActive(false);
@@ -119,6 +129,7 @@ void Game6_Mole::onClickTopo(int numTopo) {
   play(soundColp);
   // The knocked mole shows where the mole was when the hammer met it.
   touch->rect().anchoredPosition.y = topo->rect().anchoredPosition.y;
+  cutAtRim(*touch);
   topo->setActive(false);
   touch->setActive(true);
   if (auto* anim = touch->get<Animator>()) anim->play("Colp");

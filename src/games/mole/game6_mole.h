@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "games/mole/mole_hole.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
+#include "platform/core/tweens.h"
 
 namespace wumbly {
 
@@ -32,8 +34,9 @@ class Game6_Mole : public ComponentOf<Game6_Mole> {
   Routine showTopo(int pos);
   Routine openWinLayer(float time);
 
-  // The vertical positions of a mole's rectangle, sunk and fully up.
-  static constexpr float kLow = -50, kHigh = 0;
+  // The vertical positions of a mole's rectangle, sunk and fully up: it
+  // rises its whole height, from just below the rim.
+  static constexpr float kLow = kMoleSunk, kHigh = kMoleUp;
   // How much a hit adds and a missed mole takes, by difficulty (anything but 1 or 2 plays hard).
   static float hitStep(int dificultad);
   static float missStep(int dificultad);
@@ -53,6 +56,8 @@ class Game6_Mole : public ComponentOf<Game6_Mole> {
     bool hit = false;
   };
   SceneObject* part(int pos, const char* name) const;
+  // Tweens a mole's anchored y, cutting it at the rim on every step.
+  void slide(SceneObject& topo, float from, float to, int millis, Ease ease);
   void play(const SoundClip& clip);
 
   bool STOP_GAME = true;

@@ -18,6 +18,11 @@ using Prop = Track::Property;
 // bottom: the line where the mound hides it when it is fully up.
 constexpr Vec2 kMoleSize{220, 250};
 constexpr Vec2 kMolePivot{0.5f, 0.36f};
+// The rim, as a y about the hole's centre: where a mole fully up is cut, and
+// below which a sunk mole is wholly hidden. The mound's front ("Lip") is
+// drawn over the mole from -160 to -30, so the cut never shows.
+constexpr float kRim = kMoleUp - kMoleSize.y * kMolePivot.y;
+static_assert(kMoleSunk + kMoleSize.y * (1 - kMolePivot.y) <= kRim, "a sunk mole is wholly down the hole");
 
 // A part placed by its pivot relative to the parent's own pivot.
 SceneObject& part(Engine& e, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
@@ -35,6 +40,16 @@ Image& picture(SceneObject& o, const std::string& name) {
   Image& img = o.add<Image>();
   img.sprite = o.engine().resources().picture(name);
   img.raycastTarget = false;
+  return img;
+}
+
+// A mole's picture, cut at the rim: only its part above the rim is drawn and
+// takes presses.
+Image& molePicture(SceneObject& o, const std::string& name) {
+  Image& img = picture(o, name);
+  img.type = ImageType::Filled;
+  img.fillMethod = FillMethod::VerticalTop;
+  cutAtRim(o);
   return img;
 }
 
@@ -59,6 +74,13 @@ void knockStates(Animator& a) {
 
 }  // namespace
 
+void cutAtRim(SceneObject& mole) {
+  auto* img = mole.get<Image>();
+  if (!img) return;
+  const float top = mole.rect().anchoredPosition.y + kMoleSize.y * (1 - kMolePivot.y);
+  img->setFillAmount((top - kRim) / kMoleSize.y);
+}
+
 SceneObject& addMoleHole(Engine& e, SceneObject& parent, const std::string& name) {
   SceneObject& hole = e.create(name, &parent);
   RectTransform& r = hole.rect();
@@ -69,15 +91,15 @@ SceneObject& addMoleHole(Engine& e, SceneObject& parent, const std::string& name
   const Vec2 centre{0.5f, 0.5f};
   picture(part(e, "Back", hole, centre, {0, -30}, {320, 130}), "mole/hole_back");
 
-  // The mole: pressed to knock it. Its anchored y runs from -50 (sunk) to 0 (up).
-  SceneObject& topo = part(e, "topo", hole, centre, {0, -50}, kMoleSize, kMolePivot);
-  Image& mole = picture(topo, "mole/mole");
+  // The mole: pressed to knock it. Its anchored y runs from kMoleSunk to kMoleUp.
+  SceneObject& topo = part(e, "topo", hole, centre, {0, kMoleSunk}, kMoleSize, kMolePivot);
+  Image& mole = molePicture(topo, "mole/mole");
   mole.raycastTarget = true;
   topo.add<Button>();
   topo.setActive(false);
 
   SceneObject& touch = part(e, "topotouch", hole, centre, {0, 0}, kMoleSize, kMolePivot);
-  picture(touch, "mole/knocked");
+  molePicture(touch, "mole/knocked");
   // Children are placed from the knocked mole's pivot.
   const Vec2 pivot = kMolePivot;
   picture(part(e, "Stars", touch, pivot, {0, 185}, {220, 90}), "mole/stars");

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/progress_bar.h"
 #include "games/mole/game6_mole.h"
 #include "games/mole/mole_assets.h"
 #include "games/mole/mole_field.h"
 #include "games/mole/mole_hole.h"
+#include "games/mole/mole_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
@@ -58,7 +60,11 @@ void buildMoleScene(Engine& e) {
 }  // namespace
 
 const GameModule& moleGame() {
-  static const GameModule module{{{6, "Game6_Mole", buildMoleScene}}, addMoleAssets};
+  static const GameModule module{
+      {{menuSlot(6, "Game6_Mole", {"Moles", "Topos", "Toupeiras"}, kit::palette::green, drawMoleIcon),
+        buildMoleScene}},
+      addMoleAssets,
+      {}};
   return module;
 }
 

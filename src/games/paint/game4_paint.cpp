@@ -207,7 +207,7 @@ void Game4_Paint::showPage(int index) {
   if (pathTiles) {
     const bool path = pictureName(pages[page_]) == kPathPageName;
     // Fresh tiles for every visit: every light off, and the trace starts anew.
-    PaintPath::resetStatics();
+    PaintPath::anteriorPos.clear();
     for (SceneObject* tile : pathTiles->children())
       for (const char* part : {"center", "up", "down", "right", "left"})
         if (SceneObject* c = tile->find(part)) c->setActive(false);

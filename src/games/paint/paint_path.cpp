@@ -1,10 +1,16 @@
 #include "games/paint/paint_path.h"
 
+#include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
 
 namespace wumbly {
 
 std::string PaintPath::anteriorPos;
+
+namespace {
+// A fresh process has entered no tile (see platform/core/process_state.h).
+const bool kResetsWithProcess = addProcessStateReset([] { PaintPath::anteriorPos.clear(); });
+}  // namespace
 
 void PaintPath::start() {
   anteriorPos.clear();

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
 #include "games/paint/game4_paint.h"
 #include "games/paint/paint_area_event_listener.h"
+#include "games/paint/paint_icon.h"
 #include "games/paint/paint_path.h"
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_toolbar.h"
@@ -346,7 +348,13 @@ void buildPaintScene(Engine& e) {
 }  // namespace
 
 const GameModule& paintGame() {
-  static const GameModule module{{{4, "Game4_Paint", buildPaintScene}}, addPaintAssets};
+  static const GameModule module = [] {
+    MenuEntry slot =
+        menuSlot(4, "Game4_Paint", {"Paint", "Pintar", "Pintar"}, kit::palette::pink, drawPaintIcon);
+    // Opened once a rewarded video was watched, for good: stored under the slot's name.
+    slot.lockKey = "Slot4";
+    return GameModule{{{slot, buildPaintScene}}, addPaintAssets, {}};
+  }();
   return module;
 }
 

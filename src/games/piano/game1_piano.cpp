@@ -13,15 +13,11 @@ void Game1_Piano::awake() {
 }
 
 void Game1_Piano::onEnable() {
-  TouchScript::OnTouchBegin.subscribe({this, &Game1_Piano::OnTouchBegin});
-  TouchScript::OnTouchMove.subscribe({this, &Game1_Piano::OnTouchMove});
-  TouchScript::OnTouchEnd.subscribe({this, &Game1_Piano::OnTouchEnd});
+  TouchScript::subscribeAll(this);
 }
 
 void Game1_Piano::onDisable() {
-  TouchScript::OnTouchBegin.unsubscribe({this, &Game1_Piano::OnTouchBegin});
-  TouchScript::OnTouchMove.unsubscribe({this, &Game1_Piano::OnTouchMove});
-  TouchScript::OnTouchEnd.unsubscribe({this, &Game1_Piano::OnTouchEnd});
+  TouchScript::unsubscribeAll(this);
 }
 
 void Game1_Piano::start() {
@@ -37,15 +33,15 @@ bool Game1_Piano::onKey(Vec2 s) const {
 }
 
 void Game1_Piano::OnTouchBegin(const TouchScript::SendObject& evt) {
-  if (onKey(TouchScript::position(evt)) && !teclaIsTouched) {
+  if (onKey(evt.position) && !teclaIsTouched) {
     playSound();
-    fingerID = TouchScript::fingerId(evt);
+    fingerID = evt.fingerId;
   }
 }
 
 void Game1_Piano::OnTouchMove(const TouchScript::SendObject& evt) {
-  const Vec2 s = TouchScript::position(evt);
-  const int f = TouchScript::fingerId(evt);
+  const Vec2 s = evt.position;
+  const int f = evt.fingerId;
   if (onKey(s)) {
     if (!teclaIsTouched) {
       playSound();
@@ -61,8 +57,7 @@ void Game1_Piano::OnTouchEnd(const TouchScript::SendObject& evt) {
   // it, wherever it is lifted: a finger that leaves the screen off the key
   // without a move in between must not leave the key down, dimmed and deaf
   // to the next tap.
-  if (onKey(TouchScript::position(evt)) || (teclaIsTouched && TouchScript::fingerId(evt) == fingerID))
-    soltarTecla();
+  if (onKey(evt.position) || (teclaIsTouched && evt.fingerId == fingerID)) soltarTecla();
 }
 
 void Game1_Piano::playSound() {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
 #include "games/piano/game1_piano.h"
 #include "games/piano/game1_piano_sounds.h"
 #include "games/piano/piano_assets.h"
+#include "games/piano/piano_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -144,7 +146,11 @@ void buildPianoScene(Engine& e) {
 }  // namespace
 
 const GameModule& pianoGame() {
-  static const GameModule module{{{1, "Game1_Piano", buildPianoScene}}, addPianoAssets};
+  static const GameModule module{
+      {{menuSlot(1, "Game1_Piano", {"Piano", "Piano", "Piano"}, kit::palette::purple, drawPianoIcon),
+        buildPianoScene}},
+      addPianoAssets,
+      {}};
   return module;
 }
 

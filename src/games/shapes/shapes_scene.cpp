@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/drawing_kit.h"
 #include "games/kit/game_scene.h"
 #include "games/kit/quiz_layout.h"
 #include "games/shapes/game5_shapes.h"
 #include "games/shapes/shape_pictures.h"
+#include "games/shapes/shapes_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
@@ -109,7 +111,11 @@ void buildShapesScene(Engine& e) {
 }  // namespace
 
 const GameModule& shapesGame() {
-  static const GameModule module{{{5, "Game5_Shapes", buildShapesScene}}, addShapePictures};
+  static const GameModule module{
+      {{menuSlot(5, "Game5_Shapes", {"Shapes", "Formas", "Formas"}, kit::hex(0x7BD3F7), drawShapesIcon),
+        buildShapesScene}},
+      addShapePictures,
+      {}};
   return module;
 }
 

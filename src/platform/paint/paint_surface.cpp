@@ -256,7 +256,8 @@ void PaintSurface::restoreTile(const TileCopy& copy) {
   for (int r = 0; r < th; ++r) {
     for (int c = 0; c < tw; ++c) {
       const std::size_t i = index(tx + c, ty + r);
-      const std::uint32_t was = copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
+      const std::uint32_t was =
+          copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
       if (paint_[i] == was) continue;
       touch(label_[i]);
       write(i, unpack(was));
@@ -558,8 +559,10 @@ void PaintSurface::stamp(const Picture& sticker, Vec2 centre, float size) {
   if (own) beginStep();
   const float k = size / float(std::max(sticker.width, sticker.height));
   const float w = sticker.width * k, h = sticker.height * k;
-  const int x0 = std::max(0, int(std::floor(centre.x - w / 2))), x1 = std::min(width_ - 1, int(centre.x + w / 2));
-  const int y0 = std::max(0, int(std::floor(centre.y - h / 2))), y1 = std::min(height_ - 1, int(centre.y + h / 2));
+  const int x0 = std::max(0, int(std::floor(centre.x - w / 2))),
+            x1 = std::min(width_ - 1, int(centre.x + w / 2));
+  const int y0 = std::max(0, int(std::floor(centre.y - h / 2))),
+            y1 = std::min(height_ - 1, int(centre.y + h / 2));
   for (int y = y0; y <= y1; ++y) {
     const float sy = (y + 0.5f - (centre.y - h / 2)) / k;
     if (sy < 0 || sy >= float(sticker.height)) continue;

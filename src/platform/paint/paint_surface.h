@@ -141,7 +141,6 @@ class PaintSurface {
   void relabel();
   void recount(int x0, int y0, int x1, int y1);
 
-
   int width_, height_;
   int tilesX_, tilesY_;
   Rgba8 paper_;

@@ -234,7 +234,8 @@ void PaintingCanvas::paintTouch() {
       fingers_.push_back(std::move(f));
       continue;
     }
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == t.fingerId; });
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == t.fingerId; });
     if (it == fingers_.end()) continue;
     Finger& f = *it;
     if (f.painting)
@@ -250,7 +251,8 @@ void PaintingCanvas::paintTouch() {
     fingers_.erase(it);
     endStroke();
   }
-  const bool painting = std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.painting; });
+  const bool painting =
+      std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.painting; });
   if (!painting && !fingers_.empty()) {
     // The painting finger lifted while the next was already down: that one paints now, from its press.
     Finger& f = fingers_.front();

@@ -30,7 +30,169 @@ constexpr int kMaxTextPixels = 256;
 // A line not drawn for this many frames is forgotten.
 constexpr long kTextKeepFrames = 180;
 
+// Rectangles closer than this are redrawn as one: a rectangle costs a pass
+// over the list and a present of its own, a few spare pixels cost less.
+constexpr long kMergeSlackPixels = 48 * 48;
+// More rectangles than this are joined pairwise, cheapest join first.
+constexpr std::size_t kMaxAreas = 8;
+// Past this share of the screen one full redraw is cheaper than the pieces.
+constexpr double kWholeScreenShare = 0.6;
+// How far ahead in the other list a command is looked for before it counts
+// as new: far enough for a mole popping up among a few dozen pictures.
+constexpr std::size_t kLookAhead = 64;
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect clipTo(const PixelRect& r, const PixelRect& screen) {
+  const int x0 = std::max(r.x, screen.x), y0 = std::max(r.y, screen.y);
+  const int x1 = std::min(r.x + r.w, screen.x + screen.w), y1 = std::min(r.y + r.h, screen.y + screen.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+long overlap(const PixelRect& a, const PixelRect& b) {
+  const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? long(w) * h : 0;
+}
+
+// Pixels a join adds beyond what the two already cover.
+long joinCost(const PixelRect& a, const PixelRect& b) {
+  return unite(a, b).area() - (a.area() + b.area() - overlap(a, b));
+}
+
+// Overlapping and nearby rectangles joined, at most kMaxAreas left.
+std::vector<PixelRect> joined(std::vector<PixelRect> areas) {
+  for (bool again = true; again;) {
+    again = false;
+    for (std::size_t i = 0; i < areas.size() && !again; ++i)
+      for (std::size_t j = i + 1; j < areas.size() && !again; ++j)
+        if (joinCost(areas[i], areas[j]) <= kMergeSlackPixels) {
+          areas[i] = unite(areas[i], areas[j]);
+          areas.erase(areas.begin() + long(j));
+          again = true;
+        }
+  }
+  while (areas.size() > kMaxAreas) {
+    std::size_t bi = 0, bj = 1;
+    long best = -1;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      for (std::size_t j = i + 1; j < areas.size(); ++j)
+        if (const long c = joinCost(areas[i], areas[j]); best < 0 || c < best) {
+          best = c;
+          bi = i;
+          bj = j;
+        }
+    areas[bi] = unite(areas[bi], areas[bj]);
+    areas.erase(areas.begin() + long(bj));
+  }
+  return areas;
+}
+
+std::size_t commandHash(const DrawCommand& c) {
+  std::size_t h = std::hash<const void*>()(c.picture.get());
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  auto real = [&mix](float v) { mix(std::hash<float>()(v)); };
+  mix(std::size_t(c.kind) | std::size_t(c.flip) << 4);
+  mix(std::size_t(c.pictureVersion));
+  for (float v : {c.color.r, c.color.g, c.color.b, c.color.a, c.srcX, c.srcY, c.srcW, c.srcH, c.centre.x,
+                  c.centre.y, c.size.x, c.size.y, c.angle})
+    real(v);
+  mix(c.vertices.size());
+  for (const MeshVertex& v : c.vertices)
+    for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a})
+      real(f);
+  return h;
+}
+
 }  // namespace
+
+PixelRect commandBounds(const DrawCommand& cmd) {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (cmd.kind == DrawCommand::Kind::Quad) {
+    const float rad = cmd.angle / kDegrees;
+    const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    const float hw = (cmd.size.x * c + cmd.size.y * s) / 2, hh = (cmd.size.x * s + cmd.size.y * c) / 2;
+    x0 = cmd.centre.x - hw;
+    x1 = cmd.centre.x + hw;
+    y0 = cmd.centre.y - hh;
+    y1 = cmd.centre.y + hh;
+  } else {
+    if (cmd.vertices.empty()) return {};
+    x0 = x1 = cmd.vertices[0].position.x;
+    y0 = y1 = cmd.vertices[0].position.y;
+    for (const MeshVertex& v : cmd.vertices) {
+      x0 = std::min(x0, v.position.x);
+      x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      y1 = std::max(y1, v.position.y);
+    }
+  }
+  // Two pixels each way: bakes round their size up and their place to the
+  // nearest pixel, and a rasteriser may touch the pixel an edge grazes.
+  constexpr float kLimit = 1e7f;
+  if (!(x0 > -kLimit && y0 > -kLimit && x1 < kLimit && y1 < kLimit))
+    return {-1 << 24, -1 << 24, 1 << 25, 1 << 25};
+  const int ix0 = int(std::floor(x0)) - 2, iy0 = int(std::floor(y0)) - 2;
+  const int ix1 = int(std::ceil(x1)) + 2, iy1 = int(std::ceil(y1)) + 2;
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+std::vector<PixelRect> DrawList::changedAreas(PixelRect screen) const {
+  if (built_ <= 1 || background_ != previousBackground_) return {screen};
+  return changedAreasBetween(previous_, commands_, screen);
+}
+
+std::vector<PixelRect> DrawList::changedAreasBetween(const std::vector<DrawCommand>& before,
+                                                     const std::vector<DrawCommand>& now, PixelRect screen) {
+  std::vector<std::size_t> hb(before.size()), hn(now.size());
+  for (std::size_t i = 0; i < before.size(); ++i) hb[i] = commandHash(before[i]);
+  for (std::size_t j = 0; j < now.size(); ++j) hn[j] = commandHash(now[j]);
+  auto same = [&](std::size_t i, std::size_t j) { return hb[i] == hn[j] && before[i] == now[j]; };
+
+  // Commands matched in painting order are the same pixels on both frames;
+  // every pixel that only matched commands cover is the same on both. So
+  // the boxes of the unmatched ones are all that must be drawn again.
+  std::vector<PixelRect> areas;
+  auto mark = [&](const DrawCommand& c) {
+    const PixelRect r = clipTo(commandBounds(c), screen);
+    if (!r.empty()) areas.push_back(r);
+  };
+  std::size_t i = 0, j = 0;
+  while (i < before.size() && j < now.size()) {
+    if (same(i, j)) {
+      ++i;
+      ++j;
+      continue;
+    }
+    // Went (found again a little later in the old list) or came (the old
+    // one found a little later in the new list), whichever skips less.
+    std::size_t k = i + 1, l = j + 1;
+    while (k < before.size() && k - i <= kLookAhead && !same(k, j)) ++k;
+    while (l < now.size() && l - j <= kLookAhead && !same(i, l)) ++l;
+    const bool wentFound = k < before.size() && k - i <= kLookAhead;
+    const bool cameFound = l < now.size() && l - j <= kLookAhead;
+    if (wentFound && (!cameFound || k - i <= l - j)) {
+      for (; i < k; ++i) mark(before[i]);
+    } else if (cameFound) {
+      for (; j < l; ++j) mark(now[j]);
+    } else {
+      mark(before[i++]);
+      mark(now[j++]);
+    }
+  }
+  for (; i < before.size(); ++i) mark(before[i]);
+  for (; j < now.size(); ++j) mark(now[j]);
+  if (areas.empty()) return {};
+  areas = joined(std::move(areas));
+  long total = 0;
+  for (const PixelRect& r : areas) total += r.area();
+  if (double(total) > kWholeScreenShare * double(screen.area())) return {screen};
+  return areas;
+}
 
 // Lower-left canvas pixels = world * scale + offset; the list itself holds
 // top-left pixels, as the screen and screenshots do.
@@ -333,6 +495,13 @@ void DrawList::addImage(const SceneObject& obj, const PictureRef& pic, Color col
         const Affine2 m = obj.worldMatrix();
         addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}),
                 space, 0, ph * (1 - fill), pw, ph * fill);
+        return;
+      }
+      case FillMethod::VerticalTop: {  // the top part shows
+        const Rect part{r.x, r.y + r.h * (1 - fill), r.w, r.h * fill};
+        const Affine2 m = obj.worldMatrix();
+        addQuad(pic, color, m.apply(part.center()), m.applyVector({part.w, 0}), m.applyVector({0, part.h}),
+                space, 0, 0, pw, ph * fill);
         return;
       }
       case FillMethod::Radial360:

@@ -52,6 +52,21 @@ struct DrawCommand {
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
+// A rectangle of whole canvas pixels, top-left origin.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  long area() const { return long(w) * h; }
+  bool intersects(const PixelRect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The pixels a command may touch: its turned quad's or its triangles' box,
+// grown by a pixel or two for the renderer's rounding.
+PixelRect commandBounds(const DrawCommand& cmd);
+
 // Rendered text lines, kept while they are drawn and rebuilt only when their
 // text or size changes.
 class TextCache {
@@ -94,6 +109,16 @@ class DrawList {
   bool sameAsPrevious() const {
     return built_ > 1 && background_ == previousBackground_ && commands_ == previous_;
   }
+  // Where this list paints differently from the one built before it, in
+  // canvas pixels (within `screen`): the places of every command that
+  // appeared, went or changed, matched in painting order, so that redrawing
+  // just these rectangles over the last frame gives the whole new frame.
+  // The whole screen when the background changed or there is no last frame;
+  // empty when the lists are the same.
+  std::vector<PixelRect> changedAreas(PixelRect screen) const;
+  // The same for any two lists over one background.
+  static std::vector<PixelRect> changedAreasBetween(const std::vector<DrawCommand>& before,
+                                                    const std::vector<DrawCommand>& now, PixelRect screen);
   // The colour the canvas is cleared with: the main camera's background.
   Color background() const { return background_; }
   TextCache& textCache() { return text_; }

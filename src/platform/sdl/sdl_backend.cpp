@@ -74,6 +74,7 @@ struct SdlBackend::Impl {
   CanvasViewport viewport;
   bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
+  SDL_Rect surfaceClip{};        // the off-screen target's clip while drawing
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame
@@ -185,8 +186,7 @@ struct SdlBackend::Impl {
       if (rendererPending) {
         SDL_RenderFlush(renderer);
         // The renderer sets the surface's clip for its own drawing.
-        const SDL_Rect clip{viewport.x, viewport.y, viewport.w, viewport.h};
-        SDL_SetClipRect(surface, &clip);
+        SDL_SetClipRect(surface, &surfaceClip);
       }
       rendererPending = false;
       SDL_Rect dst{viewport.x + int(std::lround(cmd.centre.x - baked->w / 2.f)),
@@ -202,7 +202,10 @@ struct SdlBackend::Impl {
     SDL_RenderCopy(renderer, tex, nullptr, &dst);
   }
 
-  void render(const Engine& engine, Picture* capture);
+  // Draws the whole frame, or with `areas` only those parts of it (canvas
+  // pixels) over what the target already shows.
+  void render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas = nullptr);
+  void readPixels(Picture& capture);
   void handle(const SDL_Event& ev, std::vector<KeyEvent>& keys);
 
   void execute(const DrawCommand& cmd) {
@@ -459,6 +462,7 @@ void SdlBackend::draw(const Engine& engine, Picture* capture) {
 bool SdlBackend::drawIfChanged(const Engine& engine) {
   Impl& d = *impl_;
   d.list.build(engine);
+  const bool scaled = d.viewport.w != engine.screen().width() || d.viewport.h != engine.screen().height();
   if (!d.repaint && d.list.sameAsPrevious()) {
     // Gone still: what earlier frames baked and this one does not show
     // (the screen before, the passing frames of an animation) can go.
@@ -466,7 +470,13 @@ bool SdlBackend::drawIfChanged(const Engine& engine) {
     d.shownLast = false;
     return false;
   }
-  d.render(engine, nullptr);
+  if (d.software && !d.repaint && !scaled) {
+    // The target keeps the last frame: draw again only what changed.
+    const std::vector<PixelRect> areas = d.list.changedAreas({0, 0, d.viewport.w, d.viewport.h});
+    d.render(engine, nullptr, &areas);
+  } else {
+    d.render(engine, nullptr);
+  }
   d.shownLast = true;
   return true;
 }
@@ -479,47 +489,82 @@ bool SdlBackend::vsync() const {
   return impl_->vsync;
 }
 
-void SdlBackend::Impl::render(const Engine& engine, Picture* capture) {
+void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas) {
   Impl& d = *this;
   SDL_RenderSetViewport(d.renderer, nullptr);
   SDL_RenderSetClipRect(d.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(d.renderer, &ow, &oh);
-  if (d.viewport.x > 0 || d.viewport.y > 0 || d.viewport.w < ow || d.viewport.h < oh) {
+  if (!areas && (d.viewport.x > 0 || d.viewport.y > 0 || d.viewport.w < ow || d.viewport.h < oh)) {
     SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);  // the bars
     SDL_RenderClear(d.renderer);
   }
   const SDL_Rect vp{d.viewport.x, d.viewport.y, d.viewport.w, d.viewport.h};
   SDL_RenderSetViewport(d.renderer, &vp);
-  const SDL_Rect clip{0, 0, vp.w, vp.h};
-  SDL_RenderSetClipRect(d.renderer, &clip);
-  const Color bg = d.list.background();
-  SDL_SetRenderDrawColor(d.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-  SDL_RenderFillRect(d.renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-  d.rendererPending = true;
-  if (d.surface) SDL_SetClipRect(d.surface, &vp);
   // The list is in screen pixels; the viewport may differ from the screen
   // for the one frame after a resize, so scale to fit.
   const float sx = engine.screen().width() > 0 ? float(vp.w) / float(engine.screen().width()) : 1.f;
   const float sy = engine.screen().height() > 0 ? float(vp.h) / float(engine.screen().height()) : 1.f;
-  SDL_RenderSetScale(d.renderer, 1, 1);
-  if (std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f) SDL_RenderSetScale(d.renderer, sx, sy);
-  for (const DrawCommand& cmd : d.list.commands()) d.execute(cmd);
+  const bool scaled = std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f;
+  const std::vector<PixelRect> whole{{0, 0, vp.w, vp.h}};
+  const std::vector<DrawCommand>& commands = d.list.commands();
+  std::vector<PixelRect> bounds;
+  if (areas) {
+    bounds.reserve(commands.size());
+    for (const DrawCommand& cmd : commands) bounds.push_back(commandBounds(cmd));
+  }
+  const Color bg = d.list.background();
+  for (const PixelRect& area : areas ? *areas : whole) {
+    // Each area from the background up: every command that reaches into it
+    // is drawn again, clipped to it, over the pixels the last frame left.
+    // The clip is set in window pixels, before the scale.
+    SDL_RenderSetScale(d.renderer, 1, 1);
+    const SDL_Rect clip{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(d.renderer, &clip);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderFillRect(d.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    d.rendererPending = true;
+    d.surfaceClip = {vp.x + area.x, vp.y + area.y, area.w, area.h};
+    if (d.surface) SDL_SetClipRect(d.surface, &d.surfaceClip);
+    if (scaled) SDL_RenderSetScale(d.renderer, sx, sy);
+    for (std::size_t i = 0; i < commands.size(); ++i)
+      if (!areas || bounds[i].intersects(area)) d.execute(commands[i]);
+  }
   SDL_RenderSetScale(d.renderer, 1, 1);
   if (d.rendererPending) SDL_RenderFlush(d.renderer);
   d.rendererPending = false;
   d.textures->sweep();
-  if (capture) {
-    Picture pic("screenshot", vp.w, vp.h);
-    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pic.rgba.data(), vp.w * 4) == 0)
-      *capture = std::move(pic);
-    else
-      *capture = Picture();
+  if (capture) readPixels(*capture);
+  if (d.window) {
+    if (areas && d.software) {
+      // The software renderer draws into the window's own pixels, which stay
+      // between frames: only the areas drawn go to the screen.
+      std::vector<SDL_Rect> shown;
+      for (const PixelRect& a : *areas) shown.push_back({vp.x + a.x, vp.y + a.y, a.w, a.h});
+      SDL_UpdateWindowSurfaceRects(d.window, shown.data(), int(shown.size()));
+    } else {
+      SDL_RenderPresent(d.renderer);
+    }
   }
-  if (d.window) SDL_RenderPresent(d.renderer);
   d.repaint = false;
+}
+
+void SdlBackend::Impl::readPixels(Picture& capture) {
+  const SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
+  SDL_RenderSetViewport(renderer, &vp);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  Picture pic("screenshot", vp.w, vp.h);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pic.rgba.data(), vp.w * 4) == 0)
+    capture = std::move(pic);
+  else
+    capture = Picture();
+}
+
+void SdlBackend::capture(Picture& out) {
+  impl_->readPixels(out);
 }
 
 const DrawList& SdlBackend::drawList() const {

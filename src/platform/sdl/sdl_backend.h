@@ -55,8 +55,12 @@ class SdlBackend {
   void draw(const Engine& engine, Picture* capture = nullptr);
   // Draws and shows the scene only when that changes what the window shows
   // (or the window lost its contents); true when it did. A still screen
-  // costs one walk over the scene and nothing on the renderer.
+  // costs one walk over the scene and nothing on the renderer; on the
+  // software renderer a changed one redraws and shows only the rectangles
+  // whose pixels changed, so a small change costs in proportion to its area.
   bool drawIfChanged(const Engine& engine);
+  // The canvas pixels the target holds now (what the last draw left).
+  void capture(Picture& out);
   // Shortest time between two shown frames: the display's refresh when the
   // renderer waits for it, else 1/60 s.
   double presentInterval() const;

@@ -19,8 +19,9 @@ std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
   const BakeRequest& s = k.req;
   for (int v : {s.srcX, s.srcY, s.srcW, s.srcH}) mix(std::size_t(v));
   for (float v : {s.width, s.height, s.angle}) mix(std::hash<float>()(v));
-  mix(std::size_t(s.flip) | std::size_t(s.r) << 8 | std::size_t(s.g) << 16 | std::size_t(s.b) << 24 |
-      std::size_t(s.a) << 32);
+  // Forty bits: hashed as 64, so a 32-bit size_t (WebAssembly) keeps the alpha too.
+  mix(std::hash<std::uint64_t>()(std::uint64_t(s.flip) | std::uint64_t(s.r) << 8 | std::uint64_t(s.g) << 16 |
+                                 std::uint64_t(s.b) << 24 | std::uint64_t(s.a) << 32));
   return h;
 }
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <strings.h>
 
 #include <algorithm>
@@ -87,6 +89,11 @@ Uint32 firstCodePoint(const std::string& s) {
 }  // namespace
 
 std::string TtfTextRasterizer::findFontFile(const std::string& family) {
+#ifdef __EMSCRIPTEN__
+  // A page has no font configuration: it names its packed fonts itself.
+  (void)family;
+  return {};
+#else
   if (!FcInit()) return {};
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pattern) return {};
@@ -106,6 +113,7 @@ std::string TtfTextRasterizer::findFontFile(const std::string& family) {
     FcPatternDestroy(match);
   }
   return file;
+#endif
 }
 
 TtfTextRasterizer::TtfTextRasterizer(Log* log, TtfFontFiles files) : log_(log) {

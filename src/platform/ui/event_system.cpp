@@ -24,13 +24,14 @@ void visit(SceneObject& o, const std::function<void(SceneObject&)>& f) {
   for (SceneObject* c : o.children()) visit(*c, f);
 }
 
-bool hits(const SceneObject& o, Vec2 p) {
+bool hits(const SceneObject& o, const Graphic& g, Vec2 p) {
   if (!o.hasRect()) return false;
   // An element squashed to nothing (a card mid-turn) has no inverse; it must
   // not catch every touch on the screen.
   const Affine2 m = o.worldMatrix();
   if (m.a * m.d - m.b * m.c == 0) return false;
   const Vec2 local = o.worldToLocal(p);
+  if (auto* img = dynamic_cast<const Image*>(&g)) return img->showsPoint(o.localRect(), local);
   return o.localRect().contains(local);
 }
 }  // namespace
@@ -53,7 +54,7 @@ SceneObject* EventSystem::raycast(Vec2 p) const {
     visit(c->object(), [&](SceneObject& o) {
       for (auto& comp : o.components())
         if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget && g->isActiveAndEnabled())
-          if (hits(o, p)) top = &o;
+          if (hits(o, *g, p)) top = &o;
     });
   return top;
 }

@@ -88,4 +88,19 @@ void GridLayout::layout() {
   }
 }
 
+bool Image::showsPoint(const Rect& r, Vec2 p) const {
+  if (type != ImageType::Filled || fill_ >= 1) return r.contains(p);
+  switch (fillMethod) {
+    case FillMethod::Horizontal:
+      return r.contains(p) && p.x <= r.x + r.w * fill_;
+    case FillMethod::Vertical:
+      return r.contains(p) && p.y <= r.y + r.h * fill_;
+    case FillMethod::VerticalTop:
+      return r.contains(p) && p.y >= r.y + r.h * (1 - fill_);
+    case FillMethod::Radial360:
+      break;
+  }
+  return r.contains(p);
+}
+
 }  // namespace wumbly

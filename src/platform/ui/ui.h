@@ -40,7 +40,9 @@ class Graphic : public Component {
 };
 
 enum class ImageType { Simple, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Horizontal shows the left part, Vertical the bottom part, VerticalTop the
+// top part (a mole rising out of its hole, cut at the hole's rim).
+enum class FillMethod { Horizontal, Vertical, Radial360, VerticalTop };
 
 class Image : public Graphic {
  public:
@@ -55,6 +57,10 @@ class Image : public Graphic {
 
   float fillAmount() const { return fill_; }
   void setFillAmount(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+  // Whether a point of the rectangle `r` lies in the part a straight fill
+  // (horizontal or vertical) shows: a picture takes presses only where it is
+  // seen. A radial fill, or none, shows the whole rectangle here.
+  bool showsPoint(const Rect& r, Vec2 p) const;
 
  private:
   float fill_ = 1;

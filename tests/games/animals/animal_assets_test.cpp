@@ -32,6 +32,7 @@ TEST(AnimalTableTest, FiftyOneDistinctAnimalsWithTheirNames) {
   EXPECT_EQ(Game8_Animals::animalName(1, 0), "斑马");
   EXPECT_EQ(Game8_Animals::animalName(2, 20), "猫头鹰");
   EXPECT_EQ(Game8_Animals::animalName(3, 50), "章鱼");
+  EXPECT_EQ(Game8_Animals::animalName(1, 30), "海豹") << "the seal, the animal (not 密封, sealed)";
   for (int i = 0; i < kAnimalCount; ++i) {
     EXPECT_EQ(Game8_Animals::animalName(1, i), Game8_Animals::animalName(2, i));
     EXPECT_EQ(Game8_Animals::animalName(1, i), Game8_Animals::animalName(3, i));

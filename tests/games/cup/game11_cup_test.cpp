@@ -10,6 +10,7 @@
 #include "assets/asset_registry.h"
 #include "games/cup/cup_test_scene.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"
@@ -133,7 +134,7 @@ TEST(CupMixTest, OneCupAloneStillMixesAndUnlocks) {
   Engine& e = rt.engine();
   e.setResources(std::make_unique<testing::SharedAssets>());
   e.log().setSink([](const std::string&) {});
-  GameHelper::resetForTests();
+  resetProcessState();
   Game11_Cup* game = nullptr;
   e.scenes().add("OneCup", [&game](Engine& en) {
     SceneObject& canvas = en.create("Canvas");

@@ -79,7 +79,7 @@ TEST(DotsPlayTest, ThreePicturesByDragAndByTapOpenTheWinLayerAndPlayAgainGoesOn)
     while (!scene.active("Canvas/WinLayer") && scene.now() < last + 6) scene.rt.step();
     EXPECT_NEAR(scene.now() - last, 4.0, 0.02) << "the win layer opens 4 s after the last dot";
     EXPECT_EQ(scene.heard("sfx/win"), 1);
-    EXPECT_EQ(scene.engine().settings().getInt(settings_keys::GAME12_DOTS.key, 0), 4);
+    EXPECT_EQ(scene.engine().settings().getInt(GAME12_DOTS.key, 0), 4);
 
     ASSERT_EQ(scene.play("5.2 tap @Canvas/WinLayer/menuExit/btnContinue"), "");
     EXPECT_EQ(scene.loads.back(), "Game12_Dots");

@@ -8,6 +8,7 @@
 #include "games/dots/game12_dots.h"
 #include "games/kit/finger_drag.h"
 #include "games/kit/game_scene_fixture.h"
+#include "platform/core/process_state.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
 
@@ -16,11 +17,11 @@ namespace wumbly::testing {
 class DotsTestScene : public GameSceneFixture {
  public:
   explicit DotsTestScene(int difficulty = 1, Engine::Config config = {}) : GameSceneFixture(config) {
-    TouchScript::resetForTests();
+    resetProcessState();
     GameHelper::DIFICULTAD = difficulty;
     addGame(dotsGame());
   }
-  ~DotsTestScene() { TouchScript::resetForTests(); }
+  ~DotsTestScene() { resetProcessState(); }
 
   void start() { GameSceneFixture::start("Game12_Dots"); }
   Game12_Dots& game() { return *engine().findFirstActive<Game12_Dots>(); }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "games/dots/dots_level_template.h"
 #include "games/dots/dots_levels.h"
 #include "games/dots/dots_test_scene.h"
 #include "platform/render/render_components.h"
@@ -20,7 +21,7 @@ namespace {
 using testing::DotsTestScene;
 
 constexpr double kFrame = HeadlessRuntime::kStep;
-const char* const kKey = settings_keys::GAME12_DOTS.key;
+const char* const kKey = GAME12_DOTS.key;
 
 struct DotsTest : ::testing::Test {
   std::unique_ptr<DotsTestScene> scene;
@@ -319,6 +320,69 @@ TEST_F(DotsTest, AMissingLevelTemplateLogsOneLineAndFallsBackToLevelOne) {
   scene->drag({{300, 300}, {900, 500}});
   rt().advance(1);
   EXPECT_EQ(game().nextPoint(), 0);
+}
+
+// Every number of every picture, on every screen shape, stands clear of
+// every dot, of the other numbers and of the outline the line will follow,
+// on a plate the free line passes under: the tree's and the butterfly's
+// close dots leave no number between two dots.
+TEST(DotsNumbersTest, EveryNumberIsClearOfTheDotsTheOtherNumbersAndTheOutline) {
+  struct Shape {
+    int w, h;
+  };
+  struct Box {
+    float x, y, w, h;
+    bool overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool near(Vec2 p, float r) const {
+      const float dx = std::max({x - p.x, 0.f, p.x - x - w}), dy = std::max({y - p.y, 0.f, p.y - y - h});
+      return dx * dx + dy * dy < r * r;
+    }
+  };
+  auto box = [](const nlohmann::json& o) {
+    const auto& r = o.at("rect");
+    return Box{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+  };
+  for (Shape shape : {Shape{1920, 1080}, Shape{1024, 768}, Shape{1080, 2400}})
+    for (int level = 1; level <= int(dotsLevels().size()); ++level) {
+      SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h) + " " +
+                   dotsLevels()[std::size_t(level - 1)].name);
+      DotsTestScene s(3, {shape.w, shape.h, 1});
+      s.engine().settings().setInt(kKey, level);
+      s.start();
+      const nlohmann::json dump = s.dump();
+      std::vector<Box> dots, numbers;
+      std::vector<Vec2> centres;
+      for (const nlohmann::json& o : DotsTestScene::activeUnder(dump, "Canvas/board/Level")) {
+        const std::string name = o.at("name");
+        if (name == "Numero") {
+          numbers.push_back(box(o));
+          EXPECT_EQ(o.at("image").at("sprite"), "dots/label") << "a plate under the number";
+        } else if (name.rfind("Dot", 0) == 0) {
+          dots.push_back(box(o));
+          centres.push_back(DotsTestScene::centre(o));
+        }
+      }
+      ASSERT_EQ(numbers.size(), dots.size());
+      const float unit = dots[0].w / kDotSize;  // screen pixels per layout unit
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const Box& n = numbers[i];
+        EXPECT_TRUE(n.x >= 0 && n.y >= 0 && n.x + n.w <= float(shape.w) && n.y + n.h <= float(shape.h))
+            << "number " << i + 1 << " on screen";
+        for (std::size_t j = 0; j < dots.size(); ++j) {
+          if (j != i) {
+            EXPECT_FALSE(n.near(centres[j], dots[j].w / 2)) << "number " << i + 1 << " on dot " << j + 1;
+          }
+        }
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(n.overlaps(numbers[j])) << "numbers " << j + 1 << " and " << i + 1;
+        for (std::size_t j = 0; j < centres.size(); ++j) {
+          const Vec2 a = centres[j], b = centres[(j + 1) % centres.size()];
+          bool crossed = false;
+          for (int k = 0; k <= 40; ++k) crossed = crossed || n.near(a + (b - a) * (float(k) / 40), 4 * unit);
+          EXPECT_FALSE(crossed) << "the outline from " << j + 1 << " runs over number " << i + 1;
+        }
+      }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/key_input.h"
 #include "app/scene_dump.h"
 #include "app/script_player.h"
+#include "platform/core/process_state.h"
 #include "round/overlay_particles.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"
@@ -12,9 +13,7 @@
 namespace wumbly::testing {
 
 GameSceneFixture::GameSceneFixture(Engine::Config config) : rt(config) {
-  GameHelper::resetForTests();
-  OverlayParticles::resetForTests();
-  AdEmpty::resetForTests();
+  resetProcessState();
   Engine& e = rt.engine();
   e.log().setSink([](const std::string&) {});
   e.setResources(std::make_unique<SharedAssets>());
@@ -32,13 +31,11 @@ GameSceneFixture::GameSceneFixture(Engine::Config config) : rt(config) {
 }
 
 GameSceneFixture::~GameSceneFixture() {
-  AdEmpty::resetForTests();
-  OverlayParticles::resetForTests();
-  GameHelper::resetForTests();
+  resetProcessState();
 }
 
 void GameSceneFixture::addGame(const GameModule& game) {
-  for (const GameSceneEntry& s : game.scenes) engine().scenes().add(s.scene, s.build);
+  for (const GameSceneEntry& s : game.scenes) engine().scenes().add(s.menu.scene, s.build);
 }
 
 void GameSceneFixture::start(const std::string& scene) {

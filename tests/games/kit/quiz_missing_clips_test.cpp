@@ -39,7 +39,7 @@ TEST(QuizWithoutClipsTest, EachMissingClipIsOneLineAndTheGamesGoOn) {
   rt.engine().log().setSink([](const std::string&) {});
   rt.engine().setResources(std::make_unique<Borrowed>(registry));
   for (const GameModule* g : {&animalsGame(), &shapesGame()})
-    for (const GameSceneEntry& s : g->scenes) rt.engine().scenes().add(s.scene, s.build);
+    for (const GameSceneEntry& s : g->scenes) rt.engine().scenes().add(s.menu.scene, s.build);
 
   rt.start("Game8_Animals");
   rt.advance(0.2);

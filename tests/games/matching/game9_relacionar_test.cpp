@@ -19,7 +19,7 @@ namespace {
 using testing::MatchingTestScene;
 
 constexpr double kFrame = HeadlessRuntime::kStep;
-const char* const kKey = settings_keys::GAME9_RELACIONAR.key;
+const char* const kKey = GAME9_RELACIONAR.key;
 const Vec3 kRest{0, 0, Game9_Relacionar::kRestZ};
 
 struct MatchingTest : ::testing::Test {

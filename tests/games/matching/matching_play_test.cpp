@@ -52,7 +52,7 @@ TEST(MatchingPlayTest, FourBoardsWithAMistakeAndALineLetGoReachTheWinLayer) {
     while (!scene.active("Canvas/WinLayer") && scene.now() < last + 4) scene.rt.step();
     EXPECT_NEAR(scene.now() - last, 2.0, 0.02) << "the win layer opens 2 s after the last pair";
     EXPECT_EQ(scene.heard("sfx/win"), 1);
-    EXPECT_EQ(scene.engine().settings().getInt(settings_keys::GAME9_RELACIONAR.key, -1), 5);
+    EXPECT_EQ(scene.engine().settings().getInt(GAME9_RELACIONAR.key, -1), 5);
     ASSERT_EQ(scene.play("5.2 tap @Canvas/WinLayer/menuExit/btnExit"), "");
     EXPECT_EQ(scene.loads.back(), "MainMenu");
   }

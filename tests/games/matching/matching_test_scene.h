@@ -9,6 +9,7 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/matching/game9_relacionar.h"
 #include "games/matching/matching_scene.h"
+#include "platform/core/process_state.h"
 #include "round/touch_script.h"
 
 namespace wumbly::testing {
@@ -23,10 +24,10 @@ struct DumpedPiece {
 class MatchingTestScene : public GameSceneFixture {
  public:
   explicit MatchingTestScene(Engine::Config config = {}) : GameSceneFixture(config) {
-    TouchScript::resetForTests();
+    resetProcessState();
     addGame(matchingGame());
   }
-  ~MatchingTestScene() { TouchScript::resetForTests(); }
+  ~MatchingTestScene() { resetProcessState(); }
 
   void start() { GameSceneFixture::start("Game9_Relacionar"); }
   Game9_Relacionar& game() { return *engine().findFirstActive<Game9_Relacionar>(); }

@@ -130,8 +130,8 @@ TEST(MazeBoard, EveryPieceFitsEveryScreen) {
         const std::string path = o.at("path");
         const bool field =
             path.find("/board/") != std::string::npos && path.rfind('/') == path.find("/board/") + 6;
-        const bool marker =
-            path == "Canvas/MazeArea/IN" || path == "Canvas/MazeArea/OUT" || path == "Canvas/MazeArea/ball";
+        const bool marker = path == "Canvas/MazeArea/IN" || path == "Canvas/MazeArea/OUT" ||
+                            path == "Canvas/MazeArea/ball" || path == "Canvas/MazeArea/IN/Arrow";
         if (!field && !marker) continue;
         ++pieces;
         const auto& r = o.at("rect");
@@ -143,7 +143,14 @@ TEST(MazeBoard, EveryPieceFitsEveryScreen) {
         EXPECT_NEAR(w, h, 0.02f) << path << " is square";
         EXPECT_TRUE(x >= backRight || y >= backBottom) << path << " under the back button";
       }
-      EXPECT_EQ(pieces, s.game().width * s.game().height + 3);
+      EXPECT_EQ(pieces, s.game().width * s.game().height + 4);
+      // The entrance arrow is not hidden under the ball resting on the entrance pad.
+      const auto* arrow = MazeTestScene::object(dump, "Canvas/MazeArea/IN/Arrow");
+      const auto* ball = MazeTestScene::object(dump, "Canvas/MazeArea/ball");
+      ASSERT_TRUE(arrow && ball);
+      const auto &a = arrow->at("rect"), &r = ball->at("rect");
+      EXPECT_LE(a[0].get<float>() + a[2].get<float>(), r[0].get<float>()) << "the arrow is left of the ball";
+      EXPECT_GE(a[2].get<float>(), 0.3f * r[2].get<float>()) << "and big enough to see";
       // Large enough to see and to drag: a cell is at least 4% of the short side.
       EXPECT_GE(testing::readMaze(dump).cell, 0.04f * float(std::min(shape.w, shape.h)));
     }

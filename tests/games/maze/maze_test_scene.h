@@ -12,6 +12,7 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/maze/game_maze.h"
 #include "games/maze/maze_scene.h"
+#include "platform/core/process_state.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
 
@@ -20,11 +21,11 @@ namespace wumbly::testing {
 class MazeTestScene : public GameSceneFixture {
  public:
   explicit MazeTestScene(int difficulty = 1, Engine::Config config = {}) : GameSceneFixture(config) {
-    TouchScript::resetForTests();
+    resetProcessState();
     GameHelper::DIFICULTAD = difficulty;
     addGame(mazeGame());
   }
-  ~MazeTestScene() { TouchScript::resetForTests(); }
+  ~MazeTestScene() { resetProcessState(); }
   Game_Maze& game() { return *engine().findFirstActive<Game_Maze>(); }
   // The ball as the dump names it, looked up once per scene.
   SceneObject& ball() {

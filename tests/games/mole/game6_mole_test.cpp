@@ -44,17 +44,22 @@ TEST(MoleTimelineTest, OneMoleRisesAtOneSecondHoldsSinksAndIsJudgedAtTheEnd) {
     EXPECT_EQ(s.heard("mole/up"), 1);
     SceneObject& topo = s.part(hole, "topo");
     SceneObject& fora = s.part(hole, "topofora");
-    EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, -50);
+    constexpr float low = Game6_Mole::kLow, high = Game6_Mole::kHigh;
+    EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, low);
+    EXPECT_FLOAT_EQ(high - low, 250) << "a mole rises its whole height";
+    EXPECT_FLOAT_EQ(topo.get<Image>()->fillAmount(), 0) << "it comes up from down the hole, unseen";
 
-    // Rising: an ease-in over a second of real time.
+    // Rising: an ease-in over a second of real time, shown above the rim only.
     s.rt.advance(0.5);
-    const float halfway = -50 + 50 * applyEase(Ease::EaseIn, float(s.now() - rose));
+    const float halfway = low + (high - low) * applyEase(Ease::EaseIn, float(s.now() - rose));
     EXPECT_NEAR(topo.rect().anchoredPosition.y, halfway, 1e-3);
-    EXPECT_LT(topo.rect().anchoredPosition.y, -25) << "slow at first";
+    EXPECT_LT(topo.rect().anchoredPosition.y, (low + high) / 2) << "slow at first";
+    EXPECT_NEAR(topo.get<Image>()->fillAmount(), (halfway - low) / (high - low), 1e-3);
 
     ASSERT_GE(s.until([&] { return fora.activeSelf(); }), 0);
     EXPECT_TRUE(InFrame(s.now() - rose, 1.0));
-    EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, high);
+    EXPECT_FLOAT_EQ(topo.get<Image>()->fillAmount(), 1);
 
     ASSERT_GE(s.until([&] { return !fora.activeSelf(); }), 0);
     const double sinks = s.now();
@@ -64,7 +69,8 @@ TEST(MoleTimelineTest, OneMoleRisesAtOneSecondHoldsSinksAndIsJudgedAtTheEnd) {
 
     ASSERT_GE(s.until([&] { return !topo.activeSelf(); }), 0);
     EXPECT_TRUE(InFrame(s.now() - sinks, 0.5));
-    EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, -50);
+    EXPECT_FLOAT_EQ(topo.rect().anchoredPosition.y, low);
+    EXPECT_FLOAT_EQ(topo.get<Image>()->fillAmount(), 0);
     EXPECT_TRUE(s.game().holeFree(hole)) << "an unhit hole is free once its mole is down";
     EXPECT_FLOAT_EQ(s.bar().fillAmount(), 0.5f) << "not judged yet";
 
@@ -220,8 +226,9 @@ TEST(MolePressTest, TwoFingersKnockTwoMolesAtOnce) {
   ASSERT_GE(s.until(
                 [&] {
                   a = b = -1;
+                  // Up far enough that the middle of the mole shows above the rim.
                   for (int i = 0; i < 9; ++i)
-                    if (s.up(i)) (a < 0 ? a : b) = i;
+                    if (s.up(i) && s.part(i, "topo").get<Image>()->fillAmount() > 0.6f) (a < 0 ? a : b) = i;
                   return b >= 0;
                 },
                 30),

@@ -31,6 +31,9 @@ TEST(MolePlayTest, TappingTheMolesADumpShowsWinsDespiteSomeLetGo) {
     std::set<std::string> upNow;
     for (const nlohmann::json& o : GameSceneFixture::activeUnder(dump, "Canvas/field/")) {
       if (o.at("name") != "topo") continue;
+      // A mole still down the hole shows nothing to tap yet.
+      const float shown = o.at("image").at("fill").get<float>();
+      if (shown < 0.3f) continue;
       const std::string path = o.at("path");
       upNow.insert(path);
       if (seenUp.count(path)) continue;  // the same mole, still up and already judged
@@ -39,8 +42,10 @@ TEST(MolePlayTest, TappingTheMolesADumpShowsWinsDespiteSomeLetGo) {
         ++letGo;
         continue;
       }
-      const Vec2 c = GameSceneFixture::centre(o);
-      script << "0 tap " << c.x << " " << c.y << "\n";
+      // The middle of the part above the rim.
+      const auto& r = o.at("rect");
+      script << "0 tap " << r[0].get<float>() + r[2].get<float>() / 2 << " "
+             << r[1].get<float>() + r[3].get<float>() * shown / 2 << "\n";
       ++tapped;
     }
     seenUp = upNow;
@@ -51,8 +56,10 @@ TEST(MolePlayTest, TappingTheMolesADumpShowsWinsDespiteSomeLetGo) {
           const std::string hole = o.at("path").get<std::string>();
           const nlohmann::json* topo =
               GameSceneFixture::object(dump, hole.substr(0, hole.size() - 3) + "topo");
-          if (topo && !topo->at("activeInHierarchy").get<bool>()) {
-            const Vec2 c = GameSceneFixture::centre(*topo);
+          const nlohmann::json* opening =
+              GameSceneFixture::object(dump, hole.substr(0, hole.size() - 3) + "Back");
+          if (topo && opening && !topo->at("activeInHierarchy").get<bool>()) {
+            const Vec2 c = GameSceneFixture::centre(*opening);
             script << "0 tap " << c.x << " " << c.y << "\n";
             ++emptyTaps;
             break;
@@ -88,10 +95,15 @@ TEST(MolePlayTest, EveryHoleAndTheBarShowWholeOnEveryScreenShape) {
     SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
     MoleTestScene s(1, {size.w, size.h, 3});
     s.start();
-    // Every mole shown up at once, at its highest.
+    // Every mole shown up at once, at its highest, with a knock beside it at
+    // its reach: the hammer raised, the bang and the stars.
     for (int i = 0; i < 9; ++i) {
       s.part(i, "topo").setActive(true);
       s.part(i, "topo").rect().anchoredPosition.y = 0;
+      s.part(i, "topotouch").setActive(true);
+      for (const char* knock : {"Stars", "Pow", "Hammer"})
+        s.part(i, "topotouch").find(knock)->setActive(true);
+      s.part(i, "topotouch").find("Hammer")->setLocalRotation(12);
     }
     s.rt.step();
     const nlohmann::json dump = s.dump();
@@ -129,6 +141,16 @@ TEST(MolePlayTest, EveryHoleAndTheBarShowWholeOnEveryScreenShape) {
     ASSERT_NE(bar, nullptr);
     const float barBottom = bar->at("rect")[1].get<float>() + bar->at("rect")[3].get<float>();
     for (const auto& m : moles) EXPECT_GE(m[1], barBottom);
+    // Nor does a knock on the top row hide under the bar.
+    int knocks = 0;
+    for (const nlohmann::json& o : GameSceneFixture::activeUnder(dump, "Canvas/field/")) {
+      const std::string name = o.at("name");
+      if (name != "Stars" && name != "Pow" && name != "Hammer") continue;
+      ++knocks;
+      inside(o);
+      EXPECT_GE(o.at("rect")[1].get<float>(), barBottom) << o.at("path");
+    }
+    EXPECT_EQ(knocks, 27);
   }
 }
 

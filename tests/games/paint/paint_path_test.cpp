@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/physics/colliders.h"
 
@@ -16,7 +17,7 @@ struct PathTest : ::testing::Test {
   CircleCollider* body = nullptr;
 
   PathTest() {
-    PaintPath::resetStatics();
+    resetProcessState();
     e.scenes().add("Path", [this](Engine& en) {
       parent = &en.create("Path");
       // A 3 x 3 grid, y up: T1 (0,0), T2 (1,0), T3 (1,1), T4 (2,1) ...
@@ -37,7 +38,7 @@ struct PathTest : ::testing::Test {
     rt.start("Path");
     rt.step();
   }
-  ~PathTest() override { PaintPath::resetStatics(); }
+  ~PathTest() override { resetProcessState(); }
   void enter(const char* tile) { parent->find(tile)->get<PaintPath>()->onTriggerEnter(*body); }
   bool on(const std::string& path) { return parent->find(path)->activeSelf(); }
   int lit() {

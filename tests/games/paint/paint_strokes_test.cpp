@@ -50,14 +50,16 @@ TEST_P(LiftAndPressTest, EveryStrokeSurvives) {
   EXPECT_FALSE(scene.canvas().gesture());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, LiftAndPressTest,
-    ::testing::Values(LiftAndPress{"InTheLiftsFrame", -1, false, 0}, LiftAndPress{"TheNextFrame", 1, false, 0},
-                      LiftAndPress{"TwoFramesLater", 2, false, 0},
-                      LiftAndPress{"AnotherFingerInTheLiftsFrame", -1, true, 0},
-                      LiftAndPress{"AnotherFingerTheNextFrame", 1, true, 0},
-                      LiftAndPress{"AnotherFingerTwoFramesBeforeTheLift", 0, true, 2}),
-    [](const ::testing::TestParamInfo<LiftAndPress>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, LiftAndPressTest,
+                         ::testing::Values(LiftAndPress{"InTheLiftsFrame", -1, false, 0},
+                                           LiftAndPress{"TheNextFrame", 1, false, 0},
+                                           LiftAndPress{"TwoFramesLater", 2, false, 0},
+                                           LiftAndPress{"AnotherFingerInTheLiftsFrame", -1, true, 0},
+                                           LiftAndPress{"AnotherFingerTheNextFrame", 1, true, 0},
+                                           LiftAndPress{"AnotherFingerTwoFramesBeforeTheLift", 0, true, 2}),
+                         [](const ::testing::TestParamInfo<LiftAndPress>& i) {
+                           return std::string(i.param.name);
+                         });
 
 struct PaintStrokesTest : ::testing::Test {
   PaintTestScene scene;

@@ -9,6 +9,7 @@
 #include "games/paint/game4_paint.h"
 #include "games/paint/paint_path.h"
 #include "games/paint/paint_scene.h"
+#include "platform/core/process_state.h"
 #include "platform/headless/headless_device.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/scratch_dir.h"
@@ -24,14 +25,14 @@ struct PaintTestScene {
   // play a restart on the first one's data.
   explicit PaintTestScene(Engine::Config config = {1920, 1080, 1}, std::filesystem::path dataDir = {})
       : fx(config) {
-    PaintPath::resetStatics();
+    resetProcessState();
     if (dataDir.empty()) dataDir = dir.emplace().path();
     auto d = std::make_unique<HeadlessDevice>(dataDir, &fx.engine().trace());
     device = d.get();
     fx.engine().setDevice(std::move(d));
     fx.addGame(paintGame());
   }
-  ~PaintTestScene() { PaintPath::resetStatics(); }
+  ~PaintTestScene() { resetProcessState(); }
   void start() { fx.start("Game4_Paint"); }
 
   Engine& engine() { return fx.engine(); }

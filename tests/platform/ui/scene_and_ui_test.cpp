@@ -137,6 +137,25 @@ TEST_F(PressTest, AButtonSquashedToZeroWidthTakesNoPresses) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Under", "Under"}));
 }
 
+// A picture cut by a straight fill takes presses only on the part it shows
+// (a mole half out of its hole is pressed on the half above the rim).
+TEST_F(PressTest, AFilledPictureTakesPressesOnlyWhereItShows) {
+  button("Under", {0, 0}, {1920, 1080});
+  SceneObject& mole = button("Mole", {0, 0}, {480, 540});
+  Image& img = *mole.get<Image>();
+  img.type = ImageType::Filled;
+  img.fillMethod = FillMethod::VerticalTop;
+  img.setFillAmount(0.5f);
+  rt.step();
+  // The mole spans screen x 0..320, y 360..720; its top half, y 360..540, shows.
+  rt.tap(Vec2{100, 400});
+  rt.tap(Vec2{100, 700});
+  img.fillMethod = FillMethod::Vertical;  // now the bottom half shows
+  rt.tap(Vec2{100, 400});
+  rt.tap(Vec2{100, 700});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Mole", "Under", "Under", "Mole"}));
+}
+
 TEST(RectTransformTest, StretchFillsTheParentWithNoOffsetLeft) {
   RectTransform r;
   r.anchoredPosition = {40, -25};

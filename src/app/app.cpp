@@ -1,0 +1,160 @@
+#include "app/app.h"
+
+#include "app/desktop_reward_video.h"
+#include "app/key_input.h"
+#include "app/scene_list.h"
+#include "app/title_scene.h"
+#include "assets/asset_registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/process_state.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/headless/recording_host.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/services/settings_store.h"
+
+namespace wumbly {
+
+namespace {
+
+void addScenes(const AppSetup& setup, SceneManager& scenes) {
+  if (setup.scenes)
+    setup.scenes(scenes);
+  else
+    registerScenes(scenes);
+  // A build whose list is still empty shows a title rather than nothing.
+  if (scenes.count() == 0) addTitleScene(scenes);
+}
+
+}  // namespace
+
+std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
+  // Every start is a fresh process as far as the app can tell, also the
+  // monkey's every run and each launch of a test.
+  resetProcessState();
+  std::unique_ptr<App> app(new App());
+  Engine::Config config;
+  config.width = setup.width;
+  config.height = setup.height;
+  config.seed = setup.seed;
+  app->runtime_ = std::make_unique<HeadlessRuntime>(config);
+  Engine& engine = app->runtime_->engine();
+  if (setup.listen) setup.listen(engine);
+  if (setup.quietLog) engine.log().setSink([](const std::string&) {});
+  addScenes(setup, engine.scenes());
+
+  // Fonts and pictures first: they are what a missing package breaks.
+  const bool screen = setup.screen != AppSetup::Screen::None;
+  app->text_ = setup.text;
+  if (!app->text_ && (screen || !setup.resources)) {
+    app->ownText_ = std::make_unique<TtfTextRasterizer>(&engine.log());
+    if (setup.warn)
+      for (const std::string& p : app->ownText_->problems()) setup.warn(p);
+    app->text_ = app->ownText_.get();
+  }
+  if (setup.resources) {
+    engine.setResources(std::move(setup.resources));
+  } else {
+    auto registry = std::make_unique<AssetRegistry>(setup.resourceDir, app->text_, &engine.log());
+    registerGameAssets(*registry);
+    app->assets_ = registry.get();
+    engine.setResources(std::move(registry));
+  }
+
+  if (screen) {
+    SdlBackend::Config bc;
+    bc.headless = setup.screen == AppSetup::Screen::Offscreen;
+    bc.width = setup.width;
+    bc.height = setup.height;
+    std::string error;
+    app->backend_ = SdlBackend::create(bc, &error);
+    if (!app->backend_) {
+      if (why) *why = error;
+      return nullptr;
+    }
+  }
+  app->window_ = setup.screen == AppSetup::Screen::Window;
+
+  // Services: what the device, settings, host and sound are here.
+  std::unique_ptr<HeadlessDevice> device;
+  if (app->window_)
+    device = std::make_unique<SdlDevice>(setup.dataDir, &engine.trace());
+  else
+    device = std::make_unique<HeadlessDevice>(setup.dataDir, &engine.trace(), setup.language);
+  Device& deviceRef = *device;
+  engine.setDevice(std::move(device));
+  engine.setSettings(std::make_unique<FileSettingsStore>(
+      setup.dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
+  auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
+  if (!setup.platform.empty()) host->staticFields["platformName"] = setup.platform;
+  DesktopRewardVideo::install(engine, *host);
+  engine.setHost(std::move(host));
+
+  app->keys_ = std::make_unique<KeyInput>(engine);
+  if (SdlBackend* backend = app->backend_.get()) {
+    std::string audioWhy;
+    engine.setAudio(backend->openAudio(&audioWhy));
+    backend->setTextRasterizer(app->text_);
+    if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
+    backend->attach(engine);
+    app->keys_->onFullScreen = [backend] { backend->toggleFullScreen(); };
+  }
+  return app;
+}
+
+std::vector<std::string> appSceneNames() {
+  HeadlessRuntime rt;
+  SceneManager& scenes = rt.engine().scenes();
+  addScenes(AppSetup{}, scenes);
+  std::vector<std::string> names;
+  for (int i = 0; i < scenes.count(); ++i) names.push_back(scenes.nameAt(i));
+  return names;
+}
+
+App::~App() {
+  // The keys and the engine go before the window they drew into, the fonts last.
+  keys_.reset();
+  runtime_.reset();
+  backend_.reset();
+}
+
+Engine& App::engine() {
+  return runtime_->engine();
+}
+
+void App::start(const std::string& scene) {
+  runtime_->start(scene);
+  drawn_ = false;
+  if (hooks_) hooks_->afterFrame(*this);
+  // The first frame is always drawn, off screen too.
+  if (backend_ && !drawn_) draw();
+}
+
+App::Step App::step(double seconds) {
+  Engine& e = engine();
+  shown_ = false;
+  if (backend_) {
+    for (const SdlBackend::KeyEvent& k : backend_->pollEvents())
+      k.down ? keys_->press(k.name) : keys_->release(k.name);
+    if (backend_->closeRequested()) e.device().quit();
+  }
+  if (e.device().quitRequested()) return Step::Ended;
+  if (hooks_ && !hooks_->beforeFrame(*this)) return Step::Ended;
+  keys_->applyAxes();
+  runtime_->step(seconds);
+  if (e.device().quitRequested()) return Step::Ended;
+  drawn_ = false;
+  if (hooks_ && !hooks_->afterFrame(*this)) return Step::Ended;
+  if (window_) shown_ = drawn_ || backend_->drawIfChanged(e);
+  return Step::Running;
+}
+
+void App::draw(Picture* capture) {
+  if (!backend_) return;
+  backend_->draw(engine(), capture);
+  drawn_ = true;
+}
+
+}  // namespace wumbly

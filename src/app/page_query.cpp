@@ -1,0 +1,78 @@
+#include "app/page_query.h"
+
+#include <set>
+
+namespace wumbly {
+
+namespace {
+
+// The flags a page can use: the others name files on a disk the page has not.
+const std::set<std::string>& pageFlags() {
+  static const std::set<std::string> flags = {"seed", "scene", "size", "platform", "trace"};
+  return flags;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Undoes the address's encoding ("%20" and "+" are spaces); false on a broken "%".
+bool decode(const std::string& in, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '+') {
+      out += ' ';
+    } else if (in[i] == '%') {
+      const int hi = i + 2 < in.size() ? hexDigit(in[i + 1]) : -1;
+      const int lo = i + 2 < in.size() ? hexDigit(in[i + 2]) : -1;
+      if (hi < 0 || lo < 0) return false;
+      out += char(hi * 16 + lo);
+      i += 2;
+    } else {
+      out += in[i];
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+PageArguments pageArguments(const std::string& query) {
+  PageArguments result;
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    std::size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string part = query.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    const std::size_t eq = part.find('=');
+    std::string key, value;
+    if (!decode(part.substr(0, eq), key) ||
+        (eq != std::string::npos && !decode(part.substr(eq + 1), value))) {
+      result.error = "the address has a broken %-escape in \"" + part + "\"";
+      return result;
+    }
+    if (!pageFlags().count(key)) {
+      std::string known;
+      for (const std::string& f : pageFlags()) known += (known.empty() ? "" : ", ") + f;
+      result.error = "the page takes no parameter \"" + key + "\" (it takes " + known + ")";
+      return result;
+    }
+    if (key == "trace") {
+      if (value == "1")
+        result.args.push_back("--trace=/dev/stdout");
+      else if (value != "0")
+        result.error = "trace is 1 (every trace line to the console) or 0, not \"" + value + "\"";
+      if (!result.ok()) return result;
+      continue;
+    }
+    result.args.push_back("--" + key + "=" + value);
+  }
+  return result;
+}
+
+}  // namespace wumbly

@@ -1,0 +1,10 @@
+#pragma once
+// The main-menu icon of cloud flight: what the game is about, drawn over the
+// menu's tile in a square picture `s` pixels wide.
+namespace wumbly {
+
+class CanvasPainter;
+
+void drawCloudIcon(CanvasPainter& p, float s);
+
+}  // namespace wumbly

@@ -1,0 +1,10 @@
+#pragma once
+// The main-menu icon of the shapes game: what the game is about, drawn over the
+// menu's tile in a square picture `s` pixels wide.
+namespace wumbly {
+
+class CanvasPainter;
+
+void drawShapesIcon(CanvasPainter& p, float s);
+
+}  // namespace wumbly

@@ -1,0 +1,122 @@
+// What the browser tests and benchmarks share: a small static server for the
+// site (which a test can stop, to load the page offline), the system's
+// Chromium through Playwright, and helpers that read the page as the desktop
+// tests read the app: its trace lines and its dumps.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const TYPES = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+  ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json",
+};
+
+export function serveSite(dir, port = 0) {
+  const server = createServer(async (req, res) => {
+    const url = new URL(req.url, "http://localhost");
+    let file = path.join(dir, decodeURIComponent(url.pathname));
+    if (!file.startsWith(dir)) { res.writeHead(403).end(); return; }
+    if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+                           "Cache-Control": "no-cache" });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  const sockets = new Set();
+  server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
+    stop: () => new Promise((done) => { for (const s of sockets) s.destroy(); server.close(() => done()); }),
+  })));
+}
+
+export function chromiumPath() {
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      const p = execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+      if (p && existsSync(p)) return p;
+    } catch { /* next */ }
+  }
+  throw new Error("no Chromium on PATH (Debian package chromium; tools/web.sh installs it)");
+}
+
+// The flags this machine's closed network needs, and a fresh profile each time.
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
+  });
+}
+
+// A phone on its side: touch, no mouse, the screen as large as the page.
+export const PHONE = { width: 915, height: 412 };
+export async function phoneContext(browser, size = PHONE) {
+  return browser.newContext({
+    viewport: size, screen: size, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+  });
+}
+
+// Opens the page with `query` and collects its trace lines (trace=1).
+export async function openPage(context, base, query = "") {
+  const page = await context.newPage();
+  const trace = [];
+  const errors = [];
+  page.on("console", (m) => {
+    const text = m.text();
+    if (text.startsWith("{\"t\":")) {
+      try { trace.push(JSON.parse(text)); } catch { /* not a trace line */ }
+    } else if (m.type() === "error") {
+      errors.push(text);
+    }
+  });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(base + (query ? "?" + query : ""));
+  return { page, trace, errors };
+}
+
+export async function firstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.wumblyPage && window.wumblyPage.firstFrame > 0, null, { timeout });
+}
+
+// Waits until `predicate` holds for the trace, or fails with what came.
+export async function waitForTrace(t, predicate, what, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    const hit = t.trace.find(predicate);
+    if (hit) return hit;
+    await t.page.waitForTimeout(50);
+  }
+  const kinds = t.trace.slice(-15).map((e) => e.event + (e.scene ? ":" + e.scene : "")).join(", ");
+  throw new Error(`no ${what} in the trace (last: ${kinds}) ${t.errors.join(" | ")}`);
+}
+
+// Fingers through the DevTools protocol: the browser's own touch events.
+export async function touchSession(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i, radiusX: 2, radiusY: 2, force: 1 })),
+  });
+  return {
+    cdp,
+    down: (points) => send("touchStart", points),
+    move: (points) => send("touchMove", points),
+    up: () => send("touchEnd", []),
+    async tap(x, y) { await send("touchStart", [{ x, y }]); await page.waitForTimeout(60); await send("touchEnd", []); },
+  };
+}
+
+export function siteDir() {
+  const dir = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build-web/site");
+  if (!existsSync(path.join(dir, "index.html"))) throw new Error(`no site in ${dir}: run tools/web.sh first`);
+  return dir;
+}

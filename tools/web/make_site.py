@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""Writes the site around the page's program: the hand-written page and its
+script, the program (wumbly.js, wumbly.wasm), the packed resources (the baked
+clips and the two fonts, subset to the characters and emoji the app's sources
+use), a web app manifest with the app's icons, and a service worker whose
+cache is named after this build's files.
+
+  make_site.py --app DIR --resources DIR --icon-tool PROGRAM --out DIR
+"""
+import argparse
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+TEXT_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
+ICON_SIZES = (192, 512)
+
+
+def used_characters():
+    """Every character the app's sources can show: printable ASCII, and what
+    their texts hold, written out or escaped (\\u, \\U, or UTF-8 as \\x bytes)."""
+    chars = set(chr(c) for c in range(0x20, 0x7F))
+    escaped = re.compile(r"\\U([0-9A-Fa-f]{8})|\\u([0-9A-Fa-f]{4})|((?:\\x[0-9A-Fa-f]{2})+)")
+    for folder, _, files in os.walk(os.path.join(ROOT, "src")):
+        for name in files:
+            if not name.endswith((".cpp", ".h", ".tsv", ".txt")):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
+                text = f.read()
+            chars.update(c for c in text if ord(c) > 0x7F)
+            for m in escaped.finditer(text):
+                if m.group(1) or m.group(2):
+                    chars.add(chr(int(m.group(1) or m.group(2), 16)))
+                else:
+                    raw = bytes(int(h, 16) for h in re.findall(r"\\x([0-9A-Fa-f]{2})", m.group(3)))
+                    chars.update(c for c in raw.decode("utf-8", errors="ignore") if ord(c) > 0x7F)
+    # Emoji take their text-or-picture selector and joiner with them.
+    chars.update(("\ufe0f", "\u200d"))
+    return "".join(sorted(chars))
+
+
+def subset_font(source, out, text, number=0):
+    """The font with only the glyphs of `text` (and what their layout needs)."""
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as t:
+        t.write(text)
+    try:
+        subprocess.run([sys.executable, "-m", "fontTools.subset", source, "--text-file=" + t.name, "--output-file=" + out,
+                        "--font-number=%d" % number, "--layout-features=*", "--notdef-outline",
+                        "--name-IDs=*", "--drop-tables+=DSIG"], check=True)
+    finally:
+        os.unlink(t.name)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--app", required=True, help="folder holding wumbly.js and wumbly.wasm")
+    ap.add_argument("--resources", required=True, help="the desktop build's baked resources")
+    ap.add_argument("--icon-tool", required=True, help="the desktop build's wumbly_render_app_icon")
+    ap.add_argument("--out", required=True)
+    a = ap.parse_args()
+
+    out = os.path.abspath(a.out)
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    for name in ("index.html", "page.js"):
+        shutil.copy(os.path.join(HERE, "site", name), out)
+    for name in ("wumbly.js", "wumbly.wasm"):
+        shutil.copy(os.path.join(a.app, name), out)
+
+    # What goes into the program's files: the clips, and the fonts subset.
+    with tempfile.TemporaryDirectory() as work:
+        pack = os.path.join(work, "pack")
+        shutil.copytree(a.resources, os.path.join(pack, "resources"))
+        os.makedirs(os.path.join(pack, "fonts"))
+        text = used_characters()
+        subset_font(TEXT_FONT, os.path.join(pack, "fonts", "text.ttf"), text)
+        subset_font(EMOJI_FONT, os.path.join(pack, "fonts", "emoji.ttf"), text)
+        subprocess.run([sys.executable, FILE_PACKAGER, os.path.join(out, "wumbly.data"),
+                        "--preload", os.path.join(pack, "resources") + "@/resources",
+                        "--preload", os.path.join(pack, "fonts") + "@/fonts",
+                        "--js-output=" + os.path.join(out, "wumbly-data.js"), "--no-heap-copy"],
+                       check=True, cwd=work, stdout=subprocess.DEVNULL)
+
+        icons = os.path.join(work, "icons")
+        subprocess.run([a.icon_tool, icons, "wumbly"] + [str(s) for s in ICON_SIZES], check=True)
+        for s in ICON_SIZES:
+            shutil.copy(os.path.join(icons, "%dx%d" % (s, s), "apps", "wumbly.png"),
+                        os.path.join(out, "icon-%d.png" % s))
+
+    manifest = {
+        "name": "Wumbly",
+        "short_name": "Wumbly",
+        "description": "Eleven touch games for small children",
+        "start_url": "./",
+        "scope": "./",
+        "display": "fullscreen",
+        "orientation": "landscape",
+        "background_color": "#000000",
+        "theme_color": "#2a9df4",
+        "icons": [{"src": "icon-%d.png" % s, "sizes": "%dx%d" % (s, s), "type": "image/png",
+                   "purpose": "any"} for s in ICON_SIZES],
+    }
+    with open(os.path.join(out, "manifest.webmanifest"), "w") as f:
+        json.dump(manifest, f, indent=2)
+
+    files = sorted(os.listdir(out))
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode())
+        with open(os.path.join(out, name), "rb") as f:
+            digest.update(f.read())
+    with open(os.path.join(HERE, "site", "sw.js")) as f:
+        worker = f.read()
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace(
+        "@FILES@", json.dumps(["./"] + files))
+    with open(os.path.join(out, "sw.js"), "w") as f:
+        f.write(worker)
+    print("web: site in " + out)
+
+
+if __name__ == "__main__":
+    main()

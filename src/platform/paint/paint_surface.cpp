@@ -657,6 +657,7 @@ PictureRef PaintSurface::picture() {
       }
     }
     ++picture_->version;
+    picture_->lastChange = {picture_->version, x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     dirtyX0_ = 1;
     dirtyX1_ = 0;
   }

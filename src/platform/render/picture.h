@@ -17,6 +17,12 @@ struct Picture {
   // (the painting canvas) counts its changes here, so whoever keeps a copy of
   // its pixels (a texture) knows when to take them again.
   std::uint64_t version = 0;
+  // Where the last version step changed it (x, y, w, h), so a copy one
+  // version behind takes only that part; w 0 when unknown.
+  struct Change {
+    std::uint64_t version = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+  } lastChange;
 
   Picture() = default;
   Picture(std::string n, int w, int h)

@@ -41,9 +41,16 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
     // was reused, so the texture is stale.
     if (it->second.picture.lock() == picture) {
       if (it->second.version == picture->version) return it->second.texture;
-      // Painted into since: the same texture takes the new pixels.
+      // Painted into since: the same texture takes the new pixels, only
+      // the part that changed when it is one version behind.
+      const Picture::Change& c = picture->lastChange;
+      if (it->second.version + 1 == picture->version && c.version == picture->version && c.w > 0 && c.h > 0) {
+        const SDL_Rect part{c.x, c.y, c.w, c.h};
+        SDL_UpdateTexture(it->second.texture, &part, picture->pixel(c.x, c.y), picture->width * 4);
+      } else {
+        SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
+      }
       it->second.version = picture->version;
-      SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
       ++uploads_;
       return it->second.texture;
     }
@@ -80,6 +87,9 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
                                                    bool asSurface) {
   const BakedKey key{picture.get(), req};
   auto it = baked_.find(key);
+  if (it != baked_.end() && picture && asSurface && it->second.surface && it->second.picture.lock() == picture &&
+      it->second.version != picture->version && rebakeChanged(*picture, req, it->second))
+    it->second.version = picture->version;
   if (it != baked_.end() && picture &&
       (it->second.picture.lock() != picture || it->second.version != picture->version)) {
     drop(it->second);
@@ -112,6 +122,20 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
   if (e.frames == 0 || e.lastUsed != frames_) ++e.frames;
   e.lastUsed = frames_;
   return &e;
+}
+
+bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e) {
+  // A canvas painted into since the last frame: only the part of the bake
+  // that samples the changed tiles is made again.
+  const Picture::Change& c = picture.lastChange;
+  if (e.version + 1 != picture.version || c.version != picture.version || c.w <= 0 || c.h <= 0) return false;
+  if (SDL_LockSurface(e.surface) != 0) return false;
+  int part[4];
+  const bool done = rebakePart(picture, req, c.x, c.y, c.w, c.h, static_cast<std::uint8_t*>(e.surface->pixels),
+                               std::size_t(e.surface->pitch), e.w, e.h, part);
+  SDL_UnlockSurface(e.surface);
+  if (done) rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
+  return done;
 }
 
 SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h) {

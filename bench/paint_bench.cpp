@@ -12,6 +12,7 @@
 #include "games/paint/paint_scene.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/io/png.h"
 #include "platform/paint/paint_surface.h"
 
 #ifdef WUMBLY_HAVE_OPENCV
@@ -86,7 +87,7 @@ void BM_SavePng1920x1080(benchmark::State& state) {
   HeadlessDevice device(dir, nullptr);
   for (auto _ : state) {
     const auto bytes = encodePng(*shot);
-    benchmark::DoNotOptimize(device.writeBytes("picture.png", bytes));
+    benchmark::DoNotOptimize(bytes && device.writeBytes("picture.png", *bytes));
   }
   std::filesystem::remove_all(dir);
 }

@@ -15,7 +15,7 @@ if(NOT JNI_FOUND OR NOT Java_JAVAC_EXECUTABLE)
   return()
 endif()
 
-wumbly_layer(wumbly_jni_host DIRS platform/jni SEES platform LINK wumbly_platform)
+wumbly_layer(wumbly_jni_host DIRS platform/jni SEES ${WUMBLY_ENGINE_ROOMS} platform/jni LINK wumbly_platform)
 target_include_directories(wumbly_jni_host SYSTEM PUBLIC ${JNI_INCLUDE_DIRS})
 
 file(GLOB wumbly_java_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/com/tobbin/wumbly/*.java)

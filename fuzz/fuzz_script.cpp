@@ -10,13 +10,15 @@
 using namespace wumbly;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ParsedScript s = parseScript(std::string(reinterpret_cast<const char*>(data), size));
-  if (!s.ok()) {
-    if (s.error.rfind("line ", 0) != 0 || !s.events.empty()) std::abort();
+  std::string why;
+  const std::optional<std::vector<ScriptEvent>> events =
+      parseScript(std::string(reinterpret_cast<const char*>(data), size), &why);
+  if (!events) {
+    if (why.rfind("line ", 0) != 0) std::abort();
     return 0;
   }
   double last = 0;
-  for (const ScriptEvent& e : s.events) {
+  for (const ScriptEvent& e : *events) {
     if (!(e.time >= last && e.time <= kMaxGameSeconds)) std::abort();  // sorted, bounded, not NaN
     last = e.time;
     if (std::fabs(e.point.x) > kMaxScriptCoordinate || std::fabs(e.point.y) > kMaxScriptCoordinate)

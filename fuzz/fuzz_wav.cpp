@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "assets/wav_reader.h"
@@ -10,13 +11,14 @@
 using namespace wumbly;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const WavResult r = readWav(std::vector<std::uint8_t>(data, data + size), "fuzz");
-  if (!r.clip) {
-    if (r.error.empty()) std::abort();
+  std::string why;
+  const std::optional<ClipData> clip = readWav(std::vector<std::uint8_t>(data, data + size), "fuzz", &why);
+  if (!clip) {
+    if (why.empty()) std::abort();
     return 0;
   }
-  if (r.clip->samples.empty() || r.clip->sampleRate < 4000 || r.clip->sampleRate > 192000) std::abort();
-  for (float s : r.clip->samples)
+  if (clip->samples.empty() || clip->sampleRate < 4000 || clip->sampleRate > 192000) std::abort();
+  for (float s : clip->samples)
     if (!(s >= -1.f && s < 1.f)) std::abort();
   return 0;
 }

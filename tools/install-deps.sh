@@ -4,7 +4,7 @@
 # (libopencv-dev, if installed by hand, adds the paint benchmark's comparison row; nothing we ship links it.)
 set -e
 PACKAGES="cmake g++ make ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev zlib1g-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji

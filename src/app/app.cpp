@@ -3,7 +3,6 @@
 #include "app/desktop_reward_video.h"
 #include "app/key_input.h"
 #include "app/scene_list.h"
-#include "app/title_scene.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
@@ -24,8 +23,6 @@ void addScenes(const AppSetup& setup, SceneManager& scenes) {
     setup.scenes(scenes);
   else
     registerScenes(scenes);
-  // A build whose list is still empty shows a title rather than nothing.
-  if (scenes.count() == 0) addTitleScene(scenes);
 }
 
 }  // namespace
@@ -59,7 +56,18 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   } else {
     auto registry = std::make_unique<AssetRegistry>(setup.resourceDir, app->text_, &engine.log());
     registerGameAssets(*registry);
+    if (!setup.pictureCache.empty()) {
+      // Pictures drawn once are read from then on, in this run and the next.
+      if (const std::string stamp = PictureDiskCache::programStamp(); !stamp.empty()) {
+        auto cache = std::make_unique<PictureDiskCache>(setup.pictureCache, stamp);
+        cache->forgetOtherBuilds(7);
+        registry->setDiskCache(std::move(cache));
+      }
+    }
     app->assets_ = registry.get();
+    // After each scene load the pictures only earlier scenes showed are let go.
+    App* self = app.get();
+    engine.trace().listen([self](const TraceEvent& ev) { self->sceneLoaded_ |= ev.kind == "scene"; });
     engine.setResources(std::move(registry));
   }
 
@@ -148,6 +156,12 @@ App::Step App::step(double seconds) {
   drawn_ = false;
   if (hooks_ && !hooks_->afterFrame(*this)) return Step::Ended;
   if (window_) shown_ = drawn_ || backend_->drawIfChanged(e);
+  if (sceneLoaded_ && assets_) {
+    // After the frame is drawn, when what the new scene shows is held by it
+    // and what the old one showed by nothing.
+    assets_->releaseUnused();
+  }
+  sceneLoaded_ = false;
   return Step::Running;
 }
 

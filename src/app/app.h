@@ -65,6 +65,10 @@ struct AppSetup {
   // the baked clips from `resourceDir`.
   std::unique_ptr<Resources> resources;
   std::filesystem::path resourceDir;
+  // Where the app's own registry keeps the pictures it drew, to read them
+  // next time instead of drawing (a folder per build is made in it); empty:
+  // no disk cache, every picture is drawn.
+  std::filesystem::path pictureCache;
   // Draws text and emoji; null: the app's own fonts (when something draws).
   TextRasterizer* text = nullptr;
   // Called with the engine as soon as it exists, before any service can
@@ -136,6 +140,7 @@ class App {
   bool window_ = false;
   bool drawn_ = false;
   bool shown_ = false;
+  bool sceneLoaded_ = false;  // since the last step: the registry may let go of pictures
 };
 
 // The app, assembled, from fresh process state (resetProcessState): the engine of the setup's size and seed,

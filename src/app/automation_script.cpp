@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/json_text.h"
+#include "platform/core/failure.h"
 
 namespace wumbly {
 
@@ -46,15 +47,13 @@ const std::vector<std::string>& scriptKeyNames() {
   return names;
 }
 
-ParsedScript parseScript(const std::string& text) {
-  ParsedScript out;
+std::optional<std::vector<ScriptEvent>> parseScript(const std::string& text, std::string* why) {
+  std::vector<ScriptEvent> out;
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
-  auto fail = [&](const std::string& why) {
-    out.events.clear();
-    out.error = "line " + std::to_string(lineNo) + ": " + printable(why);
-    return out;
+  auto fail = [&](const std::string& reason) {
+    return refuse(why, "line " + std::to_string(lineNo) + ": " + printable(reason));
   };
   while (std::getline(in, raw)) {
     ++lineNo;
@@ -137,22 +136,20 @@ ParsedScript parseScript(const std::string& text) {
     } else {
       return fail("unknown event \"" + kind + "\" (tap, down, move, up, cancel, hold, tilt, key)");
     }
-    out.events.push_back(std::move(e));
+    out.push_back(std::move(e));
   }
-  std::stable_sort(out.events.begin(), out.events.end(),
+  std::stable_sort(out.begin(), out.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
   return out;
 }
 
-ParsedScript readScriptFile(const std::filesystem::path& file) {
-  ParsedScript out;
+std::optional<std::vector<ScriptEvent>> readScriptFile(const std::filesystem::path& file, std::string* why) {
   // Built by appending: GCC 12 at -O3 sees a false overlap in "\"" + string.
   std::string name = "\"";
   name += file.string();
   name += '"';
-  auto fail = [&](const std::string& why) {
-    out.error = printable("cannot read the script " + name + ": " + why);
-    return out;
+  auto fail = [&](const std::string& reason) {
+    return refuse(why, printable("cannot read the script " + name + ": " + reason));
   };
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
@@ -174,9 +171,10 @@ ParsedScript readScriptFile(const std::filesystem::path& file) {
     }
   }
   ::close(fd);
-  out = parseScript(text);
-  if (!out.ok()) out.error = printable("script " + name + ": ") + out.error;
-  return out;
+  std::string bad;
+  std::optional<std::vector<ScriptEvent>> events = parseScript(text, &bad);
+  if (!events) return refuse(why, printable("script " + name + ": ") + bad);
+  return events;
 }
 
 }  // namespace wumbly

@@ -4,6 +4,7 @@
 // a comment. The parsed events are sorted by time (stable, so lines with the
 // same T run in file order).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,13 @@ struct ScriptEvent {
   std::string key;     // Key: one of scriptKeyNames()
 };
 
-struct ParsedScript {
-  std::vector<ScriptEvent> events;
-  std::string error;  // "LINE: why" for the first bad line; empty when all are good
-  bool ok() const { return error.empty(); }
-};
-
-ParsedScript parseScript(const std::string& text);
+// The events of a script, or nothing when a line is bad: `why` then says
+// "line N: ..." for the first bad line.
+std::optional<std::vector<ScriptEvent>> parseScript(const std::string& text, std::string* why = nullptr);
 // Reads and parses a script file. A file that cannot be read (missing, a
-// directory, no permission, too large) is an error, never an empty script.
-ParsedScript readScriptFile(const std::filesystem::path& file);
+// directory, no permission, too large) is a failure, never an empty script.
+std::optional<std::vector<ScriptEvent>> readScriptFile(const std::filesystem::path& file,
+                                                       std::string* why = nullptr);
 // Key names a script may press: Escape, F11, Left, Right, Up, Down.
 const std::vector<std::string>& scriptKeyNames();
 

@@ -5,6 +5,7 @@
 
 #include "app/automation_script.h"
 #include "app/json_text.h"
+#include "platform/core/failure.h"
 
 namespace wumbly {
 
@@ -27,18 +28,15 @@ bool parseSeconds(const std::string& s, double& out) {
 const std::string kSecondsRange = "0.." + std::to_string(int(kMaxGameSeconds));
 
 // "T:FILE"; the file part may itself hold colons.
-bool parseTimedFile(const std::string& s, const char* ext, TimedFile& out, std::string& why) {
+std::optional<TimedFile> parseTimedFile(const std::string& s, const char* ext, std::string* why) {
+  TimedFile out;
   const auto colon = s.find(':');
-  if (colon == std::string::npos || !parseSeconds(s.substr(0, colon), out.time)) {
-    why = "expected T:FILE with T in seconds " + kSecondsRange + ", got \"" + s + "\"";
-    return false;
-  }
+  if (colon == std::string::npos || !parseSeconds(s.substr(0, colon), out.time))
+    return refuse(why, "expected T:FILE with T in seconds " + kSecondsRange + ", got \"" + s + "\"");
   out.file = s.substr(colon + 1);
-  if (out.file.empty() || out.file.extension() != ext) {
-    why = std::string("the file must end in ") + ext + ", got \"" + out.file.string() + "\"";
-    return false;
-  }
-  return true;
+  if (out.file.empty() || out.file.extension() != ext)
+    return refuse(why, std::string("the file must end in ") + ext + ", got \"" + out.file.string() + "\"");
+  return out;
 }
 
 }  // namespace
@@ -60,14 +58,10 @@ std::string usageText() {
          "  --help                   this text\n";
 }
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
-  CommandLine cl;
-  Options& o = cl.options;
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* why) {
+  Options o;
   // Values come from outside: a control byte in one must not reach the terminal raw.
-  auto fail = [&](const std::string& why) {
-    cl.error = printable(why);
-    return cl;
-  };
+  auto fail = [&](const std::string& reason) { return refuse(why, printable(reason)); };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i], value;
     bool inlineValue = false;
@@ -93,7 +87,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return fail(flag + " needs a value");
       value = args[++i];
     }
-    std::string why;
     if (flag == "--size") {
       const auto x = value.find('x');
       long long w = 0, h = 0;
@@ -127,10 +120,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (value.empty()) return fail("--script needs a file");
       o.script = value;
     } else if (flag == "--screenshot" || flag == "--dump") {
-      TimedFile tf;
-      if (!parseTimedFile(value, flag == "--dump" ? ".json" : ".png", tf, why))
-        return fail(flag + ": " + why);
-      (flag == "--dump" ? o.dumps : o.screenshots).push_back(tf);
+      std::string bad;
+      const std::optional<TimedFile> tf = parseTimedFile(value, flag == "--dump" ? ".json" : ".png", &bad);
+      if (!tf) return fail(flag + ": " + bad);
+      (flag == "--dump" ? o.dumps : o.screenshots).push_back(*tf);
     } else if (flag == "--trace") {
       if (value.empty()) return fail("--trace needs a file");
       o.trace = value;
@@ -140,7 +133,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.contactSheet = value;
     }
   }
-  return cl;
+  return o;
 }
 
 }  // namespace wumbly

@@ -36,15 +36,10 @@ struct Options {
   std::optional<std::filesystem::path> contactSheet;
 };
 
-struct CommandLine {
-  Options options;
-  std::string error;  // empty when the arguments are good
-  bool ok() const { return error.empty(); }
-};
-
 // `args` without the program name. Flags take their value as the next
-// argument or after "=" ("--seed 4", "--seed=4").
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// argument or after "=" ("--seed 4", "--seed=4"). Nothing when an argument
+// is bad, and `why` says which and how.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string* why = nullptr);
 
 // The usage text printed by --help and after an error.
 std::string usageText();

@@ -20,6 +20,8 @@
 #include "assets/contact_sheet.h"
 #include "platform/core/engine.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/io/picture_disk_cache.h"
+#include "platform/io/png.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
 
@@ -102,7 +104,7 @@ class Automation : public AppHooks {
   bool beforeFrame(App& app) override {
     // Input due now is checked even on the last frame, so a path that names
     // nothing is always reported.
-    if (std::string why = script.applyDue(app.engine(), app.keys(), app.runtime().time()); !why.empty()) {
+    if (std::string why; !script.applyDue(app.engine(), app.keys(), app.runtime().time(), &why)) {
       status = fail(why, 2);
       stopped = true;
       return false;
@@ -130,10 +132,7 @@ class Automation : public AppHooks {
       Picture pic;
       app.draw(&pic);
       std::string why;
-      const std::vector<std::uint8_t> png = encodePng(pic);
-      if (pic.width == 0 ||
-          !writeFileDurably(f.file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                            &why))
+      if (!writePngFile(f.file, pic, &why))
         status = fail(
             "cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
     }
@@ -171,9 +170,10 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   // Everything the command line names is checked before the first frame.
   ScriptPlayer script({});
   if (o.script) {
-    ParsedScript parsed = readScriptFile(*o.script);
-    if (!parsed.ok()) return fail(parsed.error, 2);
-    script = ScriptPlayer(std::move(parsed.events));
+    std::string why;
+    std::optional<std::vector<ScriptEvent>> events = readScriptFile(*o.script, &why);
+    if (!events) return fail(why, 2);
+    script = ScriptPlayer(std::move(*events));
   }
 
   // Events carry the time and number of the frame they happen in; the
@@ -181,11 +181,11 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   Engine* engine = nullptr;
   std::unique_ptr<TraceWriter> trace;
   if (o.trace) {
-    trace = std::make_unique<TraceWriter>(
+    std::string why;
+    trace = TraceWriter::open(
         *o.trace, [&engine] { return microseconds(engine->clock().unscaledTime); },
-        [&engine] { return engine->clock().frameCount; });
-    if (!trace->ok())
-      return fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 2);
+        [&engine] { return engine->clock().frameCount; }, &why);
+    if (!trace) return fail("cannot write the trace \"" + o.trace->string() + "\": " + why, 2);
   }
 
   const std::vector<std::string> scenes = appSceneNames();
@@ -221,6 +221,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   setup.dataDir = dataDir;
   setup.platform = o.platform;
   setup.resourceDir = resourceDirFor(exeDir);
+  setup.pictureCache = PictureDiskCache::defaultDirectory();
   setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
   setup.listen = [&engine, &trace](Engine& e) {
     engine = &e;
@@ -273,8 +274,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   if (automation.stopped) return automation.status;
   automation.writeLate(*app);
   int status = automation.status;
-  if (trace && !trace->finish())
-    status = fail("cannot write the trace \"" + o.trace->string() + "\": " + trace->error(), 1);
+  if (std::string why; trace && !trace->finish(&why))
+    status = fail("cannot write the trace \"" + o.trace->string() + "\": " + why, 1);
   return status;
 }
 

@@ -7,6 +7,7 @@
 #include "app/json_text.h"
 #include "app/key_input.h"
 #include "platform/core/engine.h"
+#include "platform/core/failure.h"
 #include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
@@ -36,7 +37,7 @@ bool ScriptPlayer::usesPaths() const {
   });
 }
 
-std::string ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now) {
+bool ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now, std::string* why) {
   TouchTracker& touches = engine.touches();
   const float screenH = float(engine.screen().height());
   auto toEngine = [&](Vec2 p) { return Vec2{p.x, screenH - p.y}; };
@@ -74,8 +75,9 @@ std::string ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now) {
       case ScriptEvent::Kind::HoldPath: {
         SceneObject* obj = findByUniquePath(engine, e.path);
         if (!obj)
-          return "script line " + std::to_string(e.line) + ": no object \"" + e.path + "\" in scene \"" +
-                 engine.scenes().activeName() + "\" at " + jsonNumber(std::round(now * 1000) / 1000) + " s";
+          return fail(why, "script line " + std::to_string(e.line) + ": no object \"" + e.path +
+                               "\" in scene \"" + engine.scenes().activeName() + "\" at " +
+                               jsonNumber(std::round(now * 1000) / 1000) + " s");
         const Vec2 p = toEngine(screenRect(engine, *obj).centre());
         touches.down(0, p);
         if (e.kind == ScriptEvent::Kind::TapPath)
@@ -92,7 +94,7 @@ std::string ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now) {
         break;
     }
   }
-  return {};
+  return true;
 }
 
 }  // namespace wumbly

@@ -14,9 +14,9 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
 
-  // Applies every event due by `now` (game seconds), in order. Returns an
-  // error naming the line when an @PATH names no object; nothing after it runs.
-  std::string applyDue(Engine& engine, KeyInput& keys, double now);
+  // Applies every event due by `now` (game seconds), in order. False when an
+  // @PATH names no object (`why` names the line); nothing after it runs.
+  bool applyDue(Engine& engine, KeyInput& keys, double now, std::string* why = nullptr);
   bool finished() const { return next_ >= events_.size() && releases_.empty(); }
   // When the last input (a hold's release included) happens.
   double endTime() const;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/json_text.h"
+#include "platform/core/failure.h"
 #include "platform/core/trace.h"
 
 namespace wumbly {
@@ -28,10 +29,19 @@ std::string traceLine(const TraceEvent& e, double time, long frame) {
   return line + "}";
 }
 
-TraceWriter::TraceWriter(const std::filesystem::path& file, std::function<double()> time,
-                         std::function<long()> frame)
-    : file_(std::fopen(file.string().c_str(), "w")), time_(std::move(time)), frame_(std::move(frame)) {
-  if (!file_) error_ = std::strerror(errno);
+std::unique_ptr<TraceWriter> TraceWriter::open(const std::filesystem::path& file,
+                                               std::function<double()> time, std::function<long()> frame,
+                                               std::string* why) {
+  std::FILE* f = std::fopen(file.string().c_str(), "w");
+  if (!f) {
+    fail(why, std::strerror(errno));
+    return nullptr;
+  }
+  return std::unique_ptr<TraceWriter>(new TraceWriter(f, std::move(time), std::move(frame)));
+}
+
+bool TraceWriter::ok(std::string* why) const {
+  return error_.empty() || fail(why, error_);
 }
 
 TraceWriter::~TraceWriter() {
@@ -47,7 +57,7 @@ void TraceWriter::attach(Trace& trace) {
 void TraceWriter::write(const TraceEvent& e) {
   // After a failure nothing more is written: a later line that happens to
   // fit would leave a hole in the middle of the trace.
-  if (!ok()) return;
+  if (!error_.empty() || !file_) return;
   const std::string line = traceLine(e, time_(), frame_()) + "\n";
   // Each line is on disk as it happens, so a run that crashes still shows
   // what led up to it.
@@ -56,12 +66,12 @@ void TraceWriter::write(const TraceEvent& e) {
     error_ = errno ? std::strerror(errno) : "write failed";
 }
 
-bool TraceWriter::finish() {
+bool TraceWriter::finish(std::string* why) {
   if (file_) {
     if (std::fclose(file_) != 0 && error_.empty()) error_ = std::strerror(errno);
     file_ = nullptr;
   }
-  return error_.empty();
+  return ok(why);
 }
 
 }  // namespace wumbly

@@ -16,24 +16,28 @@ std::string traceLine(const TraceEvent& e, double time, long frame);
 
 class TraceWriter {
  public:
-  // `clock` answers the current game time and frame for each event.
-  TraceWriter(const std::filesystem::path& file, std::function<double()> time, std::function<long()> frame);
+  // Creates `file`; null when it cannot be created. `time` and `frame`
+  // answer the current game time and frame for each event.
+  static std::unique_ptr<TraceWriter> open(const std::filesystem::path& file, std::function<double()> time,
+                                           std::function<long()> frame, std::string* why = nullptr);
   ~TraceWriter();
   TraceWriter(const TraceWriter&) = delete;
   TraceWriter& operator=(const TraceWriter&) = delete;
 
-  // False once the file could not be created or a line could not be written
-  // whole (a full disk): a cut trace must not pass for a complete one.
-  bool ok() const { return file_ != nullptr && error_.empty(); }
-  // Why the trace failed, in a few words.
-  const std::string& error() const { return error_; }
+  // Events arrive from the trace's listeners, which answer nothing, so a
+  // failed line is kept: false from then on (a full disk), because a cut
+  // trace must not pass for a complete one.
+  bool ok(std::string* why = nullptr) const;
   // Starts listening; the writer must outlive the trace's use.
   void attach(Trace& trace);
   void write(const TraceEvent& e);
   // Closes the file; false when any line, or the close itself, failed.
-  bool finish();
+  bool finish(std::string* why = nullptr);
 
  private:
+  TraceWriter(std::FILE* file, std::function<double()> time, std::function<long()> frame)
+      : file_(file), time_(std::move(time)), frame_(std::move(frame)) {}
+
   std::FILE* file_;
   std::string error_;
   std::function<double()> time_;

@@ -34,12 +34,13 @@ AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* 
 
 void AssetRegistry::addBakedClip(std::string name) {
   addClip(name, [this, name]() -> SoundClip {
-    const WavResult r = readWavFile(dir_ / (name + ".wav"), name);
-    if (!r.clip) {
-      missing("sound", name, r.error);
+    std::string why;
+    std::optional<ClipData> clip = readWavFile(dir_ / (name + ".wav"), name, &why);
+    if (!clip) {
+      missing("sound", name, why);
       return nullptr;
     }
-    return std::make_shared<ClipData>(*r.clip);
+    return std::make_shared<ClipData>(std::move(*clip));
   });
 }
 
@@ -70,6 +71,8 @@ std::size_t AssetRegistry::pictureBytes() const {
   std::size_t n = 0;
   for (const auto& [name, p] : pictures_)
     if (p) n += p->rgba.size();
+  for (const auto& [name, weak] : shown_)
+    if (PictureRef p = weak.lock()) n += p->rgba.size();
   return n;
 }
 
@@ -87,14 +90,42 @@ void AssetRegistry::missing(const std::string& kind, const std::string& path, co
 
 PictureRef AssetRegistry::picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  if (auto it = shown_.find(path); it != shown_.end()) {
+    PictureRef alive = it->second.lock();
+    shown_.erase(it);
+    if (alive) return pictures_[path] = alive;
+  }
   auto recipe = pictureRecipes_.find(path);
   if (recipe == pictureRecipes_.end()) {
     missing("picture", path);
     return nullptr;
   }
+  if (disk_) {
+    if (PictureRef stored = disk_->load(path)) {
+      ++read_;
+      return pictures_[path] = stored;
+    }
+  }
   PictureRef p = recipe->second();
+  ++drawn_;
   if (!p) missing("picture", path, "could not be drawn");
+  // Stored under the name it was asked by: the file is found by that name.
+  if (p && disk_ && p->name == path) disk_->save(*p);
   return pictures_[path] = p;
+}
+
+void AssetRegistry::releaseUnused() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    // A missing picture stays known as missing: it holds no memory and is
+    // reported once.
+    if (!it->second) {
+      ++it;
+      continue;
+    }
+    if (it->second.use_count() > 1) shown_[it->first] = it->second;
+    it = pictures_.erase(it);
+  }
+  std::erase_if(shown_, [](const auto& kv) { return kv.second.expired(); });
 }
 
 SoundClip AssetRegistry::clip(const std::string& path) {
@@ -106,9 +137,10 @@ SoundClip AssetRegistry::clip(const std::string& path) {
     const std::filesystem::path file = dir_ / (path + ".wav");
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-      const WavResult r = readWavFile(file, path);
-      if (r.clip) return clips_[path] = std::make_shared<ClipData>(*r.clip);
-      missing("sound", path, r.error);
+      std::string why;
+      std::optional<ClipData> clip = readWavFile(file, path, &why);
+      if (clip) return clips_[path] = std::make_shared<ClipData>(std::move(*clip));
+      missing("sound", path, why);
       return clips_[path] = nullptr;
     }
   }

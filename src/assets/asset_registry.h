@@ -2,7 +2,9 @@
 // The app's resources by path: pictures drawn in code or taken from the emoji
 // font, effects and notes synthesized in code, spoken words baked at build
 // time as <resourceDir>/<path>.wav, and scene-object templates that games
-// register. Everything is made the first time it is asked for and kept.
+// register. Everything is made the first time it is asked for and kept;
+// pictures are kept until `releaseUnused` lets go of those no scene holds,
+// and with a disk cache a picture drawn once is read, not drawn, after that.
 //
 // A path nobody provides gives an empty result and one log line per path,
 // however often it is asked for, so a game polling a missing clip does not
@@ -10,12 +12,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/picture_recipe.h"
 #include "platform/core/log.h"
+#include "platform/io/picture_disk_cache.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/services/resources.h"
 
@@ -41,6 +45,16 @@ class AssetRegistry : public Resources {
   std::size_t pictureBytes() const;
   std::size_t clipBytes() const;
   std::size_t picturesMade() const { return pictures_.size(); }
+  // Pictures read from the disk cache instead of drawn, and drawn.
+  std::size_t picturesRead() const { return read_; }
+  std::size_t picturesDrawn() const { return drawn_; }
+
+  // Pictures drawn by code are stored in `cache` and read from it from then on.
+  void setDiskCache(std::unique_ptr<PictureDiskCache> cache) { disk_ = std::move(cache); }
+  // Lets go of the pictures nothing else holds, and holds the rest only as
+  // long as their users do (a scene's images): call after a scene load, so
+  // memory follows what the current scene shows rather than every scene seen.
+  void releaseUnused();
 
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.
   void addPicture(PictureRecipe recipe);
@@ -64,6 +78,10 @@ class AssetRegistry : public Resources {
   std::vector<std::string> pictureOrder_;
   std::map<std::string, std::function<PictureRef()>> pictureRecipes_;
   std::map<std::string, PictureRef> pictures_;
+  // Pictures let go of but perhaps still shown: found again while they live.
+  std::map<std::string, std::weak_ptr<const Picture>> shown_;
+  std::unique_ptr<PictureDiskCache> disk_;
+  std::size_t read_ = 0, drawn_ = 0;
   std::vector<std::string> clipOrder_;
   std::map<std::string, std::function<SoundClip()>> clipRecipes_;
   std::map<std::string, SoundClip> clips_;

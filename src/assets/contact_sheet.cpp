@@ -6,7 +6,7 @@
 #include "assets/canvas_painter.h"
 #include "assets/drawing_kit.h"
 #include "assets/pixel_font.h"
-#include "platform/services/device.h"
+#include "platform/io/png.h"
 
 namespace wumbly {
 
@@ -73,12 +73,7 @@ Picture drawContactSheet(AssetRegistry& registry, TextRasterizer* text) {
 
 bool writeContactSheet(AssetRegistry& registry, TextRasterizer* text, const std::filesystem::path& file,
                        std::string* why) {
-  const std::vector<std::uint8_t> png = encodePng(drawContactSheet(registry, text));
-  if (png.empty()) {
-    if (why) *why = "could not encode the picture";
-    return false;
-  }
-  return writeFileDurably(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), why);
+  return writePngFile(file, drawContactSheet(registry, text), why);
 }
 
 }  // namespace wumbly

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -20,16 +22,13 @@ std::uint16_t u16(const std::uint8_t* p) {
   return std::uint16_t(p[0] | p[1] << 8);
 }
 
-WavResult refuse(std::string why) {
-  return {std::nullopt, std::move(why)};
-}
-
 }  // namespace
 
-WavResult readWav(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+std::optional<ClipData> readWav(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                std::string* why) {
   if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
       std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
-    return refuse("not a RIFF/WAVE file");
+    return refuse(why, "not a RIFF/WAVE file");
 
   bool haveFormat = false;
   int channels = 0, rate = 0;
@@ -42,17 +41,17 @@ WavResult readWav(const std::vector<std::uint8_t>& bytes, const std::string& nam
     const size_t body = at + 8;
     const size_t available = bytes.size() - body;
     if (id == "fmt ") {
-      if (size < 16 || size > available) return refuse("bad fmt chunk");
+      if (size < 16 || size > available) return refuse(why, "bad fmt chunk");
       std::uint16_t format = u16(&bytes[body]);
       channels = u16(&bytes[body + 2]);
       rate = int(u32(&bytes[body + 4]));
       const int bits = u16(&bytes[body + 14]);
       // WAVE_FORMAT_EXTENSIBLE carries the real format in its sub-format GUID.
       if (format == 0xFFFE && size >= 40) format = u16(&bytes[body + 24]);
-      if (format != 1) return refuse("not PCM (format " + std::to_string(format) + ")");
-      if (bits != 16) return refuse("not 16-bit (" + std::to_string(bits) + " bits)");
-      if (channels != 1 && channels != 2) return refuse(std::to_string(channels) + " channels");
-      if (rate < 4000 || rate > 192000) return refuse("sample rate " + std::to_string(rate));
+      if (format != 1) return refuse(why, "not PCM (format " + std::to_string(format) + ")");
+      if (bits != 16) return refuse(why, "not 16-bit (" + std::to_string(bits) + " bits)");
+      if (channels != 1 && channels != 2) return refuse(why, std::to_string(channels) + " channels");
+      if (rate < 4000 || rate > 192000) return refuse(why, "sample rate " + std::to_string(rate));
       haveFormat = true;
     } else if (id == "data") {
       // Some writers leave the size at 0 or 0xFFFFFFFF when streaming; the
@@ -60,18 +59,18 @@ WavResult readWav(const std::vector<std::uint8_t>& bytes, const std::string& nam
       if (size == 0 || size == 0xFFFFFFFFu) {
         dataSize = std::uint32_t(std::min<size_t>(available, kMaxDataBytes));
       } else {
-        if (size > available) return refuse("data chunk runs past the end of the file");
+        if (size > available) return refuse(why, "data chunk runs past the end of the file");
         dataSize = size;
       }
-      if (dataSize > kMaxDataBytes) return refuse("data chunk too large");
+      if (dataSize > kMaxDataBytes) return refuse(why, "data chunk too large");
       data = &bytes[body];
       break;
     }
-    if (size > available) return refuse("chunk \"" + id + "\" runs past the end of the file");
+    if (size > available) return refuse(why, "chunk \"" + id + "\" runs past the end of the file");
     at = body + size + (size & 1);  // chunks are padded to an even length
   }
-  if (!haveFormat) return refuse("no fmt chunk before the data");
-  if (!data) return refuse("no data chunk");
+  if (!haveFormat) return refuse(why, "no fmt chunk before the data");
+  if (!data) return refuse(why, "no data chunk");
 
   ClipData clip;
   clip.name = name;
@@ -84,18 +83,19 @@ WavResult readWav(const std::vector<std::uint8_t>& bytes, const std::string& nam
       sum += float(std::int16_t(u16(data + (i * size_t(channels) + size_t(c)) * 2))) / 32768.f;
     clip.samples[i] = sum / float(channels);
   }
-  if (clip.samples.empty()) return refuse("no samples");
-  return {std::move(clip), {}};
+  if (clip.samples.empty()) return refuse(why, "no samples");
+  return clip;
 }
 
-WavResult readWavFile(const std::filesystem::path& file, const std::string& name) {
+std::optional<ClipData> readWavFile(const std::filesystem::path& file, const std::string& name,
+                                    std::string* why) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return refuse("cannot open " + file.string());
+  if (!in) return refuse(why, "cannot open " + file.string());
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxDataBytes + 4096) return refuse("cannot read " + file.string());
+  if (ec || size > kMaxDataBytes + 4096) return refuse(why, "cannot read " + file.string());
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return readWav(bytes, name);
+  return readWav(bytes, name, why);
 }
 
 }  // namespace wumbly

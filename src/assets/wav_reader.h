@@ -12,12 +12,9 @@
 
 namespace wumbly {
 
-struct WavResult {
-  std::optional<ClipData> clip;
-  std::string error;  // why the bytes were refused; empty on success
-};
-
-WavResult readWav(const std::vector<std::uint8_t>& bytes, const std::string& name);
-WavResult readWavFile(const std::filesystem::path& file, const std::string& name);
+std::optional<ClipData> readWav(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                std::string* why = nullptr);
+std::optional<ClipData> readWavFile(const std::filesystem::path& file, const std::string& name,
+                                    std::string* why = nullptr);
 
 }  // namespace wumbly

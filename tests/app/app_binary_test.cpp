@@ -1,41 +1,30 @@
 // The wumbly program itself, run headless: bad input stops it with a message
 // and exit code 2 before anything runs; a good run writes what it was asked.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "games/kit/app_run.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
 
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::readText;
 
+// These runs choose their own flags (a window, no data directory, bad input).
 struct AppRun {
   int code = -1;
   std::string err;
 };
 
 AppRun runApp(const std::filesystem::path& dir, const std::string& args) {
-  const auto errFile = dir / "stderr.txt";
-  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + WUMBLY_BINARY +
-                          "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
-  const int status = std::system(cmd.c_str());
-  AppRun r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = readAll(errFile);
-  return r;
+  const int code = testing::runProgram(args, dir / "stderr.txt");
+  return {code, readText(dir / "stderr.txt")};
 }
 
 struct BadArgs {
@@ -89,7 +78,7 @@ TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
                                  "' --screenshot 0.25:'" + (d / "a.png").string() + "' --dump 0.5:'" +
                                  (d / "a.json").string() + "' --trace '" + (d / "t.jsonl").string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string png = readAll(d / "a.png");
+  const std::string png = readText(d / "a.png");
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   // Width and height in the header, big-endian, are the --size.
@@ -99,9 +88,10 @@ TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
   };
   EXPECT_EQ(be32(16), 640u);
   EXPECT_EQ(be32(20), 360u);
-  const std::string dump = readAll(d / "a.json");
+  const std::string dump = readText(d / "a.json");
   EXPECT_NE(dump.find("\"screen\": [640, 360]"), std::string::npos) << dump.substr(0, 200);
-  EXPECT_EQ(readAll(d / "t.jsonl").rfind("{\"t\": 0, \"frame\": 0, \"event\": \"scene\", \"name\": ", 0), 0u);
+  EXPECT_EQ(readText(d / "t.jsonl").rfind("{\"t\": 0, \"frame\": 0, \"event\": \"scene\", \"name\": ", 0),
+            0u);
 }
 
 TEST(AppBinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {
@@ -140,7 +130,7 @@ TEST(AppBinaryTest, WindowAndHeadlessDrawTheSamePicture) {
   const std::string common = " --seconds 0.5 --data-dir '" + d.string() + "' --screenshot 0.5:";
   ASSERT_EQ(runApp(d, "--headless" + common + "'" + (d / "h.png").string() + "'").code, 0);
   ASSERT_EQ(runApp(d, common + "'" + (d / "w.png").string() + "'").code, 0);  // a window, dummy video driver
-  const std::string h = readAll(d / "h.png"), w = readAll(d / "w.png");
+  const std::string h = readText(d / "h.png"), w = readText(d / "w.png");
   ASSERT_FALSE(h.empty());
   EXPECT_TRUE(h == w) << "the PNG of a headless run is what the window shows";
 }
@@ -154,7 +144,7 @@ TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
   const AppRun r = runApp(d, "--data-dir '" + d.string() + "' --script '" + (d / "esc.txt").string() +
                                  "' --trace '" + (d / "t.jsonl").string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string trace = readAll(d / "t.jsonl");
+  const std::string trace = readText(d / "t.jsonl");
   const auto at = trace.find("\"event\": \"quit\"");
   ASSERT_NE(at, std::string::npos) << trace;
   const std::string quit = trace.substr(trace.rfind('{', at));
@@ -174,7 +164,7 @@ TEST(AppBinaryTest, AWindowDealsANewBoardEachLaunchAndHeadlessRunsRepeat) {
     const AppRun r = runApp(d, mode + " --scene Game2_Memory --seconds 0.2 --data-dir '" + d.string() +
                                    "' --dump 0.2:'" + dump.string() + "'");
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::string text = readAll(dump);
+    const std::string text = readText(dump);
     std::string faces;
     for (auto at = text.find("\"texture\": \"memory/"); at != std::string::npos;
          at = text.find("\"texture\": \"memory/", at + 1))
@@ -216,7 +206,7 @@ TEST(AppBinaryDataDirTest, ARelativeDataDirectoryHoldsTheSavedFilesTheTraceNames
                           "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + WUMBLY_BINARY +
                           "' --headless --scene Game4_Paint --seconds 1 --data-dir data --script play.txt "
                           "--trace trace.jsonl >/dev/null 2>stderr.txt";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << readAll(dir.path() / "stderr.txt");
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(dir.path() / "stderr.txt");
   std::vector<std::filesystem::path> saved;
   std::ifstream trace(dir.path() / "trace.jsonl");
   for (std::string l; std::getline(trace, l);)

@@ -15,8 +15,29 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
+// A parse as the tests look at it: the events, or why there are none.
+struct Parsed {
+  std::vector<ScriptEvent> events;
+  std::string why;
+  bool ok = false;
+};
+Parsed parse(const std::string& text) {
+  Parsed p;
+  std::optional<std::vector<ScriptEvent>> events = parseScript(text, &p.why);
+  p.ok = events.has_value();
+  if (events) p.events = std::move(*events);
+  return p;
+}
+Parsed read(const std::filesystem::path& file) {
+  Parsed p;
+  std::optional<std::vector<ScriptEvent>> events = readScriptFile(file, &p.why);
+  p.ok = events.has_value();
+  if (events) p.events = std::move(*events);
+  return p;
+}
+
 TEST(AutomationScriptTest, ReadsEveryKindOfLine) {
-  const ParsedScript s = parseScript(
+  const Parsed s = parse(
       "# a comment line\n"
       "\n"
       "0.5 tap 100 200   # trailing comment\n"
@@ -28,7 +49,7 @@ TEST(AutomationScriptTest, ReadsEveryKindOfLine) {
       "3 hold @Canvas/gate 2.5\n"
       "4 tilt 0.1 -0.2 -1\n"
       "5 key Escape\n");
-  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_TRUE(s.ok) << s.why;
   ASSERT_EQ(s.events.size(), 9u);
   EXPECT_EQ(s.events[0].kind, Kind::Tap);
   EXPECT_EQ(s.events[0].line, 3);
@@ -53,8 +74,8 @@ TEST(AutomationScriptTest, ReadsEveryKindOfLine) {
 }
 
 TEST(AutomationScriptTest, PathsMayHoldSpacesAsDumpsShowThem) {
-  const ParsedScript s = parseScript("1 tap @Main Camera\n2 hold @Canvas/My Button/Icon 1.5  # held\n");
-  ASSERT_TRUE(s.ok()) << s.error;
+  const Parsed s = parse("1 tap @Main Camera\n2 hold @Canvas/My Button/Icon 1.5  # held\n");
+  ASSERT_TRUE(s.ok) << s.why;
   ASSERT_EQ(s.events.size(), 2u);
   EXPECT_EQ(s.events[0].path, "Main Camera");
   EXPECT_EQ(s.events[1].path, "Canvas/My Button/Icon");
@@ -64,9 +85,8 @@ TEST(AutomationScriptTest, PathsMayHoldSpacesAsDumpsShowThem) {
 // Lines of a file saved on Windows end in CR, which ends a word like any
 // white space: it is not part of a path, and never takes a path's place.
 TEST(AutomationScriptTest, CrlfLinesKeepTheirPaths) {
-  const ParsedScript s =
-      parseScript("1 tap @Main Camera\r\n2 hold @Canvas/gate 2.5\r\n3 hold @Canv\r\r2\r\r\n");
-  ASSERT_TRUE(s.ok()) << s.error;
+  const Parsed s = parse("1 tap @Main Camera\r\n2 hold @Canvas/gate 2.5\r\n3 hold @Canv\r\r2\r\r\n");
+  ASSERT_TRUE(s.ok) << s.why;
   ASSERT_EQ(s.events.size(), 3u);
   EXPECT_EQ(s.events[0].path, "Main Camera");
   EXPECT_EQ(s.events[1].path, "Canvas/gate");
@@ -75,8 +95,8 @@ TEST(AutomationScriptTest, CrlfLinesKeepTheirPaths) {
 }
 
 TEST(AutomationScriptTest, LimitsThemselvesAreGoodInput) {
-  const ParsedScript s = parseScript("86400 tap -1000000 1000000\n0 tilt -100 100 0\n1 hold @a 86400\n");
-  ASSERT_TRUE(s.ok()) << s.error;
+  const Parsed s = parse("86400 tap -1000000 1000000\n0 tilt -100 100 0\n1 hold @a 86400\n");
+  ASSERT_TRUE(s.ok) << s.why;
   EXPECT_EQ(s.events.size(), 3u);
 }
 
@@ -85,22 +105,23 @@ TEST(AutomationScriptTest, AScriptThatCannotBeReadIsAnError) {
   testing::ScratchDir dir;
   std::ofstream(dir / "good.txt") << "0.5 tap 1 2\n";
   std::ofstream(dir / "empty.txt");
-  EXPECT_TRUE(readScriptFile(dir / "good.txt").ok());
-  EXPECT_EQ(readScriptFile(dir / "good.txt").events.size(), 1u);
-  EXPECT_TRUE(readScriptFile(dir / "empty.txt").ok()) << "an empty file is an empty script";
+  EXPECT_TRUE(read(dir / "good.txt").ok);
+  EXPECT_EQ(read(dir / "good.txt").events.size(), 1u);
+  EXPECT_TRUE(read(dir / "empty.txt").ok) << "an empty file is an empty script";
   for (const auto& [file, why] : std::vector<std::pair<std::filesystem::path, std::string>>{
            {dir.path(), "Is a directory"}, {dir / "missing.txt", "No such file or directory"}}) {
-    const ParsedScript s = readScriptFile(file);
-    EXPECT_FALSE(s.ok()) << file;
-    EXPECT_EQ(s.error, "cannot read the script \"" + file.string() + "\": " + why);
+    const Parsed s = read(file);
+    EXPECT_FALSE(s.ok) << file;
+    EXPECT_EQ(s.why, "cannot read the script \"" + file.string() + "\": " + why);
   }
-  const ParsedScript bad = readScriptFile("/dev/zero");
-  EXPECT_NE(bad.error.find("larger than 64 MB"), std::string::npos) << bad.error;
+  const Parsed bad = read("/dev/zero");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.why.find("larger than 64 MB"), std::string::npos) << bad.why;
 }
 
 TEST(AutomationScriptTest, EventsRunInTimeOrderAndSameTimesKeepFileOrder) {
-  const ParsedScript s = parseScript("2 tap 1 1\n1 down 0 5 5\n1 up 0 5 5\n");
-  ASSERT_TRUE(s.ok());
+  const Parsed s = parse("2 tap 1 1\n1 down 0 5 5\n1 up 0 5 5\n");
+  ASSERT_TRUE(s.ok);
   ASSERT_EQ(s.events.size(), 3u);
   EXPECT_EQ(s.events[0].line, 2);
   EXPECT_EQ(s.events[1].line, 3);
@@ -115,10 +136,9 @@ struct BadLine {
 class AutomationScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(AutomationScriptBadLineTest, NamesTheLineAndKeepsNothing) {
-  const ParsedScript s = parseScript(GetParam().text);
-  EXPECT_FALSE(s.ok());
-  EXPECT_EQ(s.error.rfind(GetParam().expected, 0), 0u) << s.error;
-  EXPECT_TRUE(s.events.empty());
+  const Parsed s = parse(GetParam().text);
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.why.rfind(GetParam().expected, 0), 0u) << s.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,31 +9,39 @@
 namespace wumbly {
 namespace {
 
+// Why a command line is refused; empty when it is good.
+std::string refusal(const std::vector<std::string>& args) {
+  std::string why;
+  return parseCommandLine(args, &why) ? "" : why;
+}
+
 TEST(CommandLineTest, ReadsEveryFlagInBothForms) {
-  const CommandLine cl = parseCommandLine({"--headless",
-                                           "--size",
-                                           "800x600",
-                                           "--seed=42",
-                                           "--scene",
-                                           "MainMenu",
-                                           "--data-dir=/tmp/w",
-                                           "--platform",
-                                           "OPPO",
-                                           "--seconds",
-                                           "2.5",
-                                           "--script",
-                                           "s.txt",
-                                           "--screenshot",
-                                           "2:b.png",
-                                           "--screenshot=0.5:dir:with:colons/a.png",
-                                           "--dump",
-                                           "1:d.json",
-                                           "--trace",
-                                           "t.jsonl",
-                                           "--contact-sheet",
-                                           "c.png"});
-  ASSERT_TRUE(cl.ok()) << cl.error;
-  const Options& o = cl.options;
+  std::string why;
+  const std::optional<Options> cl = parseCommandLine({"--headless",
+                                                      "--size",
+                                                      "800x600",
+                                                      "--seed=42",
+                                                      "--scene",
+                                                      "MainMenu",
+                                                      "--data-dir=/tmp/w",
+                                                      "--platform",
+                                                      "OPPO",
+                                                      "--seconds",
+                                                      "2.5",
+                                                      "--script",
+                                                      "s.txt",
+                                                      "--screenshot",
+                                                      "2:b.png",
+                                                      "--screenshot=0.5:dir:with:colons/a.png",
+                                                      "--dump",
+                                                      "1:d.json",
+                                                      "--trace",
+                                                      "t.jsonl",
+                                                      "--contact-sheet",
+                                                      "c.png"},
+                                                     &why);
+  ASSERT_TRUE(cl) << why;
+  const Options& o = *cl;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
@@ -73,31 +81,29 @@ TEST(CommandLineTest, ValuesAreHeldToWhatARunCanReach) {
       {{"--dump", "90000:a.json"}, "--dump: expected T:FILE with T in seconds 0..86400"},
   };
   for (const Case& c : cases) {
-    const CommandLine cl = parseCommandLine(c.args);
-    if (c.error.empty())
-      EXPECT_TRUE(cl.ok()) << c.args[1] << ": " << cl.error;
-    else
-      EXPECT_EQ(cl.error.rfind(c.error, 0), 0u) << c.args[1] << ": " << cl.error;
+    std::string why;
+    const bool good = parseCommandLine(c.args, &why).has_value();
+    EXPECT_EQ(good, c.error.empty()) << c.args[1] << ": " << why;
+    EXPECT_EQ(why.rfind(c.error, 0), 0u) << c.args[1] << ": " << why;
   }
 }
 
 TEST(CommandLineTest, MessagesShowOutsideBytesEscaped) {
-  EXPECT_EQ(parseCommandLine({"--\x1b]0;pwned\x07"}).error, "unknown flag \"--\\x1b]0;pwned\\x07\"");
-  EXPECT_EQ(parseCommandLine({"--platform", "M\xffI\n"}).error,
-            "--platform expects MI, VIVO or OPPO, got \"M\\xffI\\x0a\"");
-  EXPECT_EQ(parseCommandLine({"--platform", "\xc3\xa9t\xc3\xa9"}).error,
+  EXPECT_EQ(refusal({"--\x1b]0;pwned\x07"}), "unknown flag \"--\\x1b]0;pwned\\x07\"");
+  EXPECT_EQ(refusal({"--platform", "M\xffI\n"}), "--platform expects MI, VIVO or OPPO, got \"M\\xffI\\x0a\"");
+  EXPECT_EQ(refusal({"--platform", "\xc3\xa9t\xc3\xa9"}),
             "--platform expects MI, VIVO or OPPO, got \"\xc3\xa9t\xc3\xa9\"")
       << "valid UTF-8 passes";
 }
 
 TEST(CommandLineTest, NothingGivenMeansTheDefaults) {
-  const CommandLine cl = parseCommandLine({});
-  ASSERT_TRUE(cl.ok());
-  EXPECT_FALSE(cl.options.headless);
-  EXPECT_FALSE(cl.options.width.has_value());
-  EXPECT_FALSE(cl.options.seconds.has_value());
-  EXPECT_TRUE(cl.options.scene.empty());
-  EXPECT_TRUE(cl.options.platform.empty());
+  const std::optional<Options> cl = parseCommandLine({});
+  ASSERT_TRUE(cl);
+  EXPECT_FALSE(cl->headless);
+  EXPECT_FALSE(cl->width.has_value());
+  EXPECT_FALSE(cl->seconds.has_value());
+  EXPECT_TRUE(cl->scene.empty());
+  EXPECT_TRUE(cl->platform.empty());
 }
 
 }  // namespace

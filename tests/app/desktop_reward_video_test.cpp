@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "games/kit/app_run.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
@@ -23,21 +21,18 @@ struct VideoRun {
 };
 
 VideoRun watch(const std::string& after, double seconds = 11) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  std::ofstream(d / "s.txt") << "0.5 tap @Canvas/btnPlay\n"
-                                "4 tap @Canvas/Slot4/Lock\n"
-                                "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n"
-                             << after;
-  EXPECT_EQ(testing::runApp(d, "--seconds " + std::to_string(seconds) + " --script '" +
-                                   (d / "s.txt").string() + "' --trace '" + (d / "t.jsonl").string() + "'"),
-            0);
+  testing::ProgramRun run;
+  const testing::Trace trace = run.play(
+      "0.5 tap @Canvas/btnPlay\n"
+      "4 tap @Canvas/Slot4/Lock\n"
+      "4.5 tap @AdEmpty/CustomCanvas/Panel/RewardDialog/Button_Yes\n" +
+          after,
+      seconds);
   VideoRun r;
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "t.jsonl")) {
-    if (ev["event"] == "setting" && ev["key"] == "Slot4") r.unlocks += ev["value"] == 1;
-    if (ev["event"] == "host" && ev["method"] == "ADShowReward") ++r.rewardCalls;
-    if (ev["event"] == "scene" && ev["name"] == "MainMenu") r.lastMenu = ev["t"];
-  }
+  for (const nlohmann::json& ev : trace.of("setting")) r.unlocks += ev["key"] == "Slot4" && ev["value"] == 1;
+  for (const nlohmann::json& ev : trace.of("host")) r.rewardCalls += ev["method"] == "ADShowReward";
+  for (const nlohmann::json& ev : trace.of("scene"))
+    if (ev["name"] == "MainMenu") r.lastMenu = ev["t"];
   return r;
 }
 

@@ -5,7 +5,6 @@
 // game is covered by being in the list.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,7 +12,6 @@
 
 #include "app/scene_list.h"
 #include "games/kit/app_run.h"
-#include "platform/scratch_dir.h"
 #include "shell/settings_keys.h"
 
 namespace wumbly {
@@ -34,8 +32,7 @@ class GameSlotTest : public ::testing::TestWithParam<MenuEntry> {};
 
 TEST_P(GameSlotTest, OpensFromItsSlotAndGoesBackByButtonAndByEscape) {
   const MenuEntry& g = GetParam();
-  testing::ScratchDir dir;
-  const auto d = dir.path();
+  testing::ProgramRun run("--size 1280x720");
   const std::string slot = "@Canvas/Slot" + std::to_string(g.slot);
   std::ostringstream script;
   script << "0.5 tap @Canvas/btnPlay\n";
@@ -48,21 +45,11 @@ TEST_P(GameSlotTest, OpensFromItsSlotAndGoesBackByButtonAndByEscape) {
   }
   script << t << " tap " << slot << "\n" << t + 1.5 << " tap @Canvas/btnBack\n";
   script << t + 3 << " tap " << slot << "\n" << t + 4.5 << " key Escape\n";
-  std::ofstream(d / "play.txt") << script.str();
-  ASSERT_EQ(
-      testing::runApp(d, "--size 1280x720 --seconds " + std::to_string(t + 5.5) + " --script '" +
-                             (d / "play.txt").string() + "' --trace '" + (d / "trace.jsonl").string() + "'"),
-      0)
-      << testing::readText(d / "stderr.txt");
-  std::vector<std::string> scenes;
+  const testing::Trace trace = run.play(script.str(), t + 5.5);
   const std::set<std::string> keys = declaredKeys();
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl")) {
-    if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
-    if (ev.at("event") == "setting") {
-      EXPECT_TRUE(keys.count(ev.at("key"))) << ev.at("key") << " is declared nowhere";
-    }
-  }
-  EXPECT_EQ(scenes,
+  for (const nlohmann::json& ev : trace.of("setting"))
+    EXPECT_TRUE(keys.count(ev.at("key"))) << ev.at("key") << " is declared nowhere";
+  EXPECT_EQ(trace.scenes(),
             (std::vector<std::string>{"FirstScene", "MainMenu", g.scene, "MainMenu", g.scene, "MainMenu"}));
 }
 

@@ -53,29 +53,34 @@ TEST(JsonTextTest, TraceLinesStayValidJsonWithAnyBytes) {
 }
 
 TEST(TraceWriterTest, AFullDiskIsAFailureNotACutTrace) {
-  TraceWriter writer(
+  const auto writer = TraceWriter::open(
       "/dev/full", [] { return 0.0; }, [] { return 0L; });
-  ASSERT_TRUE(writer.ok()) << "the file opens; only writing fails";
-  writer.write(TraceEvent{"scene", {{"name", std::string("FirstScene")}}});
-  EXPECT_FALSE(writer.ok());
-  EXPECT_EQ(writer.error(), "No space left on device");
-  EXPECT_FALSE(writer.finish());
+  ASSERT_TRUE(writer) << "the file opens; only writing fails";
+  ASSERT_TRUE(writer->ok());
+  writer->write(TraceEvent{"scene", {{"name", std::string("FirstScene")}}});
+  std::string why;
+  EXPECT_FALSE(writer->ok(&why));
+  EXPECT_EQ(why, "No space left on device");
+  why.clear();
+  EXPECT_FALSE(writer->finish(&why));
+  EXPECT_EQ(why, "No space left on device");
 }
 
 TEST(TraceWriterTest, AGoodTraceFinishesWell) {
   const std::string file = ::testing::TempDir() + "wumbly-trace-writer.jsonl";
   {
-    TraceWriter writer(
+    const auto writer = TraceWriter::open(
         file, [] { return 0.25; }, [] { return 3L; });
-    writer.write(TraceEvent{"quit", {}});
-    EXPECT_TRUE(writer.finish());
-    EXPECT_TRUE(writer.finish()) << "finishing twice is harmless";
+    ASSERT_TRUE(writer);
+    writer->write(TraceEvent{"quit", {}});
+    EXPECT_TRUE(writer->finish());
+    EXPECT_TRUE(writer->finish()) << "finishing twice is harmless";
   }
   std::remove(file.c_str());
-  TraceWriter missing(
-      "/nonexistent-dir/t.jsonl", [] { return 0.0; }, [] { return 0L; });
-  EXPECT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(), "No such file or directory");
+  std::string why;
+  EXPECT_FALSE(TraceWriter::open(
+      "/nonexistent-dir/t.jsonl", [] { return 0.0; }, [] { return 0L; }, &why));
+  EXPECT_EQ(why, "No such file or directory");
 }
 
 }  // namespace

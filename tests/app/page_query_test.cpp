@@ -18,11 +18,12 @@ TEST(PageQueryTest, TurnsParametersIntoFlagsTheDesktopParserReads) {
   ASSERT_TRUE(page.ok()) << page.error;
   EXPECT_EQ(page.args, (std::vector<std::string>{"--seed=3", "--scene=Game1_Piano", "--trace=/dev/stdout",
                                                  "--size=800x600", "--platform=OPPO"}));
-  const CommandLine cl = parseCommandLine(page.args);
-  ASSERT_TRUE(cl.ok()) << cl.error;
-  EXPECT_EQ(*cl.options.seed, 3u);
-  EXPECT_EQ(cl.options.scene, "Game1_Piano");
-  EXPECT_EQ(*cl.options.width, 800);
+  std::string why;
+  const std::optional<Options> options = parseCommandLine(page.args, &why);
+  ASSERT_TRUE(options) << why;
+  EXPECT_EQ(*options->seed, 3u);
+  EXPECT_EQ(options->scene, "Game1_Piano");
+  EXPECT_EQ(*options->width, 800);
 }
 
 TEST(PageQueryTest, DecodesTheAddressAndSkipsEmptyParts) {
@@ -45,7 +46,7 @@ TEST(PageQueryTest, RefusesWhatAPageCannotDoWithAMessage) {
     EXPECT_NE(page.error.find(c.inMessage), std::string::npos) << c.query << ": " << page.error;
   }
   // A bad value is the desktop parser's to report, as on the command line.
-  EXPECT_FALSE(parseCommandLine(pageArguments("seed=many").args).ok());
+  EXPECT_FALSE(parseCommandLine(pageArguments("seed=many").args));
 }
 
 }  // namespace

@@ -36,14 +36,15 @@ class ScriptPlayerTest : public ::testing::Test {
 
   // Runs the script for `seconds`, recording the phases finger 0 shows each frame.
   std::string play(const std::string& text, double seconds) {
-    const ParsedScript s = parseScript(text);
-    EXPECT_TRUE(s.ok()) << s.error;
-    player_ = ScriptPlayer(s.events);
+    std::string why;
+    const std::optional<std::vector<ScriptEvent>> events = parseScript(text, &why);
+    EXPECT_TRUE(events) << why;
+    player_ = ScriptPlayer(events.value_or(std::vector<ScriptEvent>{}));
     return runUntil(seconds);
   }
   std::string runUntil(double seconds) {
     while (rt_.time() < seconds - 1e-9) {
-      if (std::string why = player_.applyDue(rt_.engine(), keys_, rt_.time()); !why.empty()) return why;
+      if (std::string why; !player_.applyDue(rt_.engine(), keys_, rt_.time(), &why)) return why;
       keys_.applyAxes();
       rt_.step();
       for (const Touch& t : rt_.engine().input().touches())

@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/io/png.h"
 #include "platform/scratch_dir.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/services/device.h"
@@ -160,7 +161,7 @@ TEST_F(AssetRegistryTest, ContactSheetShowsEveryPictureOnOnePng) {
   std::ifstream in(dir / "sheet.png", std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-  const Picture sheet = decodePng(bytes);
+  const Picture sheet = decodePng(bytes).value_or(Picture());
   // Ten to a row: the rows grow with the number of pictures.
   const int rows = int(registry.pictureNames().size() + 9) / 10;
   EXPECT_GT(sheet.width, 10 * 200);

@@ -88,14 +88,15 @@ TEST(WavReaderTest, RefusesWhatItCannotPlay) {
       {"empty", {}, false},
   };
   for (const auto& c : cases) {
-    const WavResult r = readWav(c.bytes, "x");
-    EXPECT_EQ(r.clip.has_value(), c.ok) << c.what << ": " << r.error;
-    EXPECT_EQ(r.error.empty(), c.ok) << c.what;
+    std::string why;
+    const std::optional<ClipData> clip = readWav(c.bytes, "x", &why);
+    EXPECT_EQ(clip.has_value(), c.ok) << c.what << ": " << why;
+    EXPECT_EQ(why.empty(), c.ok) << c.what;
   }
-  const WavResult stereo = readWav(wav(1, 2, 16, 400, 400), "x");
-  ASSERT_TRUE(stereo.clip);
-  EXPECT_EQ(stereo.clip->samples.size(), 100u);
-  EXPECT_EQ(stereo.clip->sampleRate, 22050);
+  const std::optional<ClipData> stereo = readWav(wav(1, 2, 16, 400, 400), "x");
+  ASSERT_TRUE(stereo);
+  EXPECT_EQ(stereo->samples.size(), 100u);
+  EXPECT_EQ(stereo->sampleRate, 22050);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/app_pictures.h"
-#include "platform/services/device.h"
+#include "platform/io/png.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -29,10 +29,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::string why;
-    const auto png = wumbly::encodePng(pic);
-    if (!wumbly::writeFileDurably(dir / (name + ".png"),
-                                  std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                                  &why)) {
+    if (!wumbly::writePngFile(dir / (name + ".png"), pic, &why)) {
       std::cerr << "render_app_icon: " << why << "\n";
       return 1;
     }

@@ -180,12 +180,13 @@ int main(int argc, char** argv) {
       std::string why;
       bool ok = runEspeak(program, l, raw, why);
       if (ok) {
-        wumbly::WavResult r = wumbly::readWavFile(raw, l.path);
-        if (!r.clip) {
-          why = "espeak-ng output unreadable: " + r.error;
+        std::string unreadable;
+        const std::optional<wumbly::ClipData> clip = wumbly::readWavFile(raw, l.path, &unreadable);
+        if (!clip) {
+          why = "espeak-ng output unreadable: " + unreadable;
           ok = false;
         } else {
-          std::vector<float> s = resample(r.clip->samples, r.clip->sampleRate);
+          std::vector<float> s = resample(clip->samples, clip->sampleRate);
           if (!finish(s)) {
             why = "espeak-ng produced silence";
             ok = false;

@@ -13,12 +13,13 @@ int main(int argc, char** argv) {
   // its reason, as a full disk does, not kill the app in the middle of a save.
   std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
-  const wumbly::CommandLine cl = wumbly::parseCommandLine(args);
-  if (!cl.ok()) {
-    std::cerr << "wumbly: " << cl.error << "\n" << wumbly::usageText();
+  std::string why;
+  const std::optional<wumbly::Options> options = wumbly::parseCommandLine(args, &why);
+  if (!options) {
+    std::cerr << "wumbly: " << why << "\n" << wumbly::usageText();
     return 2;
   }
-  if (cl.options.help) {
+  if (options->help) {
     std::cout << wumbly::usageText();
     return 0;
   }
@@ -26,5 +27,5 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec || exe.empty()) exe = std::filesystem::absolute(argv[0], ec);
-  return wumbly::runDesktopApp(cl.options, exe.parent_path());
+  return wumbly::runDesktopApp(*options, exe.parent_path());
 }

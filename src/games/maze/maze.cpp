@@ -1,7 +1,6 @@
 #include "games/maze/maze.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "games/maze/maze_cell.h"
@@ -25,14 +24,11 @@ void Maze::Delete() {
 }
 
 std::size_t Maze::indexOf(IntVector2 c) const {
-  if (!ContainsCoordinates(c))
-    throw std::out_of_range("maze cell " + std::to_string(c.x) + ", " + std::to_string(c.z) +
-                            " is outside the grid");
   return std::size_t(c.x) * std::size_t(size.z) + std::size_t(c.z);
 }
 
 MazeCell* Maze::GetCell(IntVector2 coordinates) const {
-  return cells.at(indexOf(coordinates));
+  return ContainsCoordinates(coordinates) ? cells[indexOf(coordinates)] : nullptr;
 }
 
 bool Maze::ContainsCoordinates(IntVector2 c) const {
@@ -52,11 +48,13 @@ void Maze::DoFirstGenerationStep(std::vector<MazeCell*>& activeCells) {
 void Maze::DoNextGenerationStep(std::vector<MazeCell*>& activeCells) {
   ++steps_;
   MazeCell* current = activeCells.back();
-  if (current->IsFullyInitialized()) {
+  const std::optional<MazeDirection> open =
+      current->IsFullyInitialized() ? std::nullopt : current->RandomUninitializedDirection();
+  if (!open) {
     activeCells.pop_back();
     return;
   }
-  const MazeDirection direction = current->RandomUninitializedDirection();
+  const MazeDirection direction = *open;
   const IntVector2 coordinates = current->coordinates + MazeDirections::ToIntVector2(direction);
   if (ContainsCoordinates(coordinates)) {
     MazeCell* neighbour = GetCell(coordinates);

@@ -34,7 +34,7 @@ class Maze : public ComponentOf<Maze> {
   void Generate();
   // Destroys the maze's object, and with it every cell and edge.
   void Delete();
-  // Null while the cell is not yet made; std::out_of_range outside the grid.
+  // Null while the cell is not yet made, and outside the grid.
   MazeCell* GetCell(IntVector2 coordinates) const;
   bool ContainsCoordinates(IntVector2 coordinate) const;
   // A uniformly random cell position; x is drawn first.

@@ -1,7 +1,5 @@
 #include "games/maze/maze_cell.h"
 
-#include <stdexcept>
-
 #include "platform/core/random.h"
 
 namespace wumbly {
@@ -11,7 +9,7 @@ void MazeCell::SetEdge(MazeDirection direction, MazeCellEdge* edge) {
   initializedEdgeCount += 1;
 }
 
-MazeDirection MazeCell::RandomUninitializedDirection() {
+std::optional<MazeDirection> MazeCell::RandomUninitializedDirection() {
   int skips = random().range(0, MazeDirections::Count - initializedEdgeCount);
   for (int i = 0; i < MazeDirections::Count; ++i) {
     if (edges[i] == nullptr) {
@@ -19,7 +17,7 @@ MazeDirection MazeCell::RandomUninitializedDirection() {
       skips -= 1;
     }
   }
-  throw std::logic_error("MazeCell has no uninitialized directions left.");
+  return std::nullopt;
 }
 
 }  // namespace wumbly

@@ -7,6 +7,7 @@
 #include "games/paint/pinch_zoom_camera.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/io/png.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
@@ -99,8 +100,13 @@ void Game4_Paint::keepPage() {
   const PictureRef& page = pages[std::size_t(page_)];
   const fs::path path = keptPath(page);
   std::vector<std::uint8_t> bytes;
-  if (!canvas->surface().blank()) bytes = encodePng(*canvas->screenshot(1));
   std::string why;
+  if (!canvas->surface().blank())
+    bytes = encodePng(*canvas->screenshot(1), &why).value_or(std::vector<std::uint8_t>{});
+  if (bytes.empty() && !why.empty()) {
+    log().write("Painting not kept: " + path.string() + " (" + why + ")");
+    return;
+  }
   Device& dev = device();
   if (bytes.empty()) {
     // A page wiped clean keeps nothing.
@@ -110,8 +116,8 @@ void Game4_Paint::keepPage() {
     return;
   }
   kept_[path.string()] = bytes;
-  if (!dev.createDirectories(kKeptDirectory))
-    why = "cannot create " + (dev.dataDirectory() / kKeptDirectory).string();
+  if (!dev.createDirectories(kKeptDirectory, &why))
+    why = "cannot create " + (dev.dataDirectory() / kKeptDirectory).string() + ": " + why;
   else if (dev.writeBytes(path, bytes, &why))
     return;
   log().write("Painting kept only until the game closes: " + path.string() + " (" + why + ")");
@@ -125,12 +131,13 @@ void Game4_Paint::restorePage() {
   } else if (device().exists(path)) {
     std::string why;
     auto read = device().readBytes(path, kMaxKeptBytes, &why);
-    if (!read) log().write("Kept painting not read: " + path.string() + " (" + why + "); the page starts blank");
+    if (!read)
+      log().write("Kept painting not read: " + path.string() + " (" + why + "); the page starts blank");
     if (read) bytes = std::move(*read);
   }
   if (!bytes.empty()) {
-    const Picture paint = decodePng(bytes);
-    if (!canvas->surface().loadPaint(paint))
+    const std::optional<Picture> paint = decodePng(bytes);
+    if (!paint || !canvas->surface().loadPaint(*paint))
       log().write("Kept painting damaged: " + path.string() + "; the page starts blank");
   }
   keptEdits_ = canvas->surface().edits();
@@ -143,7 +150,8 @@ void Game4_Paint::sweepInterruptedSaves() {
   const fs::path dir = getPhotoDirectory(dev), gallery = dev.picturesDirectory();
   sweepDeadTemporaries(dir, [](const std::string& n) { return isPhotoName(n); });
   sweepDeadTemporaries(gallery, [](const std::string& n) { return isPhotoName(n); });
-  sweepDeadTemporaries(dev.dataDirectory() / kKeptDirectory, [](const std::string& n) { return isKeptName(n); });
+  sweepDeadTemporaries(dev.dataDirectory() / kKeptDirectory,
+                       [](const std::string& n) { return isKeptName(n); });
   // A working copy still here is a save killed before its move: it reaches the gallery now.
   std::error_code ec;
   std::vector<fs::path> orphans;
@@ -280,8 +288,8 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
     co_return;
   }
   const PictureRef shot = canvas->screenshot(paintMode);
-  const std::vector<std::uint8_t> bytes = shot ? encodePng(*shot) : std::vector<std::uint8_t>{};
-  if (bytes.empty()) {
+  const std::optional<std::vector<std::uint8_t>> png = shot ? encodePng(*shot) : std::nullopt;
+  if (!png) {
     saveFailed("the picture could not be encoded");
     co_return;
   }
@@ -302,7 +310,7 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   const fs::path picturePath = dir / name;
   log().write("Path:" + picturePath.string());
   std::string why;
-  if (!dev.writeBytes(picturePath, bytes, &why) || !dev.exists(picturePath)) {
+  if (!dev.writeBytes(picturePath, *png, &why) || !dev.exists(picturePath)) {
     log().write("No Existe la imagen");
     saveFailed("cannot write " + picturePath.string() + " (" + (why.empty() ? "it is not there" : why) + ")");
     co_return;

@@ -105,7 +105,8 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   std::uint64_t keptEdits_ = 0;  // the surface's edit count when the page was last kept
   double lastEdit_ = -1;
   double held_ = 0;
-  bool pageShown_ = false;  // nothing is kept before the first page is shown  // how long the clear's yes has been held  // real time of the last change not yet kept; -1: none
+  bool pageShown_ = false;  // nothing is kept before the first page is shown  // how long the clear's yes has
+                            // been held  // real time of the last change not yet kept; -1: none
 };
 
 }  // namespace wumbly

@@ -5,9 +5,9 @@
 #include <functional>
 #include <random>
 
+#include "assets/app_pictures.h"
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
-#include "assets/app_pictures.h"
 #include "assets/synth.h"
 #include "assets/synth_mix.h"
 #include "platform/paint/paint_surface.h"
@@ -377,7 +377,8 @@ void drawNextPage(Picture& pic) {
 // before is the next page turned round.
 void mirror(Picture& pic) {
   for (int y = 0; y < pic.height; ++y)
-    for (int x = 0; x < pic.width / 2; ++x) std::swap_ranges(pic.pixel(x, y), pic.pixel(x, y) + 4, pic.pixel(pic.width - 1 - x, y));
+    for (int x = 0; x < pic.width / 2; ++x)
+      std::swap_ranges(pic.pixel(x, y), pic.pixel(x, y) + 4, pic.pixel(pic.width - 1 - x, y));
 }
 
 void drawStamp(Picture& pic) {
@@ -395,14 +396,17 @@ void drawClearPage(Picture& pic) {
   const float s = float(pic.width);
   p.fill(Shape::roundedRect(s * 0.2f, s * 0.16f, s * 0.5f, s * 0.66f, s * 0.04f), pal::ink);
   p.fill(Shape::roundedRect(s * 0.22f, s * 0.18f, s * 0.46f, s * 0.62f, s * 0.03f), pal::white);
-  glossy(p, Shape::roundedRect(s * 0.46f, s * 0.52f, s * 0.38f, s * 0.24f, s * 0.08f).rotated({s * 0.65f, s * 0.64f}, -20),
+  glossy(p,
+         Shape::roundedRect(s * 0.46f, s * 0.52f, s * 0.38f, s * 0.24f, s * 0.08f)
+             .rotated({s * 0.65f, s * 0.64f}, -20),
          pal::yellow);
 }
 
 void drawYes(Picture& pic) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
-  p.fill(Shape::polyline({{s * 0.24f, s * 0.52f}, {s * 0.43f, s * 0.7f}, {s * 0.78f, s * 0.3f}}, s * 0.12f), pal::white);
+  p.fill(Shape::polyline({{s * 0.24f, s * 0.52f}, {s * 0.43f, s * 0.7f}, {s * 0.78f, s * 0.3f}}, s * 0.12f),
+         pal::white);
 }
 
 void drawNo(Picture& pic) {
@@ -500,7 +504,7 @@ SoundClip eraserClip() {
 
 SoundClip stampClip() {
   Mix m(0.22);
-  m.add({0, 0.12, 160, 90, 0.9, Wave::Sine, 0.002, 0.04});  // the thump
+  m.add({0, 0.12, 160, 90, 0.9, Wave::Sine, 0.002, 0.04});            // the thump
   m.add({0.05, 0.14, 880, 1320, 0.35, Wave::Triangle, 0.004, 0.05});  // and a bright pop
   return m.finish("paint/sound_stamp", 0.05);
 }
@@ -509,12 +513,16 @@ SoundClip stampClip() {
 
 const std::vector<PaintSticker>& paintStickers() {
   // Animals, shapes and toys a small child names at once.
-  static const std::vector<PaintSticker> stickers = {
-      {"paint/sticker_cat", "\U0001F431", "cat"},     {"paint/sticker_dog", "\U0001F436", "dog"},
-      {"paint/sticker_fish", "\U0001F41F", "fish"},   {"paint/sticker_butterfly", "\U0001F98B", "butterfly"},
-      {"paint/sticker_star", "\u2B50", "star"},       {"paint/sticker_heart", "\u2764\uFE0F", "heart"},
-      {"paint/sticker_ball", "\u26BD", "ball"},       {"paint/sticker_car", "\U0001F697", "car"},
-      {"paint/sticker_balloon", "\U0001F388", "balloon"}, {"paint/sticker_flower", "\U0001F338", "flower"}};
+  static const std::vector<PaintSticker> stickers = {{"paint/sticker_cat", "\U0001F431", "cat"},
+                                                     {"paint/sticker_dog", "\U0001F436", "dog"},
+                                                     {"paint/sticker_fish", "\U0001F41F", "fish"},
+                                                     {"paint/sticker_butterfly", "\U0001F98B", "butterfly"},
+                                                     {"paint/sticker_star", "\u2B50", "star"},
+                                                     {"paint/sticker_heart", "\u2764\uFE0F", "heart"},
+                                                     {"paint/sticker_ball", "\u26BD", "ball"},
+                                                     {"paint/sticker_car", "\U0001F697", "car"},
+                                                     {"paint/sticker_balloon", "\U0001F388", "balloon"},
+                                                     {"paint/sticker_flower", "\U0001F338", "flower"}};
   return stickers;
 }
 

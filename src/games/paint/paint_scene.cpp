@@ -196,13 +196,14 @@ void buildPaintScene(Engine& e) {
                {"btnStamp", "paint/stamp", PaintTool::Stamp}};
   float y = -175;
   for (const auto& t : tools) {
-    SceneObject& b = roundButton(e, toolbarObject, t.name, t.icon, {0, 1}, {40, y}, kButton,
-                                 choose([&paint, tool = t.tool] {
-                                   // The stamp pressed again offers the next sticker.
-                                   if (tool == PaintTool::Stamp && paint.tool() == PaintTool::Stamp)
-                                     paint.setStickerIndex(paint.stickerIndex() + 1 < int(paint.stickers.size()) ? paint.stickerIndex() + 1 : 0);
-                                   paint.setTool(tool);
-                                 }));
+    SceneObject& b = roundButton(
+        e, toolbarObject, t.name, t.icon, {0, 1}, {40, y}, kButton, choose([&paint, tool = t.tool] {
+          // The stamp pressed again offers the next sticker.
+          if (tool == PaintTool::Stamp && paint.tool() == PaintTool::Stamp)
+            paint.setStickerIndex(
+                paint.stickerIndex() + 1 < int(paint.stickers.size()) ? paint.stickerIndex() + 1 : 0);
+          paint.setTool(tool);
+        }));
     addRing(e, b);
     toolbar.tools.push_back(&b);
     y -= kButton + kGap;
@@ -216,8 +217,8 @@ void buildPaintScene(Engine& e) {
   // Saving, the pages either way and the clean page on the right, then the brush sizes.
   roundButton(e, toolbarObject, "btnSave", "paint/save", {1, 1}, {-40, -30}, kButton,
               [&game] { game.onClickSave(); });
-  roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", {1, 1}, {-40, -40 - kButton - kGap}, kButton,
-              choose([&game] { game.nextPage(); }));
+  roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", {1, 1}, {-40, -40 - kButton - kGap},
+              kButton, choose([&game] { game.nextPage(); }));
   roundButton(e, toolbarObject, "btnPreviousPage", "paint/previous_page", {1, 1},
               {-40, -40 - 2 * (kButton + kGap)}, kButton, choose([&game] { game.previousPage(); }));
   roundButton(e, toolbarObject, "btnClearPage", "paint/clear_page", {1, 1}, {-40, -40 - 3 * (kButton + kGap)},

@@ -123,8 +123,8 @@ SoundClip bakedOrSynth(const AssetRegistry& assets, const std::string& name) {
   const std::filesystem::path file = assets.resourceDir() / (name + ".wav");
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
-    WavResult r = readWavFile(file, name);
-    if (r.clip) return std::make_shared<ClipData>(std::move(*r.clip));
+    std::optional<ClipData> clip = readWavFile(file, name);
+    if (clip) return std::make_shared<ClipData>(std::move(*clip));
   }
   return pianoSynthClip(name);
 }

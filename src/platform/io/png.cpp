@@ -1,5 +1,7 @@
 // PNG files for saved paintings and for reading pictures back in tests.
 // Written by hand on zlib: the format is small and we only need 8-bit RGB(A).
+#include "platform/io/png.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/failure.h"
 #include "platform/services/device.h"
 
 namespace wumbly {
@@ -105,9 +108,10 @@ bool inflateExactly(const std::vector<std::uint8_t>& in, size_t expected, std::v
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const Picture& picture) {
+std::optional<std::vector<std::uint8_t>> encodePng(const Picture& picture, std::string* why) {
   const int w = picture.width, h = picture.height;
-  if (w <= 0 || h <= 0 || picture.rgba.size() != size_t(w) * size_t(h) * 4) return {};
+  if (w <= 0 || h <= 0 || picture.rgba.size() != size_t(w) * size_t(h) * 4)
+    return refuse(why, "the picture has no pixels");
 
   const size_t stride = size_t(w) * 4;
   std::vector<std::uint8_t> raw;
@@ -120,7 +124,7 @@ std::vector<std::uint8_t> encodePng(const Picture& picture) {
   uLongf packedSize = ::compressBound(uLong(raw.size()));
   std::vector<std::uint8_t> packed(packedSize);
   if (::compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-    return {};
+    return refuse(why, "zlib could not compress the pixels");
 
   std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
   std::vector<std::uint8_t> header;
@@ -134,9 +138,10 @@ std::vector<std::uint8_t> encodePng(const Picture& picture) {
   return out;
 }
 
-Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+std::optional<Picture> decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                 std::string* why) {
   if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
-    return {};
+    return refuse(why, "not a PNG file");
 
   std::uint32_t width = 0, height = 0;
   size_t channels = 0;
@@ -144,21 +149,24 @@ Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& nam
   std::vector<std::uint8_t> packed;
   for (size_t pos = kSignature.size(); pos + 12 <= bytes.size();) {
     const std::uint32_t length = getU32(&bytes[pos]);
-    if (length > 0x7fffffffu || length > bytes.size() - pos - 12) return {};
+    if (length > 0x7fffffffu || length > bytes.size() - pos - 12)
+      return refuse(why, "a chunk runs past the end of the file");
     const std::uint8_t* type = &bytes[pos + 4];
     const std::uint8_t* data = type + 4;
-    if (std::uint32_t(::crc32(0L, type, uInt(length + 4))) != getU32(data + length)) return {};
+    if (std::uint32_t(::crc32(0L, type, uInt(length + 4))) != getU32(data + length))
+      return refuse(why, "a chunk's CRC does not match");
     const std::string_view tag(reinterpret_cast<const char*>(type), 4);
     pos += 12 + size_t(length);
 
     if (!sawHeader) {
-      if (tag != "IHDR" || length != 13) return {};
+      if (tag != "IHDR" || length != 13) return refuse(why, "no IHDR header first");
       width = getU32(data);
       height = getU32(data + 4);
       const std::uint8_t depth = data[8], colour = data[9];
-      if (width == 0 || height == 0 || std::uint64_t(width) * height > kMaxPixels) return {};
+      if (width == 0 || height == 0 || std::uint64_t(width) * height > kMaxPixels)
+        return refuse(why, "the size is zero or too large");
       if (depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0)
-        return {};
+        return refuse(why, "not 8-bit RGB or RGBA without interlace");
       channels = colour == 6 ? 4 : 3;
       sawHeader = true;
     } else if (tag == "IDAT") {
@@ -168,15 +176,16 @@ Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& nam
       break;
     } else if (tag == "IHDR" || ((type[0] & 0x20) == 0 && tag != "PLTE")) {
       // A second header, or a critical chunk we do not know: we cannot read it right.
-      return {};
+      return refuse(why, "a critical chunk this reader does not know");
     }
   }
-  if (!sawEnd || packed.empty()) return {};
+  if (!sawEnd || packed.empty()) return refuse(why, "no image data or no IEND");
 
   const size_t stride = size_t(width) * channels;
   std::vector<std::uint8_t> raw;
-  if (!inflateExactly(packed, (stride + 1) * height, raw)) return {};
-  if (!unfilter(raw, height, stride, channels)) return {};
+  if (!inflateExactly(packed, (stride + 1) * height, raw))
+    return refuse(why, "the image data does not inflate to its size");
+  if (!unfilter(raw, height, stride, channels)) return refuse(why, "a bad row filter");
 
   Picture picture(name, int(width), int(height));
   for (size_t y = 0; y < height; ++y) {
@@ -190,6 +199,12 @@ Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& nam
     }
   }
   return picture;
+}
+
+bool writePngFile(const std::filesystem::path& file, const Picture& picture, std::string* why) {
+  const std::optional<std::vector<std::uint8_t>> png = encodePng(picture, why);
+  return png && writeFileDurably(
+                    file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()), why);
 }
 
 }  // namespace wumbly

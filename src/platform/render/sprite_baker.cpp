@@ -94,14 +94,16 @@ void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vect
 
 void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, Picture& out) {
   const std::vector<Tap> cols = taps(out.width, s.width, x0, x1), rows = taps(out.height, s.height, y0, y1);
-  bakeUprightWindow(src, s, cols, rows, 0, 0, out.width, out.height, out.rgba.data(), std::size_t(out.width) * 4);
+  bakeUprightWindow(src, s, cols, rows, 0, 0, out.width, out.height, out.rgba.data(),
+                    std::size_t(out.width) * 4);
 }
 
 // The first and one past the last tap that reads a source index in [lo, hi).
 std::pair<int, int> tapsReading(const std::vector<Tap>& t, int lo, int hi) {
   int first = int(t.size()), last = 0;
   for (int k = 0; k < int(t.size()); ++k)
-    if ((t[std::size_t(k)].i >= lo && t[std::size_t(k)].i < hi) || (t[std::size_t(k)].j >= lo && t[std::size_t(k)].j < hi)) {
+    if ((t[std::size_t(k)].i >= lo && t[std::size_t(k)].i < hi) ||
+        (t[std::size_t(k)].j >= lo && t[std::size_t(k)].j < hi)) {
       first = std::min(first, k);
       last = k + 1;
     }
@@ -192,13 +194,14 @@ bool isOpaque(const Picture& p) {
   return !p.rgba.empty();
 }
 
-bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw, int ch, std::uint8_t* pixels,
-                std::size_t pitch, int outW, int outH, int rect[4]) {
+bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw, int ch,
+                std::uint8_t* pixels, std::size_t pitch, int outW, int outH, int rect[4]) {
   if (src.width <= 0 || s.srcW <= 0 || s.srcH <= 0 || s.width <= 0 || s.height <= 0) return false;
   const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
   const auto [x0, y0, x1, y1, ratio] = sourcePart(&src, s);
   if (!upright || ratio > 2.f) return false;
-  if (outW != std::max(1, int(std::ceil(s.width - 1e-3f))) || outH != std::max(1, int(std::ceil(s.height - 1e-3f))))
+  if (outW != std::max(1, int(std::ceil(s.width - 1e-3f))) ||
+      outH != std::max(1, int(std::ceil(s.height - 1e-3f))))
     return false;
   const std::vector<Tap> cols = taps(outW, s.width, x0, x1), rows = taps(outH, s.height, y0, y1);
   const auto [px0, px1] = tapsReading(cols, cx, cx + cw);

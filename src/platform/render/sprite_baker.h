@@ -30,8 +30,8 @@ Picture bakeQuad(const Picture* source, const BakeRequest& req);
 // again, exactly as a new bake would make them, and `rect` gets them (x, y,
 // w, h). False when this bake cannot be redone in part (turned, mirrored,
 // shrunk a lot): bake it anew.
-bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, int cw, int ch, std::uint8_t* pixels,
-                std::size_t pitch, int outW, int outH, int rect[4]);
+bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, int cw, int ch,
+                std::uint8_t* pixels, std::size_t pitch, int outW, int outH, int rect[4]);
 // True when every pixel is fully opaque (it can be copied without blending).
 bool isOpaque(const Picture& p);
 

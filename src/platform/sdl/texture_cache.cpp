@@ -87,8 +87,9 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
                                                    bool asSurface) {
   const BakedKey key{picture.get(), req};
   auto it = baked_.find(key);
-  if (it != baked_.end() && picture && asSurface && it->second.surface && it->second.picture.lock() == picture &&
-      it->second.version != picture->version && rebakeChanged(*picture, req, it->second))
+  if (it != baked_.end() && picture && asSurface && it->second.surface &&
+      it->second.picture.lock() == picture && it->second.version != picture->version &&
+      rebakeChanged(*picture, req, it->second))
     it->second.version = picture->version;
   if (it != baked_.end() && picture &&
       (it->second.picture.lock() != picture || it->second.version != picture->version)) {
@@ -131,8 +132,9 @@ bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req,
   if (e.version + 1 != picture.version || c.version != picture.version || c.w <= 0 || c.h <= 0) return false;
   if (SDL_LockSurface(e.surface) != 0) return false;
   int part[4];
-  const bool done = rebakePart(picture, req, c.x, c.y, c.w, c.h, static_cast<std::uint8_t*>(e.surface->pixels),
-                               std::size_t(e.surface->pitch), e.w, e.h, part);
+  const bool done =
+      rebakePart(picture, req, c.x, c.y, c.w, c.h, static_cast<std::uint8_t*>(e.surface->pixels),
+                 std::size_t(e.surface->pitch), e.w, e.h, part);
   SDL_UnlockSurface(e.surface);
   if (done) rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
   return done;

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace fs = std::filesystem;
@@ -44,10 +46,6 @@ void syncDirectory(const fs::path& dir) {
 }  // namespace
 
 bool writeFileDurably(const fs::path& file, std::string_view bytes, std::string* why) {
-  auto fail = [&](std::string reason) {
-    if (why) *why = std::move(reason);
-    return false;
-  };
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   // The process id keeps two app instances sharing a data directory from
   // writing into each other's temporary file.
@@ -57,28 +55,28 @@ bool writeFileDurably(const fs::path& file, std::string_view bytes, std::string*
   tmp += ".tmp";
 
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(errnoText("create"));
+  if (fd < 0) return fail(why, errnoText("create"));
   if (!writeAll(fd, bytes)) {
     auto reason = errnoText("write");
     ::close(fd);
     ::unlink(tmp.c_str());
-    return fail(reason);
+    return fail(why, reason);
   }
   if (::fsync(fd) != 0) {
     auto reason = errnoText("sync");
     ::close(fd);
     ::unlink(tmp.c_str());
-    return fail(reason);
+    return fail(why, reason);
   }
   if (::close(fd) != 0) {
     auto reason = errnoText("close");
     ::unlink(tmp.c_str());
-    return fail(reason);
+    return fail(why, reason);
   }
   if (::rename(tmp.c_str(), file.c_str()) != 0) {
     auto reason = errnoText("rename");
     ::unlink(tmp.c_str());
-    return fail(reason);
+    return fail(why, reason);
   }
   syncDirectory(dir);
   return true;
@@ -93,13 +91,15 @@ bool Device::exists(const fs::path& p) const {
   return fs::exists(resolve(p), ec);
 }
 
-bool Device::createDirectories(const fs::path& p) const {
+bool Device::createDirectories(const fs::path& p, std::string* why) const {
   std::error_code ec;
   const fs::path dir = resolve(p);
   fs::create_directories(dir, ec);
   // create_directories says false for a directory that was already there;
   // callers only care whether it is there now.
-  return fs::is_directory(dir, ec);
+  std::error_code asked;  // never the throwing overloads: a bad path is a false, not a crash
+  if (fs::is_directory(dir, asked)) return true;
+  return fail(why, ec ? ec.message() : "not a directory");
 }
 
 bool Device::writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes, std::string* why) {
@@ -155,10 +155,8 @@ bool Device::move(const fs::path& from, const fs::path& to, std::string* why) co
   std::error_code ec;
   fs::rename(src, dst, ec);
   if (!ec) return true;
-  if (ec != std::errc::cross_device_link || !fs::is_regular_file(src)) {
-    if (why) *why = "rename: " + ec.message();
-    return false;
-  }
+  std::error_code asked;
+  if (ec != std::errc::cross_device_link || !fs::is_regular_file(src, asked)) return fail(why, ec.message());
   // The gallery usually sits on another volume than the app's data, where a
   // rename cannot reach: copy durably, then drop the original.
   constexpr std::size_t kMaxPicture = std::size_t(256) << 20;

@@ -1,6 +1,6 @@
 #pragma once
 // What the games ask of the device: language, addresses, quitting, files,
-// PNG encoding, local time.
+// local time. (PNG files are platform/io/png.h.)
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/render/picture.h"
 
 namespace wumbly {
 
@@ -36,13 +34,17 @@ class Device {
   // keep it under the data directory.
   virtual std::filesystem::path picturesDirectory() const { return dataDirectory() / "gallery"; }
 
-  // Files, relative paths resolve against the data directory.
+  // Files, relative paths resolve against the data directory. Each that can
+  // fail returns false and, when `why` is given, says why in a few words.
   bool exists(const std::filesystem::path& p) const;
-  bool createDirectories(const std::filesystem::path& p) const;
-  // Written durably (writeFileDurably); `why` says what the system refused.
+  // True when the directory is there afterwards, made now or before.
+  bool createDirectories(const std::filesystem::path& p, std::string* why = nullptr) const;
+  // Replaces the file durably (see writeFileDurably).
   bool writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes,
                   std::string* why = nullptr);
-  bool move(const std::filesystem::path& from, const std::filesystem::path& to, std::string* why = nullptr) const;
+  // Renames, or across file systems copies durably and removes the original.
+  bool move(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::string* why = nullptr) const;
   // A regular file of at most `maxBytes`, opened so that a FIFO or a device
   // in its place cannot hang the read; empty optional and `why` otherwise.
   std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p, std::size_t maxBytes,
@@ -66,10 +68,5 @@ bool writeFileDurably(const std::filesystem::path& file, std::string_view bytes,
 // "<name>.<pid>.tmp" in `dir` whose process is gone, for names `ours` accepts
 // (a living process's temporary is its write in progress). Returns how many went.
 int sweepDeadTemporaries(const std::filesystem::path& dir, bool (*ours)(const std::string& name));
-
-// Encodes a picture as a PNG file image (RGBA, 8 bits per channel).
-std::vector<std::uint8_t> encodePng(const Picture& picture);
-// Decodes a PNG written by encodePng or any 8-bit RGB/RGBA non-interlaced PNG; empty on failure.
-Picture decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name = {});
 
 }  // namespace wumbly

@@ -2,12 +2,10 @@
 // script whose points come from a dump of the same run's start.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
@@ -15,11 +13,9 @@ namespace {
 using testing::GameSceneFixture;
 
 TEST(CloudBinaryTest, ACloudCarriedFromWhereTheDumpShowsItToItsPipeIsDelivered) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  const std::string run = "--size 1280x720 --seed 9 --scene Game10_Cloud ";
-  ASSERT_EQ(testing::runApp(d, run + "--seconds 1 --dump 1:'" + (d / "start.json").string() + "'"), 0);
-  const nlohmann::json start = testing::readJson(d / "start.json");
+  testing::ProgramRun run("--size 1280x720 --seed 9 --scene Game10_Cloud");
+  const nlohmann::json start = run.dumpAt(1);
+  ASSERT_FALSE(start.is_discarded());
   // The first cloud wholly on screen, and the pipe showing its picture.
   std::string picture;
   Vec2 from, to;
@@ -39,18 +35,9 @@ TEST(CloudBinaryTest, ACloudCarriedFromWhereTheDumpShowsItToItsPipeIsDelivered) 
   std::ostringstream script;
   script << "1 down 2 " << from.x << " " << from.y << "\n1.2 move 2 " << to.x << " " << to.y << "\n1.4 up 2 "
          << to.x << " " << to.y << "\n";
-  std::ofstream(d / "play.txt") << script.str();
-  ASSERT_EQ(testing::runApp(d, run + "--seconds 2 --script '" + (d / "play.txt").string() + "' --trace '" +
-                                   (d / "trace.jsonl").string() + "'"),
-            0);
-  int touch = 0, right = 0;
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl")) {
-    if (ev.at("event") != "sound") continue;
-    touch += ev.at("clip") == "sfx/touch";
-    right += ev.at("clip") == "sfx/right";
-  }
-  EXPECT_EQ(touch, 1);
-  EXPECT_EQ(right, 1);
+  const testing::Trace trace = run.play(script.str(), 2);
+  EXPECT_EQ(trace.count("sfx/touch"), 1);
+  EXPECT_EQ(trace.count("sfx/right"), 1);
 }
 
 }  // namespace

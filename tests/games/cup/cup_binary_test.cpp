@@ -6,21 +6,19 @@
 // three right ones, which have to reach the win layer.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string>
 
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
 
 using testing::GameSceneFixture;
 
-const std::string kCup = "--size 1280x720 --seed 5 --scene Game11_Cup ";
+const std::string kCup = "--size 1280x720 --seed 5 --scene Game11_Cup";
 const std::string kCups = "Canvas/Table/cups[";
 
 bool activeIn(const nlohmann::json& dump, const std::string& path) {
@@ -41,21 +39,19 @@ struct Unlock {
   Vec2 ballCup, otherCup;
 };
 
-Unlock nextUnlock(const std::filesystem::path& dir, const std::string& script, double from) {
-  std::ofstream(dir / "play.txt") << script;
-  std::ostringstream args;
-  args << kCup << "--seconds " << from + 17 << " --script '" << (dir / "play.txt").string() << "'";
+Unlock nextUnlock(testing::ProgramRun& run, const std::string& script, double from) {
   std::vector<double> times;
+  std::ostringstream dumps;
   // An easy turn unlocks 10.5 s after it begins, which is at most 4 s after a guess.
   for (double t = from + 9; t < from + 17; t += 0.25) {
     times.push_back(t);
-    args << " --dump " << std::fixed << std::setprecision(2) << t << ":'"
-         << (dir / ("d" + std::to_string(times.size()) + ".json")).string() << "'";
+    dumps << " --dump " << std::fixed << std::setprecision(2) << t << ":'"
+          << (run / ("d" + std::to_string(times.size()) + ".json")).string() << "'";
   }
-  if (testing::runApp(dir, args.str()) != 0) return {};
+  if (run.play(script, from + 17, dumps.str()).events.empty()) return {};
   bool shown = false;
   for (std::size_t k = 0; k < times.size(); ++k) {
-    const nlohmann::json dump = testing::readJson(dir / ("d" + std::to_string(k + 1) + ".json"));
+    const nlohmann::json dump = testing::readJson(run / ("d" + std::to_string(k + 1) + ".json"));
     if (activeIn(dump, "Canvas/dontTouch")) {
       shown = true;
       continue;
@@ -74,43 +70,24 @@ Unlock nextUnlock(const std::filesystem::path& dir, const std::string& script, d
 }
 
 TEST(CupBinaryTest, AWrongGuessThenThreeRightOnesFoundInDumpsReachTheWinLayer) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
+  testing::ProgramRun run(kCup);
   std::ostringstream script;
   double last = 0;
   for (int guess = 0; guess < 4; ++guess) {
     SCOPED_TRACE("guess " + std::to_string(guess));
-    const Unlock u = nextUnlock(d, script.str(), last);
+    const Unlock u = nextUnlock(run, script.str(), last);
     ASSERT_GE(u.at, 0) << "no turn became pressable";
     const Vec2 p = guess == 0 ? u.otherCup : u.ballCup;
     last = u.at + 0.1;
     script << last << " tap " << p.x << " " << p.y
            << (guess == 0 ? "  # the wrong cup\n" : "  # the ball's cup\n");
   }
-  std::ofstream(d / "play.txt") << script.str();
-  const auto trace = d / "trace.jsonl";
-  ASSERT_EQ(testing::runApp(d, kCup + "--seconds " + std::to_string(last + 3) + " --script '" +
-                                   (d / "play.txt").string() + "' --trace '" + trace.string() + "'"),
-            0);
-  int right = 0, wrong = 0, win = 0;
-  double lastRight = -1, opened = -1;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace)) {
-    if (ev.at("event") != "sound") continue;
-    const std::string clip = ev.at("clip");
-    if (clip == "sfx/right") {
-      ++right;
-      lastRight = ev.at("t");
-    }
-    wrong += clip == "sfx/wrong";
-    if (clip == "sfx/win") {
-      ++win;
-      opened = ev.at("t");
-    }
-  }
-  EXPECT_EQ(wrong, 1);
-  EXPECT_EQ(right, 3);
-  ASSERT_EQ(win, 1) << "the win layer opened and played its sound";
-  EXPECT_NEAR(opened - lastRight, 1.5, 0.02);
+  const testing::Trace trace = run.play(script.str(), last + 3);
+  const std::vector<double> right = trace.heard("sfx/right"), win = trace.heard("sfx/win");
+  EXPECT_EQ(trace.count("sfx/wrong"), 1);
+  ASSERT_EQ(right.size(), 3u);
+  ASSERT_EQ(win.size(), 1u) << "the win layer opened and played its sound";
+  EXPECT_NEAR(win[0] - right.back(), 1.5, 0.02);
 }
 
 }  // namespace

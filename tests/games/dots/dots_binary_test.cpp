@@ -4,27 +4,22 @@
 // store the next level.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
 
 using testing::GameSceneFixture;
 
-const std::string kDots = "--size 1280x720 --scene Game12_Dots ";
-
 TEST(DotsBinaryTest, OneDragThroughTheDumpedDotsCompletesThePicture) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  ASSERT_EQ(testing::runApp(d, kDots + "--seconds 0.3 --dump 0.3:'" + (d / "board.json").string() + "'"), 0);
+  testing::ProgramRun run("--size 1280x720 --scene Game12_Dots");
+  const nlohmann::json board = run.dumpAt(0.3);
+  ASSERT_FALSE(board.is_discarded());
   std::vector<Vec2> dots;
-  for (const nlohmann::json& o :
-       GameSceneFixture::activeUnder(testing::readJson(d / "board.json"), "Canvas/board/"))
+  for (const nlohmann::json& o : GameSceneFixture::activeUnder(board, "Canvas/board/"))
     if (o.at("name").get<std::string>().rfind("Dot", 0) == 0) dots.push_back(GameSceneFixture::centre(o));
   ASSERT_GE(dots.size(), 6u);
 
@@ -38,23 +33,13 @@ TEST(DotsBinaryTest, OneDragThroughTheDumpedDotsCompletesThePicture) {
       script << t << " move 0 " << p.x << " " << p.y << "\n";
     }
   script << t + 0.05 << " up 0 " << dots.back().x << " " << dots.back().y << "\n";
-  std::ofstream(d / "play.txt") << script.str();
-  const auto trace = d / "trace.jsonl";
-  ASSERT_EQ(testing::runApp(d, kDots + "--seconds " + std::to_string(t + 4.5) + " --script '" +
-                                   (d / "play.txt").string() + "' --trace '" + trace.string() + "'"),
-            0);
-
-  int numbers = 0, complete = 0, stored = 0;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace)) {
-    if (ev.at("event") == "sound") {
-      numbers += ev.at("clip").get<std::string>().rfind("numeros/1/translate_tts.", 0) == 0;
-      complete += ev.at("clip") == "sfx/complete";
-    }
-    if (ev.at("event") == "setting" && ev.at("key") == "GAME12_DOTS") stored = ev.at("value");
-  }
+  const testing::Trace trace = run.play(script.str(), t + 4.5);
+  int numbers = 0;
+  for (const nlohmann::json& ev : trace.of("sound"))
+    numbers += ev.at("clip").get<std::string>().rfind("numeros/1/translate_tts.", 0) == 0;
   EXPECT_EQ(numbers, int(dots.size()));
-  EXPECT_EQ(complete, 1);
-  EXPECT_EQ(stored, 2) << "the next picture loaded 4 s later and was stored";
+  EXPECT_EQ(trace.count("sfx/complete"), 1);
+  EXPECT_EQ(trace.stored("GAME12_DOTS"), 2) << "the next picture loaded 4 s later and was stored";
 }
 
 }  // namespace

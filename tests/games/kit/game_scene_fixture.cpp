@@ -68,14 +68,15 @@ Vec2 GameSceneFixture::centre(const nlohmann::json& object) {
 }
 
 std::string GameSceneFixture::play(const std::string& script, double thenSeconds) {
-  ParsedScript parsed = parseScript(script);
-  if (!parsed.ok()) return parsed.error;
-  ScriptPlayer player(std::move(parsed.events));
+  std::string bad;
+  std::optional<std::vector<ScriptEvent>> events = parseScript(script, &bad);
+  if (!events) return bad;
+  ScriptPlayer player(std::move(*events));
   KeyInput keys(engine());
   const double from = rt.time();
   const double until = player.endTime() + thenSeconds;
   while (rt.time() - from < until - 1e-9) {
-    if (std::string why = player.applyDue(engine(), keys, rt.time() - from); !why.empty()) return why;
+    if (std::string why; !player.applyDue(engine(), keys, rt.time() - from, &why)) return why;
     keys.applyAxes();
     rt.step();
   }

@@ -3,27 +3,21 @@
 // three right ones, run with the same seed, has to complete the board.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
 
 using testing::GameSceneFixture;
 
-const std::string kMatching = "--size 1280x720 --seed 4 --scene Game9_Relacionar ";
-
 TEST(MatchingBinaryTest, LinesBetweenTheDumpedPairsCompleteTheBoard) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  ASSERT_EQ(testing::runApp(d, kMatching + "--seconds 0.3 --dump 0.3:'" + (d / "board.json").string() + "'"),
-            0);
-  const nlohmann::json board = testing::readJson(d / "board.json");
+  testing::ProgramRun run("--size 1280x720 --seed 4 --scene Game9_Relacionar");
+  const nlohmann::json board = run.dumpAt(0.3);
+  ASSERT_FALSE(board.is_discarded());
   std::map<std::string, Vec2> left, right;
   for (const nlohmann::json& o : GameSceneFixture::activeUnder(board, "Canvas/_zona_left/"))
     left[o.at("name")] = GameSceneFixture::centre(o);
@@ -45,22 +39,11 @@ TEST(MatchingBinaryTest, LinesBetweenTheDumpedPairsCompleteTheBoard) {
   };
   line(left["1"], right["2"]);  // wrong
   for (const char* pair : {"1", "2", "3"}) line(left[pair], right[pair]);
-  std::ofstream(d / "play.txt") << script.str();
-  const auto trace = d / "trace.jsonl";
-  ASSERT_EQ(testing::runApp(d, kMatching + "--seconds " + std::to_string(t + 1) + " --script '" +
-                                   (d / "play.txt").string() + "' --trace '" + trace.string() + "'"),
-            0);
-
-  std::map<std::string, int> heard;
-  int stored = -1;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace)) {
-    if (ev.at("event") == "sound") ++heard[ev.at("clip")];
-    if (ev.at("event") == "setting" && ev.at("key") == "GAME9_RELACIONAR") stored = ev.at("value");
-  }
-  EXPECT_EQ(heard["sfx/wrong"], 1);
-  EXPECT_EQ(heard["sfx/right"], 3);
-  EXPECT_EQ(heard["sfx/complete"], 1);
-  EXPECT_EQ(stored, 2) << "a first visit plays row 1 and stores row 2";
+  const testing::Trace trace = run.play(script.str(), t + 1);
+  EXPECT_EQ(trace.count("sfx/wrong"), 1);
+  EXPECT_EQ(trace.count("sfx/right"), 3);
+  EXPECT_EQ(trace.count("sfx/complete"), 1);
+  EXPECT_EQ(trace.stored("GAME9_RELACIONAR"), 2) << "a first visit plays row 1 and stores row 2";
 }
 
 }  // namespace

@@ -7,33 +7,22 @@
 
 #include "games/kit/app_run.h"
 #include "games/maze/maze_test_scene.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
 
 TEST(MazeBinaryTest, TheMenuSlotsOpenBothScenesAndEscapeLeaves) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  std::ofstream(d / "menu.txt")
-      << "0.5 tap @Canvas/Slot3\n1.5 key Escape\n2.5 tap @Canvas/Slot7\n3.5 key Escape\n";
-  const auto trace = d / "trace.jsonl";
-  ASSERT_EQ(testing::runApp(d, "--scene MainMenu --seconds 4 --script '" + (d / "menu.txt").string() +
-                                   "' --trace '" + trace.string() + "'"),
-            0);
-  std::vector<std::string> scenes;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace))
-    if (ev.at("event") == "scene") scenes.push_back(ev.at("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Game3_MazeTouch", "MainMenu", "Game7_MazeAccel",
-                                              "MainMenu"}));
+  testing::ProgramRun run("--scene MainMenu");
+  const testing::Trace trace =
+      run.play("0.5 tap @Canvas/Slot3\n1.5 key Escape\n2.5 tap @Canvas/Slot7\n3.5 key Escape\n", 4);
+  EXPECT_EQ(trace.scenes(), (std::vector<std::string>{"MainMenu", "Game3_MazeTouch", "MainMenu",
+                                                      "Game7_MazeAccel", "MainMenu"}));
 }
 
 TEST(MazeBinaryTest, DraggingAlongTheDumpedWayOutWins) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  const std::string maze = "--size 1280x720 --seed 21 --scene Game3_MazeTouch ";
-  ASSERT_EQ(testing::runApp(d, maze + "--seconds 0.5 --dump 0.5:'" + (d / "board.json").string() + "'"), 0);
-  const nlohmann::json board = testing::readJson(d / "board.json");
+  testing::ProgramRun run("--size 1280x720 --seed 21 --scene Game3_MazeTouch");
+  const nlohmann::json board = run.dumpAt(0.5);
+  ASSERT_FALSE(board.is_discarded());
   const testing::DumpedMaze m = testing::readMaze(board);
   const std::vector<testing::Cell> way = m.route(m.entrance, m.exit);
   ASSERT_FALSE(way.empty());
@@ -49,24 +38,11 @@ TEST(MazeBinaryTest, DraggingAlongTheDumpedWayOutWins) {
       script << t << " move 0 " << p.x << " " << p.y << "\n";
     }
   script << t + 0.3 << " up 0 " << m.centre(m.exit).x << " " << m.centre(m.exit).y << "\n";
-  std::ofstream(d / "play.txt") << script.str();
-  const auto trace = d / "trace.jsonl";
-  ASSERT_EQ(testing::runApp(d, maze + "--seconds " + std::to_string(t + 3) + " --script '" +
-                                   (d / "play.txt").string() + "' --trace '" + trace.string() + "'"),
-            0);
-  double complete = -1, win = -1;
-  int completes = 0;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace)) {
-    if (ev.at("event") != "sound") continue;
-    if (ev.at("clip") == "sfx/complete") {
-      complete = ev.at("t");
-      ++completes;
-    }
-    if (ev.at("clip") == "sfx/win") win = ev.at("t");
-  }
-  EXPECT_EQ(completes, 1);
-  ASSERT_GT(complete, 0);
-  EXPECT_NEAR(win - complete, 1.5, 0.021) << "the win layer 1.5 s after the exit";
+  const testing::Trace trace = run.play(script.str(), t + 3);
+  const std::vector<double> complete = trace.heard("sfx/complete"), win = trace.heard("sfx/win");
+  ASSERT_EQ(complete.size(), 1u);
+  ASSERT_EQ(win.size(), 1u);
+  EXPECT_NEAR(win[0] - complete[0], 1.5, 0.021) << "the win layer 1.5 s after the exit";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <queue>
-#include <stdexcept>
 
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
@@ -143,8 +142,8 @@ TEST(MazeGenerator, CellsAreNamedAndPlacedAroundTheMazeCentre) {
   const MazeCellEdge* east = c->GetEdge(MazeDirection::East);
   EXPECT_EQ(east->object().localPosition(), (Vec3{0, 0, 0}));
   EXPECT_EQ(east->object().localRotation(), 90);
-  EXPECT_THROW(maze.GetCell({12, 0}), std::out_of_range);
-  EXPECT_THROW(maze.GetCell({0, -1}), std::out_of_range);
+  EXPECT_EQ(maze.GetCell({12, 0}), nullptr);
+  EXPECT_EQ(maze.GetCell({0, -1}), nullptr);
   EXPECT_TRUE(maze.ContainsCoordinates({11, 4}));
   EXPECT_FALSE(maze.ContainsCoordinates({11, 5}));
 }
@@ -170,7 +169,7 @@ TEST(MazeGenerator, RandomUninitializedDirectionPicksEvenlyAmongOpenSlots) {
   int north = 0;
   const int draws = 4000;
   for (int i = 0; i < draws; ++i) {
-    const MazeDirection d = cell.RandomUninitializedDirection();
+    const MazeDirection d = cell.RandomUninitializedDirection().value_or(MazeDirection::East);
     ASSERT_TRUE(d == MazeDirection::North || d == MazeDirection::South);
     north += d == MazeDirection::North;
   }
@@ -179,12 +178,7 @@ TEST(MazeGenerator, RandomUninitializedDirectionPicksEvenlyAmongOpenSlots) {
   cell.SetEdge(MazeDirection::North, &east);
   cell.SetEdge(MazeDirection::South, &west);
   EXPECT_TRUE(cell.IsFullyInitialized());
-  try {
-    cell.RandomUninitializedDirection();
-    FAIL() << "no error";
-  } catch (const std::logic_error& err) {
-    EXPECT_STREQ(err.what(), "MazeCell has no uninitialized directions left.");
-  }
+  EXPECT_FALSE(cell.RandomUninitializedDirection());
 }
 
 TEST(MazeDirections, TablesAgree) {

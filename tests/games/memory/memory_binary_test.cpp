@@ -10,23 +10,18 @@
 
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
-#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
 
 using testing::GameSceneFixture;
 
-const std::string kMemory = "--size 1280x720 --seed 11 --scene Game2_Memory ";
-
 TEST(MemoryBinaryTest, TapsAtTheDumpedLidsWinTheEasyBoard) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  ASSERT_EQ(testing::runApp(d, kMemory + "--seconds 0.5 --dump 0.5:'" + (d / "board.json").string() + "'"),
-            0);
+  testing::ProgramRun run("--size 1280x720 --seed 11 --scene Game2_Memory");
+  const nlohmann::json board = run.dumpAt(0.5);
+  ASSERT_FALSE(board.is_discarded());
 
   // Each card: its lid's place, and the picture under the same card.
-  const nlohmann::json board = testing::readJson(d / "board.json");
   std::map<std::string, std::vector<Vec2>> pairs;
   for (const nlohmann::json& lid : GameSceneFixture::activeUnder(board, "Canvas/board/")) {
     const std::string path = lid.at("path");
@@ -48,20 +43,9 @@ TEST(MemoryBinaryTest, TapsAtTheDumpedLidsWinTheEasyBoard) {
     }
     t += 1;
   }
-  std::ofstream(d / "play.txt") << script.str();
-  const auto trace = d / "trace.jsonl";
-  ASSERT_EQ(testing::runApp(d, kMemory + "--seconds " + std::to_string(t + 1.5) + " --script '" +
-                                   (d / "play.txt").string() + "' --trace '" + trace.string() + "'"),
-            0);
-
-  int right = 0, win = 0;
-  for (const nlohmann::json& ev : testing::readJsonLines(trace)) {
-    if (ev.at("event") != "sound") continue;
-    right += ev.at("clip") == "sfx/right";
-    win += ev.at("clip") == "sfx/win";
-  }
-  EXPECT_EQ(right, 4);
-  EXPECT_EQ(win, 1) << "the win layer opened and played its sound";
+  const testing::Trace trace = run.play(script.str(), t + 1.5);
+  EXPECT_EQ(trace.count("sfx/right"), 4);
+  EXPECT_EQ(trace.count("sfx/win"), 1) << "the win layer opened and played its sound";
 }
 
 }  // namespace

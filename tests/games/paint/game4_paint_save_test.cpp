@@ -127,8 +127,9 @@ TEST_F(Game4PaintSaveTest, AGalleryThatCannotBeWrittenEndsTheSaveWithAShortError
   EXPECT_EQ(label(), "Not saved");
   bool reason = false;
   for (auto& h : scene.fx.happened)
-    reason = reason || (h.kind == "log" && h.text.rfind("Not saved: cannot move it to /proc/", 0) == 0 &&
-                        h.text.find(" (create: ") != std::string::npos);  // across volumes: the copy is refused
+    reason =
+        reason || (h.kind == "log" && h.text.rfind("Not saved: cannot move it to /proc/", 0) == 0 &&
+                   h.text.find(" (create: ") != std::string::npos);  // across volumes: the copy is refused
   EXPECT_TRUE(reason);
   EXPECT_FALSE(scene.game().IS_SAVING_PHOTO);
   EXPECT_EQ(scans(), 0);

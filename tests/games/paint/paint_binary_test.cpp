@@ -5,10 +5,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "games/kit/app_run.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/paint/paint_pictures.h"
+#include "platform/io/png.h"
 #include "platform/scratch_dir.h"
 #include "platform/services/device.h"
 
@@ -17,16 +19,15 @@ namespace {
 
 Picture readPng(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return decodePng({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  return decodePng({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()})
+      .value_or(Picture());
 }
 
 TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {
-  testing::ScratchDir dir;
-  const auto d = dir.path();
-  ASSERT_EQ(testing::runApp(d, "--size 1280x720 --scene Game4_Paint --seconds 0.2 --dump 0.2:'" +
-                                   (d / "scene.json").string() + "'"),
-            0);
-  const nlohmann::json scene = testing::readJson(d / "scene.json");
+  testing::ProgramRun run("--size 1280x720 --scene Game4_Paint");
+  const auto d = run.dir();
+  const nlohmann::json scene = run.dumpAt(0.2);
+  ASSERT_FALSE(scene.is_discarded());
   const auto* page = testing::GameSceneFixture::object(scene, "PaintCanvas");
   ASSERT_NE(page, nullptr);
   const auto& r = page->at("rect");
@@ -34,14 +35,13 @@ TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {
   const float x = r[0].get<float>() + circle.x / 1920.f * r[2].get<float>();
   const float y = r[1].get<float>() + circle.y / 1080.f * r[3].get<float>();
 
-  std::ofstream(d / "play.txt") << "0.2 tap @Canvas/PaintToolbar/btnFill\n"
-                                << "0.4 tap " << x << " " << y << "\n"
-                                << "0.6 tap @Canvas/PaintToolbar/btnSave\n";
-  ASSERT_EQ(testing::runApp(d, "--size 1280x720 --scene Game4_Paint --script '" + (d / "play.txt").string() +
-                                   "' --screenshot 0.1:'" + (d / "before.png").string() +
-                                   "' --screenshot 0.55:'" + (d / "after.png").string() + "' --trace '" +
-                                   (d / "trace.jsonl").string() + "' --seconds 1"),
-            0);
+  std::ostringstream script;
+  script << "0.2 tap @Canvas/PaintToolbar/btnFill\n"
+         << "0.4 tap " << x << " " << y << "\n"
+         << "0.6 tap @Canvas/PaintToolbar/btnSave\n";
+  const testing::Trace trace = run.play(script.str(), 1,
+                                        "--screenshot 0.1:'" + (d / "before.png").string() +
+                                            "' --screenshot 0.55:'" + (d / "after.png").string() + "'");
   const Picture before = readPng(d / "before.png"), after = readPng(d / "after.png");
   ASSERT_EQ(after.width, 1280);
   const std::uint8_t* was = before.pixel(int(x), int(y));
@@ -51,8 +51,7 @@ TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {
   EXPECT_EQ(now[1], 57);
 
   std::string saved;
-  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
-    if (ev.at("event") == "file") saved = ev.at("path");
+  for (const nlohmann::json& ev : trace.of("file")) saved = ev.at("path");
   ASSERT_EQ(std::filesystem::path(saved).parent_path(), d / "gallery");
   const Picture png = readPng(saved);
   ASSERT_EQ(png.width, 1920);
@@ -79,7 +78,8 @@ TEST(PaintBinaryTest, AFileSizeLimitFailsTheSaveWithItsReasonInsteadOfKillingThe
   for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
     if (ev.at("event") == "log") {
       const std::string text = ev.at("text");
-      told = told || (text.rfind("Not saved: cannot write ", 0) == 0 && text.find("File too large") != std::string::npos);
+      told = told || (text.rfind("Not saved: cannot write ", 0) == 0 &&
+                      text.find("File too large") != std::string::npos);
     }
   EXPECT_TRUE(told);
   for (const auto& f : std::filesystem::recursive_directory_iterator(d))

@@ -79,7 +79,8 @@ TEST(PaintKeepingTest, ADamagedKeptPaintingStartsItsPageBlankAndTheGameGoesOn) {
   PaintTestScene scene({1920, 1080, 1}, data.path());
   scene.start();
   EXPECT_TRUE(scene.canvas().surface().blank());
-  EXPECT_TRUE(scene.fx.logged("Kept painting damaged: paintings/paint_page_shapes.png; the page starts blank"));
+  EXPECT_TRUE(
+      scene.fx.logged("Kept painting damaged: paintings/paint_page_shapes.png; the page starts blank"));
   scene.tapPath("Canvas/PaintToolbar/btnNextPage");
   EXPECT_TRUE(scene.canvas().surface().blank());
   stroke(scene, {300, 300}, {900, 300});
@@ -184,7 +185,8 @@ TEST_F(PaintControlsTest, ASecondSaveIsTakenWhileTheFirstSaysOk) {
   scene.tapPath("Canvas/PaintToolbar/btnSave");
   rt.step();
   int files = 0;
-  for (auto& f : std::filesystem::directory_iterator(scene.device->picturesDirectory())) files += f.is_regular_file();
+  for (auto& f : std::filesystem::directory_iterator(scene.device->picturesDirectory()))
+    files += f.is_regular_file();
   EXPECT_EQ(files, 2);
 }
 

@@ -8,6 +8,7 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
+#include "platform/io/png.h"
 #include "platform/render/camera.h"
 
 namespace wumbly {
@@ -170,7 +171,7 @@ TEST_F(PaintPlayTest, SavingWritesThePaintingAsAPngIntoTheGallery) {
   ASSERT_EQ(files.size(), 1u);
   std::ifstream in(files[0], std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const Picture saved = decodePng(bytes);
+  const Picture saved = decodePng(bytes).value_or(Picture());
   ASSERT_EQ(saved.width, 1920);
   ASSERT_EQ(saved.height, 1080);
   EXPECT_EQ(saved.rgba, scene.canvas().screenshot(0)->rgba);

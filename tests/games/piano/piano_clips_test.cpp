@@ -53,9 +53,10 @@ TEST(PianoClipsTest, EveryClipThePianoPlaysIsThereAndClean) {
     expectClean(c, name);
 #ifdef WUMBLY_NOTES_BAKED
     // This build baked them: what plays is the soundfont's, not the stand-in.
-    const WavResult baked = readWavFile(assets.resourceDir() / (name + ".wav"), name);
-    ASSERT_TRUE(baked.clip) << name << ": " << baked.error;
-    EXPECT_EQ(c->samples, baked.clip->samples) << name;
+    std::string why;
+    const std::optional<ClipData> baked = readWavFile(assets.resourceDir() / (name + ".wav"), name, &why);
+    ASSERT_TRUE(baked) << name << ": " << why;
+    EXPECT_EQ(c->samples, baked->samples) << name;
 #endif
   }
   for (std::size_t k = 0; k < pianoKeys().size(); ++k)

@@ -52,8 +52,10 @@ TEST_F(HeadlessDeviceTest, AddressesClipboardAndQuitAreRecordedAndTraced) {
 TEST_F(HeadlessDeviceTest, FilesResolveAgainstTheDataDirectory) {
   const std::vector<std::uint8_t> bytes = {0, 1, 2, 0xff};
   EXPECT_FALSE(device.exists("screenshots"));
-  // Writing into a directory that is not there fails quietly.
-  EXPECT_FALSE(device.writeBytes("screenshots/picture_a.png", bytes));
+  // Writing into a directory that is not there fails, with the system's reason.
+  std::string why;
+  EXPECT_FALSE(device.writeBytes("screenshots/picture_a.png", bytes, &why));
+  EXPECT_EQ(why, "create: No such file or directory");
   EXPECT_TRUE(events.empty());
 
   EXPECT_TRUE(device.createDirectories("screenshots"));
@@ -71,9 +73,13 @@ TEST_F(HeadlessDeviceTest, FilesResolveAgainstTheDataDirectory) {
   EXPECT_TRUE(device.move("screenshots/picture_a.png", gallery / "picture_b.png"));
   EXPECT_FALSE(device.exists("screenshots/picture_a.png"));
   EXPECT_TRUE(device.exists(gallery / "picture_b.png"));
-  EXPECT_FALSE(device.move("screenshots/missing.png", gallery / "picture_c.png"));
+  why.clear();
+  EXPECT_FALSE(device.move("screenshots/missing.png", gallery / "picture_c.png", &why));
+  EXPECT_EQ(why, "No such file or directory");
   // A file in the way of a directory: false, not an exception.
-  EXPECT_FALSE(device.createDirectories(gallery / "picture_b.png" / "sub"));
+  why.clear();
+  EXPECT_FALSE(device.createDirectories(gallery / "picture_b.png" / "sub", &why));
+  EXPECT_EQ(why, "Not a directory");
 }
 
 TEST(DeviceTimeTest, FormatsLocalTime) {

@@ -1,10 +1,10 @@
+#include "platform/io/png.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdlib>
 #include <random>
-
-#include "platform/services/device.h"
 
 namespace wumbly {
 namespace {
@@ -91,7 +91,7 @@ std::vector<std::uint8_t> filteredRows(const Picture& picture, int channels) {
 TEST(PngTest, EncodedPicturesDecodeToTheSamePixels) {
   for (auto [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
     const Picture original = sample(w, h);
-    const Picture back = decodePng(encodePng(original), "back");
+    const Picture back = decodePng(encodePng(original).value(), "back").value();
     EXPECT_EQ(back.name, "back");
     EXPECT_EQ(back.width, w);
     EXPECT_EQ(back.height, h);
@@ -100,10 +100,12 @@ TEST(PngTest, EncodedPicturesDecodeToTheSamePixels) {
 }
 
 TEST(PngTest, EncodingAnEmptyPictureGivesNoFile) {
-  EXPECT_TRUE(encodePng(Picture()).empty());
+  std::string why;
+  EXPECT_FALSE(encodePng(Picture(), &why));
+  EXPECT_EQ(why, "the picture has no pixels");
   Picture inconsistent("x", 4, 4);
   inconsistent.rgba.resize(10);
-  EXPECT_TRUE(encodePng(inconsistent).empty());
+  EXPECT_FALSE(encodePng(inconsistent));
 }
 
 TEST(PngTest, DecodesEveryFilterTypeInRgbAndRgba) {
@@ -118,15 +120,15 @@ TEST(PngTest, DecodesEveryFilterTypeInRgbAndRgba) {
     Picture expected = picture;
     if (channels == 3)
       for (size_t i = 3; i < expected.rgba.size(); i += 4) expected.rgba[i] = 255;
-    EXPECT_EQ(decodePng(png.bytes()).rgba, expected.rgba) << channels << " channels";
+    EXPECT_EQ(decodePng(png.bytes()).value_or(Picture()).rgba, expected.rgba) << channels << " channels";
   }
 }
 
-TEST(PngTest, BadInputGivesAnEmptyPicture) {
-  const std::vector<std::uint8_t> good = encodePng(sample(5, 4));
+TEST(PngTest, BadInputIsRefusedWithAReason) {
+  const std::vector<std::uint8_t> good = encodePng(sample(5, 4)).value();
   auto rejected = [](const std::vector<std::uint8_t>& bytes) {
-    const Picture p = decodePng(bytes);
-    return p.width == 0 && p.height == 0 && p.rgba.empty();
+    std::string why;
+    return !decodePng(bytes, "x", &why) && !why.empty();
   };
   // Every possible truncation, including one that ends right before IEND.
   for (size_t n = 0; n < good.size(); ++n)

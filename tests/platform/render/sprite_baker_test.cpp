@@ -1,10 +1,10 @@
 // A canvas painted into in place is baked again only where it changed, and
 // the result is the same, pixel for pixel, as baking it anew.
+#include "platform/render/sprite_baker.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include "platform/render/sprite_baker.h"
 
 namespace wumbly {
 namespace {

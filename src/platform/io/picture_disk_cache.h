@@ -1,0 +1,51 @@
+#pragma once
+// Pictures drawn by code, kept on disk so that the next run (or the next
+// visit to a game, once its pictures were let go) reads them instead of
+// drawing them again. Files are keyed by picture name under a folder named
+// after the program's build, so a new build, whose drawing code may have
+// changed, starts a cache of its own. Each file carries its size and a
+// checksum of its pixels; a file that does not read back whole is removed
+// and the picture drawn again.
+//
+// The pixels are stored run-length encoded: pictures drawn by code are mostly
+// flat colour and clear background, so the files are small and reading one
+// is little more than a copy.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/picture.h"
+
+namespace wumbly {
+
+class PictureDiskCache {
+ public:
+  // `dir` is made when missing; `stamp` names this build's folder in it.
+  PictureDiskCache(std::filesystem::path dir, std::string stamp);
+  // Null when the picture is not stored (or its file was damaged: then it is gone).
+  PictureRef load(const std::string& name) const;
+  // Writes the picture's file (atomically: a temporary file renamed into
+  // place); false with `why` when that failed. A failed save costs only the
+  // next run's time.
+  bool save(const Picture& picture, std::string* why = nullptr) const;
+  // Removes the folders of other builds that nobody used for `days` days.
+  void forgetOtherBuilds(int days) const;
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path fileFor(const std::string& name) const;
+
+  // The default place: $WUMBLY_PICTURE_CACHE, else $XDG_CACHE_HOME/wumbly/pictures,
+  // else ~/.cache/wumbly/pictures; empty when none can be found.
+  static std::filesystem::path defaultDirectory();
+  // This program's build: its size and time of writing; empty when unknown.
+  static std::string programStamp();
+
+  // The file format, for tests.
+  static std::vector<std::uint8_t> encode(const Picture& picture);
+  static PictureRef decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
+
+ private:
+  std::filesystem::path root_, folder_;
+};
+
+}  // namespace wumbly

@@ -1,0 +1,130 @@
+// Pictures kept on disk read back exactly, and a damaged file is never
+// shown: it is removed and the picture drawn again.
+#include "platform/io/picture_disk_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/asset_registry.h"
+
+namespace wumbly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Flat runs, a clear background and a noisy patch: every kind of token.
+Picture sample(const std::string& name) {
+  Picture p(name, 37, 23);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      std::uint8_t* px = p.pixel(x, y);
+      if (x < 10) continue;  // clear
+      const bool noisy = x > 25;
+      px[0] = noisy ? std::uint8_t(x * 37 + y * 11) : 200;
+      px[1] = noisy ? std::uint8_t(x * y) : 30;
+      px[2] = 90;
+      px[3] = noisy ? std::uint8_t(255 - x) : 255;
+    }
+  return p;
+}
+
+class PictureDiskCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("wumbly_picture_cache_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(PictureDiskCacheTest, APictureReadsBackPixelForPixelUnderItsName) {
+  PictureDiskCache cache(dir_, "build1");
+  const Picture p = sample("piano/1/5");
+  ASSERT_TRUE(cache.save(p));
+  EXPECT_EQ(cache.fileFor("piano/1/5").parent_path(), dir_ / "build1") << "slashes stay out of the file name";
+  PictureRef back = cache.load("piano/1/5");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "piano/1/5");
+  EXPECT_EQ(back->width, p.width);
+  EXPECT_EQ(back->height, p.height);
+  EXPECT_EQ(back->rgba, p.rgba);
+  EXPECT_FALSE(cache.load("piano/1/6")) << "never stored";
+  EXPECT_FALSE(PictureDiskCache(dir_, "build2").load("piano/1/5")) << "another build keeps its own";
+}
+
+TEST_F(PictureDiskCacheTest, ADamagedFileIsRemovedAndNeverShown) {
+  PictureDiskCache cache(dir_, "b");
+  const std::vector<std::uint8_t> good = PictureDiskCache::encode(sample("x"));
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", {}});
+  cases.push_back(
+      {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + long(good.size() / 2))});
+  auto flipped = good;
+  flipped[flipped.size() - 3] ^= 0x10;
+  cases.push_back({"one pixel's bit flipped", flipped});
+  auto longer = good;
+  longer.push_back(0);
+  cases.push_back({"a byte too many", longer});
+  auto huge = good;
+  huge[11] = 0x7f;  // width over the limit
+  cases.push_back({"an impossible size", huge});
+  for (const Case& c : cases) {
+    const fs::path file = cache.fileFor("x");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
+    EXPECT_FALSE(cache.load("x")) << c.what;
+    EXPECT_FALSE(fs::exists(file)) << c.what << ": removed";
+  }
+}
+
+TEST_F(PictureDiskCacheTest, TheRegistryDrawsAPictureOnceAcrossRunsAndAgainWhenItsFileIsDamaged) {
+  int draws = 0;
+  auto run = [&] {
+    AssetRegistry assets(dir_ / "res", nullptr, nullptr);
+    assets.addPicture({"test/drawn", [&draws] {
+                         ++draws;
+                         return PictureRef(std::make_shared<Picture>(sample("test/drawn")));
+                       }});
+    assets.setDiskCache(std::make_unique<PictureDiskCache>(dir_ / "cache", "b"));
+    PictureRef p = assets.picture("test/drawn");
+    EXPECT_TRUE(p && p->rgba == sample("x").rgba);
+  };
+  run();
+  run();
+  EXPECT_EQ(draws, 1) << "the second run reads the file";
+  std::ofstream(PictureDiskCache(dir_ / "cache", "b").fileFor("test/drawn"), std::ios::binary) << "junk";
+  run();
+  EXPECT_EQ(draws, 2) << "a damaged file is drawn again";
+  run();
+  EXPECT_EQ(draws, 2) << "and stored again";
+}
+
+TEST_F(PictureDiskCacheTest, PicturesNoSceneHoldsAreLetGoAndThoseStillShownAreFoundAgain) {
+  int draws = 0;
+  AssetRegistry assets(dir_, nullptr, nullptr);
+  for (const char* name : {"a", "b"})
+    assets.addPicture({name, [&draws, name] {
+                         ++draws;
+                         return PictureRef(std::make_shared<Picture>(name, 64, 64));
+                       }});
+  PictureRef shown = assets.picture("a");
+  assets.picture("b");
+  assets.releaseUnused();
+  EXPECT_EQ(assets.pictureBytes(), 64u * 64 * 4) << "only what is still shown is counted";
+  EXPECT_EQ(assets.picture("a"), shown) << "the same picture while someone shows it";
+  EXPECT_EQ(draws, 2);
+  assets.picture("b");
+  EXPECT_EQ(draws, 3) << "without a disk cache, a picture let go is drawn again";
+}
+
+}  // namespace
+}  // namespace wumbly

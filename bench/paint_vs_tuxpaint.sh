@@ -32,10 +32,11 @@ measure() {
   drag_loop
   after=$(cpu $pid)
   peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
-  kill $pid; wait $pid 2>/dev/null || true
+  # Tux Paint asks before quitting on a polite signal; neither has anything to save here.
+  kill -9 $pid; wait $pid 2>/dev/null || true
   echo "$name: $(echo "$after - $before" | bc) CPU-s over the 10 s drags, peak RSS $((peak / 1024)) MB"
 }
 data=$(mktemp -d)
 measure wumbly "$BUILD/wumbly" --size 1280x800 --scene Game4_Paint --data-dir "$data"
-measure tuxpaint tuxpaint --windowed --1280x800 --nosound --nolockfile
+measure tuxpaint tuxpaint --windowed --1280x800 --nosound --nolockfile --noprint --savedir "$data/tux"
 rm -rf "$data"

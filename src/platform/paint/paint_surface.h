@@ -113,7 +113,7 @@ class PaintSurface {
   std::vector<int> takeTouchedRegions();
 
   Rgba8 paint(int x, int y) const;
-  bool painted(int x, int y) const { return painted_[index(x, y)] != 0; }
+  bool painted(int x, int y) const { return paintedColour(paint(x, y)); }
   // The paint with the outline over it, brought up to date. The picture is
   // the same object for the surface's life; its version grows when it changes.
   PictureRef picture();
@@ -139,13 +139,12 @@ class PaintSurface {
   void dirty(int x0, int y0, int x1, int y1);
   void touch(int region);
   void relabel();
-  void recount(int x0, int y0, int x1, int y1);
+  void recount();
 
   int width_, height_;
   int tilesX_, tilesY_;
   Rgba8 paper_;
   std::vector<std::uint32_t> paint_;  // RGBA bytes in memory order
-  std::vector<std::uint8_t> painted_;
   PictureRef outline_;
   std::vector<std::uint8_t> outlineAlpha_;
   std::vector<std::int32_t> label_;

@@ -58,7 +58,8 @@ std::vector<Tap> taps(int n, float size, int lo, int hi) {
   return t;
 }
 
-// The bake's pixels in columns [px0, px1) and rows [py0, py1), into `pixels` (`pitch` bytes a row).
+// The bake's pixels in columns [px0, px1) and rows [py0, py1), into `pixels`
+// (`pitch` bytes a row, its first pixel the window's top-left one).
 void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vector<Tap>& cols,
                        const std::vector<Tap>& rows, int px0, int py0, int px1, int py1, std::uint8_t* pixels,
                        std::size_t pitch) {
@@ -67,7 +68,7 @@ void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vect
     const Tap& ry = rows[std::size_t(py)];
     const std::uint8_t* rowA = src.pixel(0, ry.i);
     const std::uint8_t* rowB = src.pixel(0, ry.j);
-    std::uint8_t* o = pixels + std::size_t(py) * pitch + std::size_t(px0) * 4;
+    std::uint8_t* o = pixels + std::size_t(py - py0) * pitch;
     for (int px = px0; px < px1; ++px, o += 4) {
       const Tap& cx = cols[std::size_t(px)];
       const std::uint8_t* t[4] = {rowA + cx.i * 4, rowA + cx.j * 4, rowB + cx.i * 4, rowB + cx.j * 4};
@@ -194,8 +195,8 @@ bool isOpaque(const Picture& p) {
   return !p.rgba.empty();
 }
 
-bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw, int ch,
-                std::uint8_t* pixels, std::size_t pitch, int outW, int outH, int rect[4]) {
+bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw, int ch, int outW, int outH,
+                int rect[4], std::vector<std::uint8_t>& pixels) {
   if (src.width <= 0 || s.srcW <= 0 || s.srcH <= 0 || s.width <= 0 || s.height <= 0) return false;
   const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
   const auto [x0, y0, x1, y1, ratio] = sourcePart(&src, s);
@@ -207,7 +208,9 @@ bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw
   const auto [px0, px1] = tapsReading(cols, cx, cx + cw);
   const auto [py0, py1] = tapsReading(rows, cy, cy + ch);
   rect[0] = px0, rect[1] = py0, rect[2] = std::max(0, px1 - px0), rect[3] = std::max(0, py1 - py0);
-  if (px0 < px1 && py0 < py1) bakeUprightWindow(src, s, cols, rows, px0, py0, px1, py1, pixels, pitch);
+  pixels.resize(std::size_t(rect[2]) * std::size_t(rect[3]) * 4);
+  if (px0 < px1 && py0 < py1)
+    bakeUprightWindow(src, s, cols, rows, px0, py0, px1, py1, pixels.data(), std::size_t(rect[2]) * 4);
   return true;
 }
 

@@ -6,6 +6,7 @@
 // covers, and later frames copy that.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
@@ -25,13 +26,13 @@ struct BakeRequest {
 // turned quad's bounding box rounded up). A null `source` is plain colour.
 Picture bakeQuad(const Picture* source, const BakeRequest& req);
 // A picture painted into in place changed in the source rectangle (cx, cy,
-// cw, ch) since `pixels` (an earlier bake of `req`, outW x outH, `pitch`
-// bytes a row) was made: only the bake's pixels that sample it are made
-// again, exactly as a new bake would make them, and `rect` gets them (x, y,
-// w, h). False when this bake cannot be redone in part (turned, mirrored,
-// shrunk a lot): bake it anew.
-bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, int cw, int ch,
-                std::uint8_t* pixels, std::size_t pitch, int outW, int outH, int rect[4]);
+// cw, ch) since an earlier bake of `req` (outW x outH) was made: only the
+// bake's pixels that sample it are made again, exactly as a new bake would
+// make them. `rect` gets where they go in the bake (x, y, w, h) and `pixels`
+// the pixels, w * 4 bytes a row. False when this bake cannot be redone in
+// part (turned, mirrored, shrunk a lot): bake it anew.
+bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, int cw, int ch, int outW,
+                int outH, int rect[4], std::vector<std::uint8_t>& pixels);
 // True when every pixel is fully opaque (it can be copied without blending).
 bool isOpaque(const Picture& p);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace wumbly {
@@ -27,14 +28,15 @@ TEST(SpriteBakerTest, RebakingTheChangedPartMatchesAFreshBake) {
       for (int x = 200; x < 264; ++x) painted.pixel(x, y)[0] = 7;
     const Picture fresh = bakeQuad(&painted, req);
     int rect[4];
-    ASSERT_TRUE(rebakePart(painted, req, 200, 100, 64, 40, shown.rgba.data(), std::size_t(shown.width) * 4,
-                           shown.width, shown.height, rect));
+    std::vector<std::uint8_t> part;
+    ASSERT_TRUE(rebakePart(painted, req, 200, 100, 64, 40, shown.width, shown.height, rect, part));
+    for (int y = 0; y < rect[3]; ++y)
+      std::copy_n(&part[std::size_t(y * rect[2]) * 4], rect[2] * 4, shown.pixel(rect[0], rect[1] + y));
     EXPECT_EQ(shown.rgba, fresh.rgba) << scale;
     EXPECT_LT(rect[2] * rect[3], shown.width * shown.height / 10);  // a small part, not the whole
     // A turned quad is not redone in part.
     req.angle = 10;
-    EXPECT_FALSE(rebakePart(painted, req, 200, 100, 64, 40, shown.rgba.data(), std::size_t(shown.width) * 4,
-                            shown.width, shown.height, rect));
+    EXPECT_FALSE(rebakePart(painted, req, 200, 100, 64, 40, shown.width, shown.height, rect, part));
   }
 }
 

@@ -39,43 +39,51 @@ std::uint8_t clampByte(float v) {
   return std::uint8_t(std::lround(std::clamp(v, 0.f, 255.f)));
 }
 
-// Labels 4-connected runs of pixels for which `open` holds, one scanline
-// flood per unlabelled pixel; returns the areas, index 0 unused.
+// The scanline walk of one 4-connected piece from (sx, sy): `free(i)` says
+// whether pixel i belongs and is not taken yet, `take(row, xl, xr)` takes a
+// span. Returns the pixels taken. Region labelling and measuring share it.
+template <class Free, class Take>
+int walkPiece(int w, int h, int sx, int sy, Free free, Take take) {
+  int count = 0;
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    const std::size_t row = std::size_t(y) * w;
+    if (!free(row + x)) continue;
+    int xl = x, xr = x;
+    while (xl > 0 && free(row + xl - 1)) --xl;
+    while (xr < w - 1 && free(row + xr + 1)) ++xr;
+    take(row, xl, xr);
+    count += xr - xl + 1;
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const std::size_t nrow = std::size_t(ny) * w;
+      bool run = false;
+      for (int i = xl; i <= xr; ++i) {
+        const bool f = free(nrow + i);
+        if (f && !run) stack.push_back({i, ny});
+        run = f;
+      }
+    }
+  }
+  return count;
+}
+
+// Labels 4-connected runs of pixels for which `open` holds, one walk per
+// unlabelled pixel; returns the areas, index 0 unused.
 template <class Open>
 std::vector<int> labelComponents(int w, int h, std::vector<std::int32_t>& label, Open open) {
   label.assign(std::size_t(w) * h, 0);
   std::vector<int> area{0};
-  std::vector<std::pair<int, int>> stack;
   for (int sy = 0; sy < h; ++sy)
     for (int sx = 0; sx < w; ++sx) {
       const std::size_t s = std::size_t(sy) * w + sx;
       if (label[s] || !open(s)) continue;
       const std::int32_t id = std::int32_t(area.size());
-      int count = 0;
-      stack.assign(1, {sx, sy});
-      auto free = [&](std::size_t i) { return label[i] == 0 && open(i); };
-      while (!stack.empty()) {
-        auto [x, y] = stack.back();
-        stack.pop_back();
-        const std::size_t row = std::size_t(y) * w;
-        if (!free(row + x)) continue;
-        int xl = x, xr = x;
-        while (xl > 0 && free(row + xl - 1)) --xl;
-        while (xr < w - 1 && free(row + xr + 1)) ++xr;
-        for (int i = xl; i <= xr; ++i) label[row + i] = id;
-        count += xr - xl + 1;
-        for (int ny : {y - 1, y + 1}) {
-          if (ny < 0 || ny >= h) continue;
-          const std::size_t nrow = std::size_t(ny) * w;
-          bool run = false;
-          for (int i = xl; i <= xr; ++i) {
-            const bool f = free(nrow + i);
-            if (f && !run) stack.push_back({i, ny});
-            run = f;
-          }
-        }
-      }
-      area.push_back(count);
+      area.push_back(walkPiece(
+          w, h, sx, sy, [&](std::size_t i) { return label[i] == 0 && open(i); },
+          [&](std::size_t row, int xl, int xr) { std::fill(&label[row + xl], &label[row + xr] + 1, id); }));
     }
   return area;
 }
@@ -99,31 +107,11 @@ int measureRegionAt(const Picture& outline, int sx, int sy) {
   const int w = outline.width, h = outline.height;
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return 0;
   std::vector<std::uint8_t> seen(std::size_t(w) * h, 0);
-  auto free = [&](std::size_t i) { return !seen[i] && outline.rgba[i * 4 + 3] < kOutlineAlpha; };
-  int count = 0;
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
-  while (!stack.empty()) {
-    auto [x, y] = stack.back();
-    stack.pop_back();
-    const std::size_t row = std::size_t(y) * w;
-    if (!free(row + x)) continue;
-    int xl = x, xr = x;
-    while (xl > 0 && free(row + xl - 1)) --xl;
-    while (xr < w - 1 && free(row + xr + 1)) ++xr;
-    std::fill(&seen[row + xl], &seen[row + xr] + 1, std::uint8_t(1));
-    count += xr - xl + 1;
-    for (int ny : {y - 1, y + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      const std::size_t nrow = std::size_t(ny) * w;
-      bool run = false;
-      for (int i = xl; i <= xr; ++i) {
-        const bool f = free(nrow + i);
-        if (f && !run) stack.push_back({i, ny});
-        run = f;
-      }
-    }
-  }
-  return count;
+  return walkPiece(
+      w, h, sx, sy, [&](std::size_t i) { return !seen[i] && outline.rgba[i * 4 + 3] < kOutlineAlpha; },
+      [&](std::size_t row, int xl, int xr) {
+        std::fill(&seen[row + xl], &seen[row + xr] + 1, std::uint8_t(1));
+      });
 }
 
 PaintSurface::PaintSurface(int width, int height, Rgba8 paper)

@@ -32,7 +32,7 @@ constexpr float kPagePixelsPerUnit = 10;
 // Room the toolbars take, in layout units: tools on the left, page and size
 // buttons on the right, the palette along the bottom.
 constexpr float kColumn = 190, kPaletteRow = 130, kTopGap = 10, kPortraitColumns = 900;
-constexpr float kButton = 112, kSwatch = 100, kGap = 10;
+constexpr float kButton = 135, kSwatch = 100, kGap = 10;
 
 Vec2 pageToWorld(float x, float y) {
   return {(x - kPageWidth / 2.f) / kPagePixelsPerUnit, (kPageHeight / 2.f - y) / kPagePixelsPerUnit};

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"

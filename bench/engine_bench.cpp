@@ -1,6 +1,8 @@
 // Frame-loop cost: a busy scene's frame, and building then loading a scene.
 #include <benchmark/benchmark.h>
 
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/ui/ui.h"
 

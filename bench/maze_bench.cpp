@@ -11,8 +11,11 @@
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_scene.h"
 #include "games/maze/maze_wall.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
 

@@ -39,3 +39,5 @@ fi
 tools/monkey.sh build-sanitize --events "${MONKEY_EVENTS:-7000}" --budget "${MONKEY_BUDGET:-5}" --seed "${MONKEY_SEED:-1}"
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 tools/settings_crash_test.sh build "${CRASH_TRIALS:-100}"
+# The site in headless Chromium, by touch (tools/web.sh builds the libraries once into ~/.cache/wumbly-web).
+timeout 2700 tools/web.sh --test

@@ -7,6 +7,7 @@
 # build-web/site/.
 #   tools/web.sh                 build the site
 #   tools/web.sh --serve [PORT]  build it, then serve it on http://localhost:PORT/ (8080)
+#   tools/web.sh --test          build it, then run the browser tests (tests/web/) in headless Chromium
 # JOBS (6) bounds the parallel build; WUMBLY_WEB_CACHE moves the cache.
 set -e
 cd "$(dirname "$0")/.."
@@ -14,11 +15,13 @@ root="$(pwd)"
 JOBS="${JOBS:-6}"
 export JOBS
 serve=""
+run_tests=""
 port=8080
 case "$1" in
   --serve) serve=1; [ -n "$2" ] && port="$2" ;;
+  --test) run_tests=1 ;;
   "") ;;
-  *) echo "usage: tools/web.sh [--serve [PORT]]" >&2; exit 2 ;;
+  *) echo "usage: tools/web.sh [--serve [PORT] | --test]" >&2; exit 2 ;;
 esac
 
 # Debian's packages; only those missing are installed.
@@ -56,6 +59,9 @@ cmake --build build-web/app -j "$JOBS"
 /usr/bin/python3 tools/web/make_site.py --app build-web/app --resources build/resources \
   --icon-tool build/wumbly_render_app_icon --out build-web/site
 
+if [ -n "$run_tests" ]; then
+  exec node tests/web/browser_test.mjs
+fi
 if [ -n "$serve" ]; then
   echo "web: serving on http://localhost:$port/ (Ctrl-C stops)"
   exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$root/build-web/site" "$port"

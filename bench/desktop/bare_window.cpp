@@ -1,6 +1,7 @@
-// The floor for the desktop idle benchmark: a bare SDL2 window whose renderer
-// only clears and presents, about 60 times a second. Whatever a real app
-// costs above this is its own.
+// The floor for the desktop benchmarks: a bare SDL2 window that clears and
+// presents once, and again only when the system asks (exposed, resized),
+// sleeping in between as a still app should. Whatever a real app costs
+// above this is its own.
 //
 //   bare_window [--software] [--size WxH]
 #include <SDL.h>
@@ -40,17 +41,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
   }
-  for (bool running = true; running;) {
-    const Uint64 start = SDL_GetTicks64();
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev))
-      if (ev.type == SDL_QUIT) running = false;
+  auto paint = [renderer] {
     SDL_SetRenderDrawColor(renderer, 24, 24, 40, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    // Where vsync does not hold the present back, hold the loop to 60 Hz.
-    const Uint64 spent = SDL_GetTicks64() - start;
-    if (spent < 16) SDL_Delay(Uint32(16 - spent));
+  };
+  paint();
+  for (bool running = true; running;) {
+    SDL_Event ev;
+    if (!SDL_WaitEvent(&ev)) break;
+    if (ev.type == SDL_QUIT) running = false;
+    if (ev.type == SDL_WINDOWEVENT &&
+        (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+         ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      paint();
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

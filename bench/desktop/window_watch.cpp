@@ -1,18 +1,24 @@
 // Starts a program on the current X display and measures it as a user
-// meets it: the time until its first window is mapped, its CPU time in the
-// first 10 s, its CPU time over a quiet stretch after it has settled, and
-// its peak resident memory. One line of key=value pairs on stdout.
+// meets it: the time until its first window is mapped and until that window
+// first shows something (a pixel that is not black: what the user sees, not
+// the map event, which comes 3 to 20 times earlier), then, once the program
+// has gone quiet (it may still be loading well after its window shows), its
+// CPU time over a stretch: a quiet one, or one in which a command plays the
+// window as a hand would (xdotool clicks). Last, its peak resident memory.
+// One line of key=value pairs on stdout.
 //
-//   window_watch [--settle S] [--quiet S] -- PROGRAM ARGS...
+//   window_watch [--settle-max S] [--quiet S] [--during CMD] -- PROGRAM ARGS...
 //
-// The program is stopped (SIGTERM, then SIGKILL) once the quiet stretch is over.
+// CMD runs under sh with WATCH_WINDOW set to the window's id, so that
+// `xdotool mousemove --window "$WATCH_WINDOW" X Y click 1` lands in it. The
+// program is stopped (SIGTERM, then SIGKILL) once the stretch is over.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +27,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -55,26 +60,57 @@ double statusMegabytes(pid_t pid, const char* key) {
   return -1;
 }
 
-void sleepUntil(Clock::time_point start, double seconds) {
-  std::this_thread::sleep_until(
-      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+// A window that goes away while it is read must not end the watch.
+int ignoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// Whether any pixel of a few rows across the window is not black. Rows, not
+// the whole window: a poll every few milliseconds must not load the server
+// the program draws through.
+bool showsSomething(Display* display, Window w) {
+  XWindowAttributes attr{};
+  if (!XGetWindowAttributes(display, w, &attr) || attr.width <= 0 || attr.height <= 0) return false;
+  for (int k = 1; k < 16; ++k) {
+    XImage* row = XGetImage(display, w, 0, attr.height * k / 16, unsigned(attr.width), 1, AllPlanes, ZPixmap);
+    if (!row) return false;
+    bool lit = false;
+    for (int x = 0; x < attr.width && !lit; ++x) lit = (XGetPixel(row, x, 0) & 0xffffff) != 0;
+    XDestroyImage(row);
+    if (lit) return true;
+  }
+  return false;
+}
+
+void stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (int k = 0; k < 200 && waitpid(pid, nullptr, WNOHANG) == 0; ++k)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (waitpid(pid, nullptr, WNOHANG) == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  double settle = 5, quiet = 10;
+  double settleMax = 20, quiet = 10;
+  const char* during = nullptr;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-    if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc)
-      settle = std::atof(argv[++i]);
+    if (std::strcmp(argv[i], "--settle-max") == 0 && i + 1 < argc)
+      settleMax = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--quiet") == 0 && i + 1 < argc)
       quiet = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--during") == 0 && i + 1 < argc)
+      during = argv[++i];
     else
       break;
   }
   if (i >= argc || std::strcmp(argv[i], "--") != 0 || i + 1 >= argc) {
-    std::fprintf(stderr, "usage: window_watch [--settle S] [--quiet S] -- PROGRAM ARGS...\n");
+    std::fprintf(stderr,
+                 "usage: window_watch [--settle-max S] [--quiet S] [--during CMD] -- PROGRAM ARGS...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -82,6 +118,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_watch: no X display (is DISPLAY set?)\n");
     return 1;
   }
+  XSetErrorHandler(ignoreErrors);
   // Every window mapped straight onto the root is a top-level window.
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
@@ -96,56 +133,74 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_watch: cannot start %s\n", argv[i + 1]);
     _exit(127);
   }
+  auto fail = [&](const char* what) {
+    std::fprintf(stderr, "window_watch: %s %s\n", argv[i + 1], what);
+    stop(pid);
+    return 1;
+  };
 
-  double firstWindow = -1;
+  double firstWindow = -1, firstContent = -1;
+  Window window = 0;
   const int fd = ConnectionNumber(display);
-  while (firstWindow < 0 && secondsSince(start) < settle) {
+  while (firstContent < 0 && secondsSince(start) < settleMax) {
     while (XPending(display)) {
       XEvent ev;
       XNextEvent(display, &ev);
-      if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect && firstWindow < 0)
-        firstWindow = secondsSince(start);
+      // The latest window mapped is the one watched: some programs (Tux
+      // Paint) map a window, drop it and make their real one.
+      if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
+        if (!window) firstWindow = secondsSince(start);
+        window = ev.xmap.window;
+      }
     }
-    if (firstWindow >= 0) break;
+    if (window && showsSomething(display, window)) {
+      firstContent = secondsSince(start);
+      break;
+    }
     fd_set fds;
     FD_ZERO(&fds);
     FD_SET(fd, &fds);
-    timeval tv{0, 2000};
+    timeval tv{0, 1000};
     select(fd + 1, &fds, nullptr, nullptr, &tv);
-    if (waitpid(pid, nullptr, WNOHANG) == pid) {
-      std::fprintf(stderr, "window_watch: %s ended before it showed a window\n", argv[i + 1]);
-      return 1;
-    }
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return fail("ended before it showed a window");
   }
+  if (firstContent < 0) return fail(window ? "showed nothing in its window" : "showed no window");
 
-  // CPU time at the end of the settling, of the quiet stretch and of the
-  // first 10 s, read in the order they come.
-  struct Sample {
-    double at;
-    double cpu = -1;
-  };
-  Sample samples[3] = {{settle}, {settle + quiet}, {10}};
-  Sample* order[3] = {&samples[0], &samples[1], &samples[2]};
-  std::sort(order, order + 3, [](const Sample* a, const Sample* b) { return a->at < b->at; });
-  for (Sample* s : order) {
-    sleepUntil(start, s->at);
-    s->cpu = cpuSeconds(pid);
+  // Settled once half a second passes with under 2 % of a core, so a program
+  // still loading after its first pixels is not measured while it loads.
+  double settled = -1;
+  for (double last = cpuSeconds(pid); secondsSince(start) < settleMax;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double now = cpuSeconds(pid);
+    if (now < 0) return fail("ended while settling");
+    if (now - last < 0.01) {
+      settled = secondsSince(start);
+      break;
+    }
+    last = now;
   }
-  const double before = samples[0].cpu, after = samples[1].cpu, firstTen = samples[2].cpu;
+  if (settled < 0) settled = secondsSince(start);  // never quiet: measured anyway, and said so below
+
+  const double before = cpuSeconds(pid);
+  const Clock::time_point stretchStart = Clock::now();
+  int commandStatus = 0;
+  if (during) {
+    setenv("WATCH_WINDOW", std::to_string(window).c_str(), 1);
+    commandStatus = std::system(during);
+  } else {
+    std::this_thread::sleep_for(std::chrono::duration<double>(quiet));
+  }
+  const double stretch = secondsSince(stretchStart);
+  const double after = cpuSeconds(pid);
   const double peak = statusMegabytes(pid, "VmHWM:");
-  kill(pid, SIGTERM);
-  for (int k = 0; k < 200 && waitpid(pid, nullptr, WNOHANG) == 0; ++k)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (waitpid(pid, nullptr, WNOHANG) == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
+  stop(pid);
   XCloseDisplay(display);
-  if (before < 0 || after < 0) {
-    std::fprintf(stderr, "window_watch: %s ended before the measurement was over\n", argv[i + 1]);
-    return 1;
-  }
-  std::printf("first_window_ms=%.0f peak_rss_mb=%.1f cpu_first10_s=%.2f cpu_quiet_s=%.3f quiet_s=%.0f\n",
-              firstWindow * 1000, peak, firstTen, after - before, quiet);
-  return 0;
+  if (before < 0 || after < 0) return fail("ended before the measurement was over");
+  if (commandStatus != 0) std::fprintf(stderr, "window_watch: the command failed (%d)\n", commandStatus);
+  std::printf(
+      "first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f%s peak_rss_mb=%.1f cpu_s=%.3f "
+      "stretch_s=%.1f\n",
+      firstWindow * 1000, firstContent * 1000, settled, settled >= settleMax ? "(busy)" : "", peak,
+      after - before, stretch);
+  return commandStatus == 0 ? 0 : 1;
 }

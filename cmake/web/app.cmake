@@ -5,8 +5,9 @@
 wumbly_layer(wumbly_web DIRS platform/web SEES platform LINK wumbly_sdl)
 file(GLOB wumbly_web_entry CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(wumbly ${wumbly_web_entry})
-# FreeType reads the colour emoji with libpng: its archives come after SDL_ttf's.
-target_link_libraries(wumbly PRIVATE wumbly_app_lib wumbly_web Freetype::Freetype PNG::PNG ZLIB::ZLIB)
+# SDL_ttf shapes with HarfBuzz, and FreeType reads the colour emoji with
+# libpng: their archives come after SDL_ttf's.
+target_link_libraries(wumbly PRIVATE wumbly_app_lib wumbly_web ${WUMBLY_HARFBUZZ} Freetype::Freetype PNG::PNG ZLIB::ZLIB)
 target_link_options(wumbly PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB

@@ -8,6 +8,12 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 # Emscripten's sysroot has an SDL2 package of its own that only names its
 # downloading port: ours is asked for by folder.
 find_package(SDL2 REQUIRED CONFIG PATHS ${CMAKE_PREFIX_PATH} NO_DEFAULT_PATH)
+# HarfBuzz's package names a thread library that a page without threads
+# does not need.
+find_package(Threads QUIET)
+if(NOT TARGET Threads::Threads)
+  add_library(Threads::Threads INTERFACE IMPORTED)
+endif()
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(ZLIB REQUIRED)
@@ -19,10 +25,10 @@ foreach(lib SDL2 SDL2_ttf SDL2_mixer)
     target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
   endif()
 endforeach()
-add_library(SDL2_image::SDL2_image INTERFACE IMPORTED)
 add_library(Fontconfig::Fontconfig INTERFACE IMPORTED)
 # SDL_ttf's CMake package names FreeType and libpng, whose archives it needs.
 find_package(PNG REQUIRED)
+find_library(WUMBLY_HARFBUZZ harfbuzz REQUIRED)
 find_package(Freetype REQUIRED)
 
 # What Emscripten's libc++ lacks of C++20 (cmake/web/libcxx/).

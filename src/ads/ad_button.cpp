@@ -2,6 +2,8 @@
 
 #include "ads/ad_empty.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -4,7 +4,12 @@
 
 #include "ads/advertising_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/device.h"
+#include "platform/services/host.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -267,24 +272,24 @@ void bind(SceneObject& dialog, const char* child, void (AdEmpty::*op)()) {
 
 SceneObject* AdEmpty::LoopDialog() {
   if (!loopDialog) {
-    loopDialog = object().find("CustomCanvas/Panel/LoopDialog");
-    if (loopDialog) {
-      bind(*loopDialog, "Button_No", &AdEmpty::Btn_NoLoop);
-      bind(*loopDialog, "Button_Yes", &AdEmpty::Btn_YesLoop);
+    if (SceneObject* d = object().find("CustomCanvas/Panel/LoopDialog")) {
+      loopDialog = d->weak();
+      bind(*d, "Button_No", &AdEmpty::Btn_NoLoop);
+      bind(*d, "Button_Yes", &AdEmpty::Btn_YesLoop);
     }
   }
-  return loopDialog;
+  return loopDialog.get();
 }
 
 SceneObject* AdEmpty::RewardDialog() {
   if (!rewardDialog) {
-    rewardDialog = object().find("CustomCanvas/Panel/RewardDialog");
-    if (rewardDialog) {
-      bind(*rewardDialog, "Button_No", &AdEmpty::Btn_No);
-      bind(*rewardDialog, "Button_Yes", &AdEmpty::Btn_Yes);
+    if (SceneObject* d = object().find("CustomCanvas/Panel/RewardDialog")) {
+      rewardDialog = d->weak();
+      bind(*d, "Button_No", &AdEmpty::Btn_No);
+      bind(*d, "Button_Yes", &AdEmpty::Btn_Yes);
     }
   }
-  return rewardDialog;
+  return rewardDialog.get();
 }
 
 Text* AdEmpty::DialogText() {
@@ -295,11 +300,13 @@ Text* AdEmpty::DialogText() {
 
 void AdEmpty::Loading(SceneObject* panel) {
   if (!panel) return;
-  startRoutine("DelayShow", [](SceneObject* p) -> Routine {
+  // The manager outlives scenes, and so does this routine: the panel may
+  // have gone with its scene by the time the wait is over.
+  startRoutine("DelayShow", [](Weak<SceneObject> p) -> Routine {
     p->setActive(true);
     co_await waitRealtime(4);
-    p->setActive(false);
-  }(panel));
+    if (p) p->setActive(false);
+  }(panel->weak()));
 }
 
 }  // namespace wumbly

@@ -97,8 +97,9 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   static inline platformName platform_ = VIVO;
   // Back to a fresh process: no manager, platform VIVO (see platform/core/process_state.h).
   static const bool resetsWithProcess_;
-  SceneObject* loopDialog = nullptr;
-  SceneObject* rewardDialog = nullptr;
+  // The manager is kept across loads: what it holds, it holds weakly.
+  Weak<SceneObject> loopDialog;
+  Weak<SceneObject> rewardDialog;
   bool waitingForReward_ = false;
   bool hadFocus_ = true;
 };

@@ -1,6 +1,8 @@
 #include "ads/advertising_system.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/services/host.h"
 
 namespace wumbly {
 

@@ -2,6 +2,8 @@
 
 #include "ads/ad_empty.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -6,6 +6,7 @@
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
@@ -46,7 +47,8 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   const bool screen = setup.screen != AppSetup::Screen::None;
   app->text_ = setup.text;
   if (!app->text_ && (screen || !setup.resources)) {
-    app->ownText_ = std::make_unique<TtfTextRasterizer>(&engine.log());
+    app->ownText_ =
+        std::make_unique<TtfTextRasterizer>(&engine.log(), TtfFontFiles{setup.textFont, setup.emojiFont});
     if (setup.warn)
       for (const std::string& p : app->ownText_->problems()) setup.warn(p);
     app->text_ = app->ownText_.get();
@@ -86,15 +88,20 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   app->window_ = setup.screen == AppSetup::Screen::Window;
 
   // Services: what the device, settings, host and sound are here.
-  std::unique_ptr<HeadlessDevice> device;
-  if (app->window_)
+  std::unique_ptr<Device> device;
+  if (setup.makeDevice)
+    device = setup.makeDevice(engine);
+  else if (app->window_)
     device = std::make_unique<SdlDevice>(setup.dataDir, &engine.trace());
   else
     device = std::make_unique<HeadlessDevice>(setup.dataDir, &engine.trace(), setup.language);
   Device& deviceRef = *device;
   engine.setDevice(std::move(device));
-  engine.setSettings(std::make_unique<FileSettingsStore>(
-      setup.dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
+  if (setup.makeSettings)
+    engine.setSettings(setup.makeSettings(engine));
+  else
+    engine.setSettings(std::make_unique<FileSettingsStore>(
+        setup.dataDir / "settings.txt", [&engine](const std::string& line) { engine.log().write(line); }));
   auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
   if (!setup.platform.empty()) host->staticFields["platformName"] = setup.platform;
   DesktopRewardVideo::install(engine, *host);
@@ -102,10 +109,11 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
 
   app->keys_ = std::make_unique<KeyInput>(engine);
   if (SdlBackend* backend = app->backend_.get()) {
-    std::string audioWhy;
-    engine.setAudio(backend->openAudio(&audioWhy));
+    // A window's sound device opens after its first frame is shown (start()):
+    // finding one (ALSA, PulseAudio) takes a tenth of a second the child
+    // would otherwise spend looking at an empty window.
+    if (!app->window_) app->openAudio();
     backend->setTextRasterizer(app->text_);
-    if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
     backend->attach(engine);
     app->keys_->onFullScreen = [backend] { backend->toggleFullScreen(); };
   }
@@ -138,6 +146,13 @@ void App::start(const std::string& scene) {
   if (hooks_) hooks_->afterFrame(*this);
   // The first frame is always drawn, off screen too.
   if (backend_ && !drawn_) draw();
+  if (window_) openAudio();
+}
+
+void App::openAudio() {
+  std::string why;
+  engine().setAudio(backend_->openAudio(&why));
+  if (!why.empty()) engine().log().write("sound off: " + why);
 }
 
 App::Step App::step(double seconds) {

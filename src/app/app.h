@@ -39,6 +39,7 @@ struct Picture;
 class Resources;
 class SceneManager;
 class SdlBackend;
+class SettingsStore;
 class TextRasterizer;
 class TtfTextRasterizer;
 
@@ -69,8 +70,15 @@ struct AppSetup {
   // next time instead of drawing (a folder per build is made in it); empty:
   // no disk cache, every picture is drawn.
   std::filesystem::path pictureCache;
-  // Draws text and emoji; null: the app's own fonts (when something draws).
+  // Draws text and emoji; null: the app's own fonts (when something draws),
+  // from these files, or as fontconfig finds them when empty.
   TextRasterizer* text = nullptr;
+  std::string textFont, emojiFont;
+  // Where a platform differs (the browser's device and its persisted
+  // settings): made with the engine they serve. Empty: the device the
+  // screen implies and "settings.txt" in the data directory.
+  std::function<std::unique_ptr<Device>(Engine&)> makeDevice;
+  std::function<std::unique_ptr<SettingsStore>(Engine&)> makeSettings;
   // Called with the engine as soon as it exists, before any service can
   // report anything: where a trace writer or a test starts listening.
   std::function<void(Engine&)> listen;
@@ -127,6 +135,7 @@ class App {
  private:
   friend std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why);
   App() = default;
+  void openAudio();
 
   // Declared in the order they must outlive each other: the fonts everything
   // draws text with, the window, the engine that draws into it.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/recording_host.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"

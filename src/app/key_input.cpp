@@ -1,6 +1,10 @@
 #include "app/key_input.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/services/device.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/exit.h"

@@ -6,7 +6,11 @@
 #include "app/automation_script.h"
 #include "app/key_input.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

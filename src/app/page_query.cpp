@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -40,8 +42,8 @@ bool decode(const std::string& in, std::string& out) {
 
 }  // namespace
 
-PageArguments pageArguments(const std::string& query) {
-  PageArguments result;
+std::optional<std::vector<std::string>> pageArguments(const std::string& query, std::string* why) {
+  std::vector<std::string> args;
   std::size_t start = 0;
   while (start <= query.size()) {
     std::size_t end = query.find('&', start);
@@ -53,26 +55,23 @@ PageArguments pageArguments(const std::string& query) {
     std::string key, value;
     if (!decode(part.substr(0, eq), key) ||
         (eq != std::string::npos && !decode(part.substr(eq + 1), value))) {
-      result.error = "the address has a broken %-escape in \"" + part + "\"";
-      return result;
+      return refuse(why, "the address has a broken %-escape in \"" + part + "\"");
     }
     if (!pageFlags().count(key)) {
       std::string known;
       for (const std::string& f : pageFlags()) known += (known.empty() ? "" : ", ") + f;
-      result.error = "the page takes no parameter \"" + key + "\" (it takes " + known + ")";
-      return result;
+      return refuse(why, "the page takes no parameter \"" + key + "\" (it takes " + known + ")");
     }
     if (key == "trace") {
       if (value == "1")
-        result.args.push_back("--trace=/dev/stdout");
+        args.push_back("--trace=/dev/stdout");
       else if (value != "0")
-        result.error = "trace is 1 (every trace line to the console) or 0, not \"" + value + "\"";
-      if (!result.ok()) return result;
+        return refuse(why, "trace is 1 (every trace line to the console) or 0, not \"" + value + "\"");
       continue;
     }
-    result.args.push_back("--" + key + "=" + value);
+    args.push_back("--" + key + "=" + value);
   }
-  return result;
+  return args;
 }
 
 }  // namespace wumbly

@@ -4,18 +4,14 @@
 // checks its parameters with the desktop's own parser. Only the flags that
 // mean something in a page are taken; trace=1 sends every trace line to the
 // browser's console (the program's standard output there).
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace wumbly {
 
-struct PageArguments {
-  std::vector<std::string> args;
-  std::string error;  // empty when the query is good
-  bool ok() const { return error.empty(); }
-};
-
-// `query` without its "?", percent-encoded as browsers send it.
-PageArguments pageArguments(const std::string& query);
+// `query` without its "?", percent-encoded as browsers send it. Nothing
+// when the page cannot take it, and `why` says what.
+std::optional<std::vector<std::string>> pageArguments(const std::string& query, std::string* why = nullptr);
 
 }  // namespace wumbly

@@ -8,7 +8,10 @@
 #include "app/key_input.h"
 #include "platform/core/engine.h"
 #include "platform/core/failure.h"
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

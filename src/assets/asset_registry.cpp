@@ -7,6 +7,7 @@
 #include "assets/synth.h"
 #include "assets/wav_reader.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -40,7 +40,7 @@ double envelope(const Tone& t, double time, double release) {
 
 }  // namespace
 
-Mix::Mix(double seconds) : s_(size_t(seconds * kSynthSampleRate), 0.f) {}
+Mix::Mix(double seconds) : s_(size_t(std::max(0.0, seconds) * kSynthSampleRate), 0.f) {}
 
 void Mix::add(const Tone& t) {
   const size_t begin = size_t(t.start * kSynthSampleRate);
@@ -52,7 +52,8 @@ void Mix::add(const Tone& t) {
     double f = t.f1 > 0 ? t.f0 * std::pow(t.f1 / t.f0, time / t.length) : t.f0;
     if (t.vibrato > 0) f *= std::pow(2.0, t.vibrato / 12 * std::sin(kTau * 5.5 * time));
     phase += kTau * f / kSynthSampleRate;
-    s_[begin + i] += float(t.amp * envelope(t, time, release) * waveAt(t.wave, phase));
+    const double overtones = t.overtones * (0.5 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase));
+    s_[begin + i] += float(t.amp * envelope(t, time, release) * (waveAt(t.wave, phase) + overtones));
   }
 }
 

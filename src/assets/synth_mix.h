@@ -21,17 +21,23 @@ struct Tone {
   double attack = 0.005;
   double decay = 0;    // time constant of the exponential decay; 0 holds the level
   double vibrato = 0;  // depth in semitones, at 5.5 Hz
+  // Second and third harmonics added at half and a quarter of this, for a
+  // rounder, more hollow voice (a toy's tock, a mole's bloop).
+  double overtones = 0;
 };
 
 // Scratch buffer a clip is mixed into before it is finished.
 class Mix {
  public:
+  // `seconds` below 0 is an empty clip.
   explicit Mix(double seconds);
 
   void add(const Tone& t);
   // A bell: a sine with two inharmonic partials that fade faster, as struck metal does.
   void bell(double start, double freq, double amp, double ring);
-  // Band-passed noise whose centre moves from `f0` to `f1` (a swish or a rattle).
+  // Band-passed noise whose centre moves from `f0` to `f1`, swelling in and
+  // out over its length: air, a swish, a rustle, a rattle. A higher `q`
+  // narrows the band.
   void noise(double start, double length, double f0, double f1, double amp, double q);
   // Fades the ends, sets the peak to the shared level and hands the samples over.
   SoundClip finish(const std::string& name, double fadeOut = 0.01);

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
 
 namespace wumbly {

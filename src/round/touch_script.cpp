@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
+#include "platform/input/input.h"
 
 namespace wumbly {
 

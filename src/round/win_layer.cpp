@@ -2,7 +2,9 @@
 
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "round/overlay_particles.h"
 #include "round/win_script.h"

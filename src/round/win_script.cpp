@@ -3,6 +3,8 @@
 #include "ads/ad_requests.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 #include "round/overlay_particles.h"
 #include "shell/game_helper.h"

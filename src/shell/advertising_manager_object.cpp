@@ -2,6 +2,7 @@
 
 #include "ads/ad_empty.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/shell_ui.h"

@@ -1,6 +1,7 @@
 // The start screen: the app's name and one big play button. Pressing it shows
 // a spinner for a moment before the main menu opens.
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 #include "shell/advertising_manager_object.h"
 #include "shell/loading_spinner.h"

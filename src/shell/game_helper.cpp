@@ -1,8 +1,12 @@
 #include "shell/game_helper.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "platform/services/device.h"
+#include "platform/services/host.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
 
@@ -98,8 +102,9 @@ void GameHelper::shareGame() {
   host().shareText(SHARE_title, URL_ANDROID_PLAYSTORE_GAME, SHARE_subject);
   if (device().isDevelopmentEnvironment() && txtShareCopied) {
     txtShareCopied->setActive(true);
-    SceneObject* note = txtShareCopied;
-    invoke("hideShareCopied", 2.0, [note] { note->setActive(false); });
+    invoke("hideShareCopied", 2.0, [note = txtShareCopied->weak()] {
+      if (note) note->setActive(false);
+    });
   }
 }
 

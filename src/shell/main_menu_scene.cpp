@@ -8,6 +8,8 @@
 #include "ads/ad_button.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/language_caption.h"

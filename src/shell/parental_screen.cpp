@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 #include "shell/exit.h"
 #include "shell/game_helper.h"

@@ -1,7 +1,9 @@
 #include "shell/shell_ui.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"

@@ -12,7 +12,11 @@
 #include "ads/ad_requests.h"
 #include "ads/plat.h"
 #include "app/key_input.h"
+#include "param_name.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_host.h"
 #include "platform/services/settings_store.h"
@@ -151,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{"MI", AdEmpty::MI, {"ADShowChaPing"}, {"ADShowNative"}, false},
                       PlatformCase{"VIVO", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
                       PlatformCase{"", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
-                      PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}));
+                      PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}),
+    [](const ::testing::TestParamInfo<PlatformCase>& i) {
+      return *i.param.reported ? paramName(i.param.reported) : "none";
+    });
 
 class OppoAdEmptyTest : public AdEmptyTest {
  protected:
@@ -359,6 +366,25 @@ TEST(AdButtonAloneTest, ATapWithNoManagerIsIgnored) {
   rt.step();
   EXPECT_EQ(rt.engine().settings().getInt("Slot4", 0), 0);
   EXPECT_TRUE(findByUniquePath(rt.engine(), "Canvas/Lock")->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace wumbly::testing
+
+namespace wumbly::testing {
+namespace {
+
+TEST_F(AdEmptyTest, ALoadingPanelThatLeavesWithItsSceneIsLeftAloneWhenTheWaitEnds) {
+  goToGame();
+  SceneObject* panel = findByUniquePath(rt.engine(), "Canvas/Game4");
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(false);
+  manager().Loading(panel);
+  EXPECT_TRUE(panel->activeSelf()) << "shown at once";
+  rt.engine().scenes().load("Start");  // the manager and its wait stay, the panel goes
+  rt.advance(5);
+  EXPECT_NE(AdEmpty::Instance, nullptr);
+  EXPECT_EQ(rt.engine().scenes().activeName(), "Start");
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include "app/key_input.h"
 #include "platform/core/engine.h"
+#include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_host.h"
+#include "platform/input/input.h"
 #include "platform/scratch_dir.h"
 #include "platform/services/settings_store.h"
+#include "platform/ui/screen.h"
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {
@@ -69,6 +72,24 @@ TEST_F(AppTest, TheAssemblyGivesTheEngineTheAppsServicesInItsDataDirectory) {
   EXPECT_EQ(FileSettingsStore(dir_.path() / "settings.txt").getInt("LANGUAGE", 0), 3)
       << "settings are the data directory's file, as the app's";
   EXPECT_EQ(app->backend(), nullptr) << "no screen asked for, no backend made";
+}
+
+TEST_F(AppTest, APlatformHandsInItsOwnDeviceAndSettings) {
+  HeadlessDevice* made = nullptr;
+  auto app = assemble([&made, this](AppSetup& s) {
+    s.makeDevice = [&made, this](Engine& e) {
+      auto d =
+          std::make_unique<HeadlessDevice>(dir_.path() / "elsewhere", &e.trace(), SystemLanguage::Spanish);
+      made = d.get();
+      return d;
+    };
+    s.makeSettings = [](Engine&) { return std::make_unique<MemorySettingsStore>(); };
+  });
+  EXPECT_EQ(&app->engine().device(), made);
+  EXPECT_NE(dynamic_cast<MemorySettingsStore*>(&app->engine().settings()), nullptr);
+  app->engine().settings().setInt("LANGUAGE", 2);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "settings.txt")) << "the default store is not made";
+  EXPECT_EQ(app->engine().host().staticField("platformName"), "") << "the host still the desktop's";
 }
 
 TEST_F(AppTest, AnAssemblyWithoutAListOfScenesHasTheAppsOwn) {

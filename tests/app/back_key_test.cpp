@@ -5,6 +5,7 @@
 
 #include "app/key_input.h"
 #include "games/kit/game_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/dialog.h"
 #include "shell/shell_fixture.h"
 

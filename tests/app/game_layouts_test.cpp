@@ -2,8 +2,9 @@
 // monitor, a 4:3 tablet, a long phone held upright): once it has opened, and
 // again with its win layer up, every target a finger can press (buttons,
 // pictures that swallow presses, and the colliders the games' touch scripts
-// hit) lies wholly on the screen. A new game is covered by being in the scene list; a new check
-// is one more line in the table of checks.
+// hit) lies wholly on the screen and is at least the kit's minimum size
+// (games/kit/target_size.h) across its narrower side. A new game is covered by being in the scene list; a new
+// check is one more line in the table of checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "app/scene_list.h"
 #include "games/kit/game_scene_fixture.h"
+#include "games/kit/target_size.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
@@ -40,11 +42,16 @@ struct Check {
 };
 
 constexpr float kSlack = 0.5f;  // half a pixel of rounding
+constexpr const char* kMinimumCheck = "is at least the kit's minimum target size";
 
 const std::vector<Check> kChecks = {
     {"lies wholly on screen",
      [](const Target& t, ScreenSize s) {
        return t.x >= -kSlack && t.y >= -kSlack && t.x + t.w <= s.w + kSlack && t.y + t.h <= s.h + kSlack;
+     }},
+    {kMinimumCheck,
+     [](const Target& t, ScreenSize s) {
+       return std::min(t.w, t.h) + kSlack >= kit::minTargetPixels(s.w, s.h);
      }},
 };
 
@@ -59,6 +66,32 @@ struct KnownFault {
 };
 
 const std::vector<KnownFault> kKnownFaults = {};
+
+// Whole groups of targets a check does not hold for yet, by path prefix,
+// each reported as a skip with its reason.
+struct OpenGroup {
+  std::string scene;
+  std::string pathPrefix;
+  const char* check;
+  const char* reason;
+};
+
+const std::vector<OpenGroup> kOpenGroups = {
+    {"Game4_Paint", "Canvas/PaintToolbar/", kMinimumCheck, "the paint toolbar's layout is the paint work's"},
+    {"Game4_Paint", "PathTracer", kMinimumCheck, "the paint page's path tracer is the paint work's"},
+};
+
+// Colliders no finger aims at (walls, an exit, a ball the finger drags from
+// anywhere): a size check does not apply to them.
+struct NotATarget {
+  std::string scene;
+  std::string pathPrefix;
+};
+
+const std::vector<NotATarget> kNotTargets = {
+    {"Game3_MazeTouch", "Canvas/MazeArea/"},
+    {"Game7_MazeAccel", "Canvas/MazeArea/"},
+};
 
 // Targets that leave the screen as the game is meant to play, by path prefix.
 struct Roamer {
@@ -140,6 +173,20 @@ TEST_P(GameLayoutTest, EveryPressTargetPassesEveryCheck) {
               return r.scene == c.scene && t.path.rfind(r.pathPrefix, 0) == 0;
             }))
           continue;
+        if (check.what == std::string(kMinimumCheck) &&
+            std::any_of(kNotTargets.begin(), kNotTargets.end(), [&](const NotATarget& n) {
+              return n.scene == c.scene && t.path.rfind(n.pathPrefix, 0) == 0;
+            }))
+          continue;
+        const auto open = std::find_if(kOpenGroups.begin(), kOpenGroups.end(), [&](const OpenGroup& g) {
+          return g.scene == c.scene && t.path.rfind(g.pathPrefix, 0) == 0 &&
+                 check.what == std::string(g.check);
+        });
+        if (open != kOpenGroups.end()) {
+          if (!check.holds(t, c.size))
+            skipped.push_back(t.path + " " + check.what + " is known not to: " + open->reason);
+          continue;
+        }
         const KnownFault* known = nullptr;
         for (const KnownFault& k : kKnownFaults)
           if (k.scene == c.scene && k.size.w == c.size.w && k.size.h == c.size.h && k.path == t.path &&

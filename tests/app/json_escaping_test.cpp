@@ -7,6 +7,8 @@
 
 #include "app/scene_dump.h"
 #include "app/trace_writer.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/ui/ui.h"

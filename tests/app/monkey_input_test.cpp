@@ -9,7 +9,9 @@
 #include "app/key_input.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/memory/memory_scene.h"
+#include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/services/device.h"
 
 namespace wumbly {
 namespace {

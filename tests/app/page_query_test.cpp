@@ -14,12 +14,12 @@ namespace wumbly {
 namespace {
 
 TEST(PageQueryTest, TurnsParametersIntoFlagsTheDesktopParserReads) {
-  const PageArguments page = pageArguments("seed=3&scene=Game1_Piano&trace=1&size=800x600&platform=OPPO");
-  ASSERT_TRUE(page.ok()) << page.error;
-  EXPECT_EQ(page.args, (std::vector<std::string>{"--seed=3", "--scene=Game1_Piano", "--trace=/dev/stdout",
-                                                 "--size=800x600", "--platform=OPPO"}));
   std::string why;
-  const std::optional<Options> options = parseCommandLine(page.args, &why);
+  const auto page = pageArguments("seed=3&scene=Game1_Piano&trace=1&size=800x600&platform=OPPO", &why);
+  ASSERT_TRUE(page) << why;
+  EXPECT_EQ(*page, (std::vector<std::string>{"--seed=3", "--scene=Game1_Piano", "--trace=/dev/stdout",
+                                             "--size=800x600", "--platform=OPPO"}));
+  const std::optional<Options> options = parseCommandLine(*page, &why);
   ASSERT_TRUE(options) << why;
   EXPECT_EQ(*options->seed, 3u);
   EXPECT_EQ(options->scene, "Game1_Piano");
@@ -27,10 +27,11 @@ TEST(PageQueryTest, TurnsParametersIntoFlagsTheDesktopParserReads) {
 }
 
 TEST(PageQueryTest, DecodesTheAddressAndSkipsEmptyParts) {
-  const PageArguments page = pageArguments("&platform=Huawei%20P9+lite&&trace=0&");
-  ASSERT_TRUE(page.ok()) << page.error;
-  EXPECT_EQ(page.args, (std::vector<std::string>{"--platform=Huawei P9 lite"}));
-  EXPECT_TRUE(pageArguments("").args.empty());
+  std::string why;
+  const auto page = pageArguments("&platform=Huawei%20P9+lite&&trace=0&", &why);
+  ASSERT_TRUE(page) << why;
+  EXPECT_EQ(*page, (std::vector<std::string>{"--platform=Huawei P9 lite"}));
+  EXPECT_EQ(pageArguments(""), std::vector<std::string>{});
 }
 
 TEST(PageQueryTest, RefusesWhatAPageCannotDoWithAMessage) {
@@ -41,12 +42,12 @@ TEST(PageQueryTest, RefusesWhatAPageCannotDoWithAMessage) {
   for (const Case& c : {Case{"script=/etc/passwd", "no parameter \"script\""},
                         Case{"headless=1", "no parameter \"headless\""}, Case{"trace=yes", "trace is 1"},
                         Case{"scene=Main%2", "broken %-escape"}, Case{"scene=Main%zz", "broken %-escape"}}) {
-    const PageArguments page = pageArguments(c.query);
-    EXPECT_FALSE(page.ok()) << c.query;
-    EXPECT_NE(page.error.find(c.inMessage), std::string::npos) << c.query << ": " << page.error;
+    std::string why;
+    EXPECT_FALSE(pageArguments(c.query, &why)) << c.query;
+    EXPECT_NE(why.find(c.inMessage), std::string::npos) << c.query << ": " << why;
   }
   // A bad value is the desktop parser's to report, as on the command line.
-  EXPECT_FALSE(parseCommandLine(pageArguments("seed=many").args));
+  EXPECT_FALSE(parseCommandLine(pageArguments("seed=many").value()));
 }
 
 }  // namespace

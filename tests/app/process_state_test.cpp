@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "games/paint/paint_path.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
 #include "platform/scratch_dir.h"

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/trace_writer.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"

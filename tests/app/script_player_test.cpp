@@ -8,7 +8,11 @@
 
 #include "app/automation_script.h"
 #include "app/key_input.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
+#include "platform/services/device.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/process_state.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
 

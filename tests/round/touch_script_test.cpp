@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 
 namespace wumbly {

@@ -10,6 +10,8 @@
 
 #include "ads/ad_empty.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/trace.h"
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {

@@ -3,6 +3,7 @@
 // their pictures promise.
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
 #include "platform/headless/recording_host.h"
 #include "shell/shell_fixture.h"
 

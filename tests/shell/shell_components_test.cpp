@@ -2,8 +2,10 @@
 // panel suppressor, the portrait request and the camera sizing.
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_device.h"
 #include "platform/render/camera.h"
+#include "platform/ui/screen.h"
 #include "shell/back_to_menu.h"
 #include "shell/close_rate_panel.h"
 #include "shell/exit.h"

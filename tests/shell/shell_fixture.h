@@ -13,6 +13,8 @@
 #include "app/app.h"
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/scratch_dir.h"

@@ -3,6 +3,8 @@
 // child's finger.
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "shell/shell_fixture.h"
 #include "shell/test_menu.h"

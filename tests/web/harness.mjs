@@ -67,8 +67,10 @@ export async function phoneContext(browser, size = PHONE) {
 }
 
 // Opens the page with `query` and collects its trace lines (trace=1).
-export async function openPage(context, base, query = "") {
+// `before(page)` runs before the page loads (to emulate its sensors, say).
+export async function openPage(context, base, query = "", before = null) {
   const page = await context.newPage();
+  if (before) await before(page);
   const trace = [];
   const errors = [];
   page.on("console", (m) => {
@@ -80,6 +82,7 @@ export async function openPage(context, base, query = "") {
     }
   });
   page.on("pageerror", (e) => errors.push(String(e)));
+  if (process.env.WUMBLY_WEB_CONSOLE) page.on("console", (m) => console.log("console:", m.text()));
   await page.goto(base + (query ? "?" + query : ""));
   return { page, trace, errors };
 }
@@ -120,3 +123,33 @@ export function siteDir() {
   if (!existsSync(path.join(dir, "index.html"))) throw new Error(`no site in ${dir}: run tools/web.sh first`);
   return dir;
 }
+
+// The desktop program, headless, at the page's size and seed: its dumps say
+// where a game's targets are, because the page runs the same code.
+const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+export const DESKTOP = process.env.WUMBLY_BINARY || path.join(ROOT, "build/wumbly");
+
+export function desktopRun(args) {
+  return execFileSync(DESKTOP, ["--headless", ...args],
+    { env: { ...process.env, SDL_AUDIODRIVER: "dummy" }, stdio: ["ignore", "pipe", "pipe"] });
+}
+
+export async function desktopDump(scene, size, seed, time = 0.5, extra = []) {
+  const { mkdtempSync, readFileSync, rmSync } = await import("node:fs");
+  const dir = mkdtempSync("/tmp/wumbly-web-");
+  try {
+    const file = path.join(dir, "dump.json");
+    desktopRun(["--size", `${size.width}x${size.height}`, "--seed", String(seed), "--scene", scene,
+                "--data-dir", dir, "--dump", `${time}:${file}`, ...extra]);
+    return JSON.parse(readFileSync(file, "utf8"));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+export function object(dump, p) {
+  const o = dump.objects.find((x) => x.path === p);
+  if (!o) throw new Error(`no ${p} in the dump of ${dump.scene}`);
+  return o;
+}
+export const centre = (o) => ({ x: o.rect[0] + o.rect[2] / 2, y: o.rect[1] + o.rect[3] / 2 });

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the libraries the app links for WebAssembly, once, from Debian's own
 # source packages: SDL2, FreeType (with libpng and zlib, for the colour emoji
-# bitmaps), SDL2_ttf, SDL2_mixer (its own Ogg Vorbis decoder) and Box2D.
+# bitmaps), HarfBuzz (SDL_ttf's shaping: the kerning the desktop's text has),
+# SDL2_ttf, SDL2_mixer (its own Ogg Vorbis decoder) and Box2D.
 # Emscripten's "ports" would download them from outside, which this machine
 # cannot do. The result goes to a cache outside the build tree, in a folder
 # named after the library versions, the compiler and this script, so a second
@@ -12,7 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cache="$1"
 [ -n "$cache" ] || { echo "usage: $0 CACHE_DIR" >&2; exit 2; }
 jobs="${JOBS:-6}"
-packages="libsdl2 libsdl2-ttf libsdl2-mixer freetype libpng1.6 zlib box2d"
+packages="libsdl2 libsdl2-ttf libsdl2-mixer freetype harfbuzz libpng1.6 zlib box2d"
 
 # Our own deb-src list and package lists: the system's apt configuration stays as it is.
 apt_dir="$cache/apt"
@@ -83,8 +84,10 @@ echo "web: built zlib" >&2
 cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
 cmake_build freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
   -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON
+cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
+  -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-cmake_build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+cmake_build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cmake_build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF

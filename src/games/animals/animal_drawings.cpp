@@ -159,40 +159,99 @@ void drawCoyote(Picture& pic) {
   CanvasPainter p(pic);
   const Unit u{float(pic.width)};
   const float rim = u.s * 0.012f;
-  const Color tan = hex(0xC89B62), cream = hex(0xF2DEB8), dark = hex(0x7A5A3A), grey = hex(0xA88C6A);
+  const Color tan = hex(0xC89B62), cream = hex(0xF2DEB8), dark = hex(0x6E5234), grey = hex(0xA88C6A);
   // The moon it howls at.
-  p.fill(u.circle(0.8f, 0.2f, 0.13f), hex(0xFFE680));
-  p.fill(u.circle(0.76f, 0.16f, 0.025f), hex(0xF2D060));
-  p.fill(u.circle(0.85f, 0.25f, 0.018f), hex(0xF2D060));
-  // Sitting side-on, facing left: the bushy dark-tipped tail along the ground behind.
-  const Shape tail = u.ellipse(0.7f, 0.86f, 0.2f, 0.06f).rotated(u.at(0.7f, 0.86f), -8);
+  p.fill(u.circle(0.8f, 0.18f, 0.12f), hex(0xFFE680));
+  p.fill(u.circle(0.76f, 0.15f, 0.022f), hex(0xF2D060));
+  p.fill(u.circle(0.85f, 0.23f, 0.016f), hex(0xF2D060));
+  // Standing side-on, facing left: the bushy, dark-tipped tail hangs behind.
+  const Shape tail = u.ellipse(0.84f, 0.66f, 0.13f, 0.05f).rotated(u.at(0.84f, 0.66f), 55);
   part(p, tail, grey, rim);
-  p.fill(intersect(tail, u.circle(0.9f, 0.84f, 0.07f)), kInk);
-  // Haunch and body leaning up to the raised head.
-  part(p, u.ellipse(0.56f, 0.74f, 0.17f, 0.15f), tan, rim);
-  const Shape chest =
-      u.poly({{0.33f, 0.9f}, {0.5f, 0.9f}, {0.56f, 0.62f}, {0.44f, 0.4f}, {0.33f, 0.46f}, {0.3f, 0.7f}})
-          .rounded(u.s * 0.04f);
-  part(p, chest, tan, rim);
-  part(p, u.ellipse(0.36f, 0.62f, 0.05f, 0.14f), cream, rim * 0.4f);
-  // Front legs, and the back paw under the haunch.
-  part(p, u.line({{0.42f, 0.66f}, {0.42f, 0.9f}}, 0.05f), tan, rim);
-  part(p, u.ellipse(0.58f, 0.9f, 0.08f, 0.03f), tan, rim);
-  // The head tipped back, snout pointing up at the moon, mouth open.
-  const Vec2 head = u.at(0.42f, 0.34f);
-  part(p, Shape::circle(head, u.s * 0.1f), tan, rim);
-  const Shape upperJaw =
-      u.poly({{0.38f, 0.28f}, {0.53f, 0.1f}, {0.58f, 0.12f}, {0.5f, 0.3f}}).rounded(u.s * 0.02f);
-  const Shape lowerJaw =
-      u.poly({{0.45f, 0.36f}, {0.6f, 0.2f}, {0.61f, 0.23f}, {0.52f, 0.38f}}).rounded(u.s * 0.015f);
-  part(p, lowerJaw, cream, rim);
-  part(p, upperJaw, tan, rim);
-  p.fill(u.circle(0.555f, 0.105f, 0.02f), kInk);
-  // Tall pointed ear laid back.
-  part(p, u.poly({{0.38f, 0.28f}, {0.26f, 0.16f}, {0.35f, 0.33f}}).rounded(u.s * 0.015f), tan, rim);
-  p.fill(u.poly({{0.36f, 0.28f}, {0.29f, 0.2f}, {0.34f, 0.31f}}), dark);
-  // A closed eye, singing.
-  p.fill(Shape::arc(u.at(0.44f, 0.25f), u.s * 0.025f, 20, 160, u.s * 0.01f), kInk);
+  p.fill(intersect(tail, u.circle(0.9f, 0.77f, 0.06f)), kInk);
+  // Four slim legs with dark paws, far ones first.
+  for (float x : {0.42f, 0.72f}) part(p, u.line({{x, 0.58f}, {x + 0.01f, 0.88f}}, 0.045f), grey, rim);
+  for (float x : {0.34f, 0.64f}) part(p, u.line({{x, 0.58f}, {x - 0.01f, 0.88f}}, 0.05f), tan, rim);
+  for (float x : {0.33f, 0.43f, 0.63f, 0.73f}) p.fill(u.ellipse(x, 0.89f, 0.035f, 0.015f), dark);
+  // A lean body with a pale belly, and the neck stretched up.
+  part(p, u.ellipse(0.56f, 0.53f, 0.25f, 0.11f), tan, rim);
+  p.fill(u.ellipse(0.52f, 0.6f, 0.16f, 0.035f), cream);
+  part(p, u.poly({{0.3f, 0.57f}, {0.45f, 0.48f}, {0.36f, 0.31f}, {0.25f, 0.35f}}).rounded(u.s * 0.03f), tan,
+       rim);
+  // The head tipped back, the long muzzle pointing at the moon, mouth open.
+  part(p, u.poly({{0.23f, 0.33f}, {0.13f, 0.15f}, {0.17f, 0.13f}, {0.29f, 0.26f}}).rounded(u.s * 0.015f),
+       cream, rim);
+  part(p, u.poly({{0.25f, 0.29f}, {0.18f, 0.1f}, {0.23f, 0.09f}, {0.33f, 0.24f}}).rounded(u.s * 0.02f), tan,
+       rim);
+  p.fill(u.circle(0.205f, 0.095f, 0.018f), kInk);
+  part(p, u.circle(0.31f, 0.3f, 0.09f), tan, rim);
+  // Tall pointed ear laid back, and a closed eye: it is singing.
+  part(p, u.poly({{0.33f, 0.24f}, {0.45f, 0.13f}, {0.41f, 0.3f}}).rounded(u.s * 0.012f), tan, rim);
+  p.fill(u.poly({{0.35f, 0.24f}, {0.43f, 0.17f}, {0.4f, 0.27f}}), dark);
+  p.fill(Shape::arc(u.at(0.29f, 0.27f), u.s * 0.022f, 20, 160, u.s * 0.01f), kInk);
+  // Its howl, rising to the moon.
+  for (int i = 0; i < 3; ++i)
+    p.fill(Shape::arc(u.at(0.2f, 0.09f), u.s * (0.06f + 0.045f * float(i)), 290, 340, u.s * 0.012f),
+           hex(0x6A7BA8, 0.8f));
+}
+
+void drawDonkey(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.012f;
+  const Color grey = hex(0xA39E98), far = hex(0x8E8983), pale = hex(0xE6E1DA), dark = hex(0x5A5651);
+  // Standing side-on, facing left, all four hooves on the ground.
+  part(p, u.line({{0.8f, 0.44f}, {0.86f, 0.66f}}, 0.025f), grey, rim);
+  p.fill(u.ellipse(0.865f, 0.68f, 0.025f, 0.045f), dark);
+  for (float x : {0.44f, 0.74f}) part(p, u.line({{x, 0.56f}, {x, 0.86f}}, 0.06f), far, rim);
+  for (float x : {0.36f, 0.66f}) part(p, u.line({{x, 0.56f}, {x, 0.86f}}, 0.065f), grey, rim);
+  for (float x : {0.36f, 0.44f, 0.66f, 0.74f})
+    p.fill(u.poly({{x - 0.035f, 0.86f}, {x + 0.035f, 0.86f}, {x + 0.04f, 0.9f}, {x - 0.04f, 0.9f}}), dark);
+  // A round barrel body with a pale belly.
+  part(p, u.ellipse(0.58f, 0.49f, 0.25f, 0.14f), grey, rim);
+  p.fill(u.ellipse(0.56f, 0.57f, 0.17f, 0.05f), pale);
+  // The neck with its short dark mane, and the big head held forward.
+  part(p, u.poly({{0.32f, 0.52f}, {0.46f, 0.4f}, {0.32f, 0.2f}, {0.2f, 0.28f}}).rounded(u.s * 0.03f), grey,
+       rim);
+  p.fill(u.line({{0.3f, 0.2f}, {0.36f, 0.27f}, {0.44f, 0.38f}}, 0.03f), dark);
+  // Long upright ears: what tells a donkey from a horse.
+  for (float a : {-10.f, 12.f}) {
+    const Shape ear = u.ellipse(0.27f, 0.12f, 0.032f, 0.11f).rotated(u.at(0.27f, 0.22f), a);
+    part(p, ear, grey, rim);
+    p.fill(u.ellipse(0.27f, 0.12f, 0.014f, 0.07f).rotated(u.at(0.27f, 0.22f), a), dark);
+  }
+  const Shape head = u.ellipse(0.2f, 0.31f, 0.11f, 0.08f).rotated(u.at(0.2f, 0.31f), -35);
+  part(p, head, grey, rim);
+  part(p, u.ellipse(0.11f, 0.39f, 0.065f, 0.055f), pale, rim * 0.6f);
+  p.fill(u.circle(0.09f, 0.38f, 0.012f), kInk);
+  p.fill(Shape::arc(u.at(0.1f, 0.42f), u.s * 0.03f, 20, 120, u.s * 0.008f), kInk);
+  eye(p, u, 0.22f, 0.27f, 0.025f, hex(0x4A3A2A));
+}
+
+void drawCanary(Picture& pic) {
+  CanvasPainter p(pic);
+  const Unit u{float(pic.width)};
+  const float rim = u.s * 0.012f;
+  const Color yellow = hex(0xFFD23F), wing = hex(0xE0B21E), beak = hex(0xF4A259), leg = hex(0xD98C7A);
+  // A grown songbird perched on its branch (not a chick): slim, a long tail,
+  // a folded wing, a short pointed beak, singing.
+  part(p, u.line({{0.06f, 0.8f}, {0.94f, 0.74f}}, 0.05f), pal::brown, rim);
+  part(p, u.poly({{0.64f, 0.56f}, {0.88f, 0.7f}, {0.84f, 0.76f}, {0.6f, 0.63f}}).rounded(u.s * 0.015f), wing,
+       rim);
+  for (float x : {0.45f, 0.53f}) p.fill(u.line({{x, 0.64f}, {x - 0.01f, 0.77f}}, 0.018f), leg);
+  part(p, u.ellipse(0.5f, 0.54f, 0.21f, 0.14f).rotated(u.at(0.5f, 0.54f), -25), yellow, rim);
+  const Shape wingShape = u.ellipse(0.54f, 0.55f, 0.12f, 0.065f).rotated(u.at(0.54f, 0.55f), -22);
+  part(p, wingShape, wing, rim * 0.6f);
+  for (int i = 0; i < 2; ++i)
+    p.fill(u.line({{0.48f + 0.04f * float(i), 0.57f}, {0.6f + 0.03f * float(i), 0.52f}}, 0.008f),
+           darker(wing, 0.25f));
+  part(p, u.circle(0.33f, 0.35f, 0.12f), yellow, rim);
+  part(p, u.poly({{0.23f, 0.31f}, {0.13f, 0.35f}, {0.23f, 0.39f}}).rounded(u.s * 0.006f), beak, rim * 0.6f);
+  eye(p, u, 0.3f, 0.32f, 0.026f, hex(0x3A2A1A));
+  // A note of its song.
+  const Shape note =
+      unite(unite(u.ellipse(0.12f, 0.2f, 0.03f, 0.022f), u.line({{0.145f, 0.2f}, {0.145f, 0.08f}}, 0.012f)),
+            u.line({{0.145f, 0.08f}, {0.19f, 0.11f}}, 0.012f));
+  p.fill(note, pal::purple);
 }
 
 void drawPuma(Picture& pic) {

@@ -8,33 +8,33 @@ const std::vector<AnimalEntry>& animalTable() {
   // Index order is the game's; ids match words.tsv beside this file.
   static const std::vector<AnimalEntry> table = {
       {"zebra", "\U0001F993"},
-      {"turtle", "\U0001F422"},
+      {"turtle", "\U0001F422", nullptr, true, false},
       {"orangutan", "\U0001F9A7"},
       {"hedgehog", "\U0001F994", nullptr, false},
       {"monkey", "\U0001F412"},
       {"lemur", "", drawLemur, false},
       {"elephant", "\U0001F418"},
       {"duck", "\U0001F986"},
-      {"panda", "\U0001F43C"},
+      {"panda", "\U0001F43C", nullptr, true, false},
       {"horse", "\U0001F40E"},
       {"cat", "\U0001F431"},
       {"lion", "\U0001F981"},
       {"fish", "\U0001F41F", nullptr, false},
       {"seagull", "", drawSeagull},
       {"tiger", "\U0001F405"},
-      {"rabbit", "\U0001F407"},
+      {"rabbit", "\U0001F407", nullptr, true, false},
       {"butterfly", "\U0001F98B", nullptr, false},
       {"pig", "\U0001F416"},
       {"peacock", "\U0001F99A"},
       {"bee", "\U0001F41D"},
       {"owl", "\U0001F989"},
       {"vulture", "", drawVulture},
-      {"canary", "\U0001F424"},
+      {"canary", "", drawCanary},
       {"mosquito", "\U0001F99F"},
       {"rhinoceros", "\U0001F98F"},
       {"snake", "\U0001F40D"},
       {"whale", "\U0001F40B"},
-      {"donkey", "\U0001FACF"},
+      {"donkey", "", drawDonkey},
       {"goat", "\U0001F410"},
       {"coyote", "", drawCoyote},
       {"seal", "\U0001F9AD"},
@@ -73,8 +73,10 @@ std::string animalClipName(int language, int index) {
 }
 
 std::string animalCallName(int index) {
-  if (index < 0 || index >= int(animalTable().size()) || !animalTable()[size_t(index)].hasCall) return {};
-  return std::string("animals/call/") + animalTable()[size_t(index)].id;
+  if (index < 0 || index >= int(animalTable().size())) return {};
+  const AnimalEntry& a = animalTable()[size_t(index)];
+  if (!a.hasCall || !a.makesSound) return {};
+  return std::string("animals/call/") + a.id;
 }
 
 }  // namespace wumbly

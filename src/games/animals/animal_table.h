@@ -14,7 +14,11 @@ struct AnimalEntry {
   const char* id;  // "zebra": picture "animals/zebra", clips "animals/<language>/zebra", "animals/call/zebra"
   const char* emoji;  // UTF-8; empty where `draw` draws the animal
   void (*draw)(Picture&) = nullptr;
-  bool hasCall = true;
+  bool hasCall = true;  // the game's call flag
+  // False for an animal the game gives a call but that makes no sound a
+  // child would know (the turtle, the panda, the rabbit): its spoken name
+  // is its call.
+  bool makesSound = true;
 };
 
 constexpr int kAnimalCount = 51;
@@ -24,7 +28,8 @@ const std::vector<AnimalEntry>& animalTable();
 std::string animalPictureName(int index);
 // "animals/2/zebra": the spoken name in language 1 English, 2 Spanish, 3 Portuguese.
 std::string animalClipName(int language, int index);
-// "animals/call/zebra"; empty for an animal without a call.
+// "animals/call/zebra", a call synthesized at build time (calls.tsv); empty
+// for an animal without a call or one whose call is its name.
 std::string animalCallName(int index);
 
 }  // namespace wumbly

@@ -12,7 +12,10 @@
 #include "games/kit/quiz_layout.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
+#include "shell/game_helper.h"
 
 namespace wumbly {
 
@@ -46,11 +49,19 @@ void layOut(Vec2 canvas, const AnimalsLayout& l) {
   lr.anchorAt({0.5f, 0.5f});
   lr.anchoredPosition = {0, -total / 2 + grid.y / 2};
   // The board is stretched sideways with the screen's shape at start; its
-  // rectangle is sized so that, stretched, it frames the pictures exactly.
-  const float aspect = canvas.x / canvas.y;
+  // rectangle is sized so that, stretched, the inside of its rim frames the
+  // pictures with a margin. An upright grid lies on the tall board, so its
+  // rim keeps its thickness instead of swelling at the top and bottom.
+  const float aspect = canvas.x / canvas.y, margin = 30;
+  const Vec2 shown{grid.x + 2 * margin, grid.y + 2 * margin};
+  const bool tall = shown.y > shown.x;
+  const Vec2 picture = tall ? Vec2{1, 2} : Vec2{2, 1};  // the board picture's shape
+  const float rimX = kAnimalBoardRim / picture.x, rimY = kAnimalBoardRim / picture.y;
+  if (auto* image = l.board->get<Image>())
+    image->sprite = l.board->engine().resources().picture(tall ? "animals/board_tall" : "animals/board");
   RectTransform& br = l.board->rect();
   br.anchorAt({0.5f, 0.5f});
-  br.sizeDelta = {(grid.x + 60) / Game8_Animals::boardScaleFor(aspect), grid.y + 60};
+  br.sizeDelta = {shown.x / (1 - 2 * rimX) / Game8_Animals::boardScaleFor(aspect), shown.y / (1 - 2 * rimY)};
   br.anchoredPosition = lr.anchoredPosition;
 }
 
@@ -109,7 +120,7 @@ void buildAnimalsScene(Engine& e) {
   const AnimalsLayout parts{&header, &board, &list};
   layout.layout = [parts](Vec2 size) { layOut(size, parts); };
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game8_Animals");
   game.add<SoundPlayer>();
@@ -119,8 +130,13 @@ void buildAnimalsScene(Engine& e) {
     animals._animals_sound_en.push_back(res.clip(animalClipName(1, i)));
     animals._animals_sound_es.push_back(res.clip(animalClipName(2, i)));
     animals._animals_sound_pt.push_back(res.clip(animalClipName(3, i)));
+    // An animal whose call is its name asks with its name in the menu's language.
     const std::string call = animalCallName(i);
-    animals._animals_sound.push_back(call.empty() ? nullptr : res.clip(call));
+    const bool named = call.empty() && Game8_Animals::animalHasSound(i);
+    const int language = Game8_Animals::questionLanguage(GameHelper::IDIOMA);
+    animals._animals_sound.push_back(named          ? res.clip(animalClipName(language, i))
+                                     : call.empty() ? nullptr
+                                                    : res.clip(call));
   }
   animals.WinLayer = &winLayer;
   animals.touch_list = &list;

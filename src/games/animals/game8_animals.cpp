@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "games/kit/error_wobble.h"
+#include "games/kit/quiz_ending.h"
 #include "games/kit/scale_over_time.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -143,18 +143,13 @@ void Game8_Animals::onClickPlaySound() {
   audioSrc->playOneShot(clipAt(_animals_sound, a), 1.0f);
 }
 
-Routine Game8_Animals::openWinLayer(float time) {
-  co_await wait(time);
-  if (WinLayer) WinLayer->setActive(true);
-}
-
 void Game8_Animals::onClickElement(int numElement) {
   if (STOP_GAME || !touch_list) return;
   log().write("numElement" + std::to_string(numElement));
   SceneObject* target = touch_list->find(std::to_string(numElement + 1));
+  const QuizSounds sounds{audioSrc, soundAcierto, soundFallo, soundComplete};
   if (numElement != _CURRENT_ELEMENT) {
-    if (audioSrc) audioSrc->playOneShot(soundFallo, 1.0f);
-    if (target) ErrorWobble::animationError(tweens(), *target, true, ErrorWobble::kFirstAngle, 0);
+    quizMiss(*this, sounds, target);
     return;
   }
   STOP_GAME = true;
@@ -167,14 +162,7 @@ void Game8_Animals::onClickElement(int numElement) {
     glide.shrinkSeconds = 0.1f;
     startRoutine("ScaleOverTime", ScaleOverTime(time(), target->weak(), 0.5f, {3, 3, 3}, true, glide));
   }
-  if (_COUNT == _GAME_ELEMENTS) {
-    log().write("YOU WIN");
-    if (audioSrc) audioSrc->playOneShot(soundComplete, 1.0f);
-    startRoutine("openWinLayer", openWinLayer(kWinDelay));
-  } else {
-    if (audioSrc) audioSrc->playOneShot(soundAcierto, 1.0f);
-    startRoutine("nextElement", nextElement(kNextQuestionDelay));
-  }
+  quizHit(*this, sounds, _COUNT == _GAME_ELEMENTS, WinLayer, kWinDelay, nextElement(kNextQuestionDelay));
 }
 
 }  // namespace wumbly

@@ -3,7 +3,8 @@
 // (its name as text, its call or its spoken name as sound) and the child
 // presses its picture. A right press grows the picture as it glides to the
 // board's middle and vanishes; a wrong one wobbles the pressed picture. The
-// tenth right press opens the win layer.
+// tenth right press opens the win layer (the quizzes' shared ending,
+// games/kit/quiz_ending.h).
 #include <string>
 #include <vector>
 
@@ -45,7 +46,6 @@ class Game8_Animals : public ComponentOf<Game8_Animals> {
   void onClickPlaySound();
 
   Routine nextElement(float time);
-  Routine openWinLayer(float time);
 
   // The board's horizontal stretch for a screen of `aspect` (width / height):
   // relative to 4:3, never beyond 1.2.

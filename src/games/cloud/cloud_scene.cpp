@@ -1,5 +1,6 @@
 #include "games/cloud/cloud_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/drawing_kit.h"
@@ -9,7 +10,10 @@
 #include "games/kit/game_scene.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
+#include "platform/services/resources.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 
@@ -27,6 +31,9 @@ constexpr float kCloudRowY[2] = {800 / kCloudFrameScale, 560 / kCloudFrameScale}
 constexpr float kCloudSpacing = 322;  // six to a row fill the path from leaving to coming back
 constexpr float kCloudRowX[2] = {90, 90 + kCloudSpacing / 2};
 constexpr Vec2 kPipeSize{200, 300};
+// How much larger the sky and the pipes are drawn on an upright screen (the
+// pipes, 320 units apart, have room to grow by half).
+constexpr float kPortraitSky = 1.7f, kPortraitPipes = 1.5f;
 
 Image& picture(SceneObject& o, const std::string& name, bool preserveAspect = true) {
   Image& img = o.add<Image>();
@@ -99,7 +106,7 @@ void buildCloudScene(Engine& e) {
                {kLayoutW * (float(i) + 0.5f) / Game10_Cloud::kPipes, kPipeSize.y / 2}, kPipeSize);
     picture(pipe, "cloud/pipe", false);
     pipe.add<BoxCollider>().size = kPipeSize;
-    SceneObject& sign = placed(e, "Imatge", pipe, {kPipeSize.x / 2, kPipeSize.y * 0.45f}, {112, 112});
+    SceneObject& sign = placed(e, "Imatge", pipe, {kPipeSize.x / 2, kPipeSize.y * 0.45f}, {120, 120});
     picture(sign, "cloud/fruit/apple");
     game.tuberies[i] = &pipe;
     game.tuberiesSprite[i] = &sign;
@@ -116,7 +123,7 @@ void buildCloudScene(Engine& e) {
     SceneObject& shape = e.create("Nube", &cloud);
     shape.rect().stretch();
     picture(shape, "cloud/cloud", false);
-    SceneObject& face = placed(e, "Imatge", cloud, {kCloudSize.x / 2, kCloudSize.y * 0.44f}, {96, 96});
+    SceneObject& face = placed(e, "Imatge", cloud, {kCloudSize.x / 2, kCloudSize.y * 0.44f}, {108, 108});
     picture(face, "cloud/fruit/apple");
     game.clouds[i] = &cloud;
   }
@@ -132,8 +139,23 @@ void buildCloudScene(Engine& e) {
   game.background1 = &background1;
   game.background2 = &background2;
 
+  // Upright on a phone the landscape layout shrinks into the narrow side and
+  // leaves most of the sky empty: the clouds fly larger across a taller
+  // sky (they leave it and come back at the sides, as they do anyway), and
+  // the pipes stand taller, so every picture stays big enough to tell apart.
+  const Vec2 room = canvas.rectSize();
+  if (room.y > room.x) {
+    const float sky = std::min(kPortraitSky, 0.45f * room.y / kLayoutH);
+    layout.setLocalScale({sky, sky, 1});
+    pipes.rect().sizeDelta.y = kPipeSize.y * kPortraitPipes;
+    for (SceneObject* pipe : game.tuberies) {
+      pipe->setLocalScale({kPortraitPipes, kPortraitPipes, 1});
+      pipe->rect().anchoredPosition.y = kPipeSize.y * kPortraitPipes / 2;
+    }
+  }
+
   e.create("TouchScript").add<TouchScript>();
-  game.WinLayer = &finishGameScene(e, scene);
+  game.WinLayer = finishGameScene(e, scene);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 #include "platform/physics/colliders.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

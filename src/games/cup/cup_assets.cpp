@@ -4,8 +4,8 @@
 
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
+#include "assets/synth_mix.h"
 #include "games/kit/progress_bar.h"
-#include "games/kit/toy_sound.h"
 
 namespace wumbly {
 
@@ -88,18 +88,18 @@ void drawRoom(Picture& pic) {
 
 SoundClip cupMove(const std::string& name) {
   // The soft hollow "tock" of a plastic cup lifted off or set down on wood.
-  ToySound s(0.22);
-  s.voice({0, 0.16, 470, 330, 1.0, 0.001, 0.04, 0.7});
-  s.voice({0, 0.06, 1250, 900, 0.35, 0.001, 0.012, 0});
-  s.swish(0, 0.03, 2600, 1500, 0.5, 0.9);
+  Mix s(0.22);
+  s.add({0, 0.16, 470, 330, 1.0, Wave::Sine, 0.001, 0.04, 0, 0.7});
+  s.add({0, 0.06, 1250, 900, 0.35, Wave::Sine, 0.001, 0.012, 0});
+  s.noise(0, 0.03, 2600, 1500, 0.5, 0.9);
   return s.finish(name, 0.03);
 }
 
 SoundClip cupMix(const std::string& name) {
   // The swish of cups sliding over the table.
-  ToySound s(0.4);
-  s.swish(0, 0.38, 700, 2400, 1.0, 2.2);
-  s.swish(0.04, 0.3, 350, 900, 0.5, 1.5);
+  Mix s(0.4);
+  s.noise(0, 0.38, 700, 2400, 1.0, 2.2);
+  s.noise(0.04, 0.3, 350, 900, 0.5, 1.5);
   return s.finish(name, 0.05);
 }
 

@@ -10,6 +10,8 @@
 #include "games/kit/progress_bar.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -81,7 +83,7 @@ void buildCupScene(Engine& e) {
   blocker.setActive(false);
 
   Image& bar = addProgressBar(e, canvas);
-  SceneObject& winLayer = finishGameScene(e, scene, look);
+  SceneObject& winLayer = *finishGameScene(e, scene, look);
 
   SceneObject& game = e.create("Game11_Cup");
   game.add<SoundPlayer>();

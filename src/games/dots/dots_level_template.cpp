@@ -6,7 +6,9 @@
 
 #include "games/dots/dots_levels.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -36,7 +38,7 @@ SceneObject& buildDotsLevel(Engine& e, int n) {
     plate.raycastTarget = false;
     Text& t = number.add<Text>();
     t.text = std::to_string(i + 1);
-    t.fontSize = 44;
+    t.fontSize = kDotNumberFont;
     t.bold = true;
     t.color = Color::rgb255(43, 45, 66);
     t.outline = Color::rgb255(255, 255, 255, 220);
@@ -72,7 +74,7 @@ bool segmentNear(const Box& b, Vec2 a, Vec2 c, float pad) {
 
 }  // namespace
 
-void placeDotNumbers(SceneObject& level, int n, float side) {
+void placeDotNumbers(SceneObject& level, int n, float side, float dotScale) {
   const auto& levels = dotsLevels();
   if (n < 1 || n > int(levels.size()) || side <= 0) return;
   const std::vector<Vec2>& fractions = levels[std::size_t(n - 1)].dots;
@@ -92,8 +94,9 @@ void placeDotNumbers(SceneObject& level, int n, float side) {
     return Vec2{d.y, -d.x} * outwardSign;
   };
 
-  const Vec2 half{kDotNumberWidth / 2, kDotNumberHeight / 2};
-  constexpr float kLineHalf = 10, kDotRadius = kDotSize / 2 + 4, kGap = 6, kRoom = 24;
+  const float f = dotScale;
+  const Vec2 half{kDotNumberWidth * f / 2, kDotNumberHeight * f / 2};
+  const float kLineHalf = 10 * f, kDotRadius = (kDotSize / 2 + 4) * f, kGap = 6 * f, kRoom = 24 * f;
   std::vector<Box> placed;
   for (std::size_t i = 0; i < count && int(i) < level.childCount(); ++i) {
     SceneObject* number = level.child(int(i))->find("Numero");
@@ -107,16 +110,16 @@ void placeDotNumbers(SceneObject& level, int n, float side) {
     // Candidates turn away from the bisector by 15 degrees at a time, a
     // little farther out too; the first that meets nothing wins, else the
     // one that meets least.
-    Vec2 best = away * 66.f;
+    Vec2 best = away * (66.f * f);
     float bestCost = 1e9f;
-    for (float reach : {66.f, 80.f, 96.f})
+    for (float reach : {66.f * f, 80.f * f, 96.f * f})
       for (int k = 0; k <= 24; ++k) {
         const int turn = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2);
         const float angle = base + float(turn) * 3.14159265f / 12;
         const Vec2 offset{std::cos(angle) * reach, std::sin(angle) * reach};
         const Vec2 c = at[i] + offset;
         const Box box{c - half, c + half};
-        float cost = float(std::abs(turn)) + (reach - 66) / 10;
+        float cost = float(std::abs(turn)) + (reach / f - 66) / 10;
         for (std::size_t j = 0; j < count; ++j)
           if (box.distanceTo(at[j]) < kDotRadius) cost += 1000;
         for (const Box& other : placed)
@@ -132,8 +135,23 @@ void placeDotNumbers(SceneObject& level, int n, float side) {
         }
       }
     number->rect().anchoredPosition = best;
+    number->rect().sizeDelta = {kDotNumberWidth * f, kDotNumberHeight * f};
+    if (auto* t = number->get<Text>()) t->fontSize = int(std::lround(kDotNumberFont * f));
     placed.push_back({at[i] + best - half, at[i] + best + half});
   }
+}
+
+}  // namespace wumbly
+
+namespace wumbly {
+
+void sizeDots(SceneObject& level, int n, float side, float dotScale) {
+  for (int i = 0; i < level.childCount(); ++i) {
+    SceneObject& dot = *level.child(i);
+    dot.rect().sizeDelta = {kDotSize * dotScale, kDotSize * dotScale};
+    if (auto* c = dot.get<CircleCollider>()) c->radius = kDotTouchRadius * dotScale;
+  }
+  placeDotNumbers(level, n, side, dotScale);
 }
 
 }  // namespace wumbly

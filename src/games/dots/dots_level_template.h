@@ -14,12 +14,18 @@ SceneObject& buildDotsLevel(Engine& e, int n);
 // board `side` units wide: where it covers no dot, no other number and no
 // stretch of the outline, as near the corner's outward bisector as it can.
 // Close dots (the tree's layers, the butterfly's waist) need the search.
-void placeDotNumbers(SceneObject& level, int n, float side);
+// `dotScale` is how much larger than their layout size the dots are drawn
+// (a phone held upright); the numbers and their distances grow with them.
+void placeDotNumbers(SceneObject& level, int n, float side, float dotScale = 1);
+// Draws level n's dots (and their touch circles) `dotScale` times their
+// layout size, then places their numbers for a board `side` units wide.
+void sizeDots(SceneObject& level, int n, float side, float dotScale);
 
 // Sizes on the 1920 x 1080 layout.
 constexpr float kDotSize = 76;
 constexpr float kDotTouchRadius = 58;
 constexpr float kDotNumberWidth = 80, kDotNumberHeight = 56;
+constexpr int kDotNumberFont = 44;
 // The board's side on the 1920 x 1080 layout, for a copy not yet on a board.
 constexpr float kDotsNominalSide = 820;
 

@@ -12,8 +12,10 @@
 #include "games/kit/progress_bar.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 
@@ -32,7 +34,9 @@ struct PictureBox {
 };
 
 PictureBox pictureBox(Vec2 canvas) {
-  const float side = std::min(canvas.x - 2 * kSideRoom, canvas.y - kTopRoom - kBottomRoom);
+  // Upright, the buttons sit above the picture: it may take the whole width.
+  const float sideRoom = canvas.y > canvas.x ? kBottomRoom : kSideRoom;
+  const float side = std::min(canvas.x - 2 * sideRoom, canvas.y - kTopRoom - kBottomRoom);
   return {{canvas.x / 2, kBottomRoom + (canvas.y - kTopRoom - kBottomRoom) / 2}, side};
 }
 
@@ -92,7 +96,7 @@ void buildDotsScene(Engine& e) {
   helpCollider.offset = {-kHelpSize / 2, -kHelpSize / 2};
   Button& helpButton = help.add<Button>();
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   addPixelCamera(e);
   e.create("TouchScript").add<TouchScript>();

@@ -3,11 +3,17 @@
 #include <string>
 
 #include "games/dots/dots_level_template.h"
+#include "games/kit/min_target_size.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 #include "shell/settings_keys.h"
@@ -94,8 +100,10 @@ void Game12_Dots::loadLevel() {
   copy.setLocalPosition({0, 0, 0});
   copy.setActive(true);
   zona_crear_puntos = &copy;
-  // The numbers find their places for the board this screen gives.
-  if (board) placeDotNumbers(copy, LEVEL, board->rectSize().x);
+  // Upright on a phone the layout shrinks: the dots grow until a finger
+  // still finds each one, and the numbers find their places for the board
+  // this screen gives.
+  if (board) sizeDots(copy, LEVEL, board->rectSize().x, kit::growthToMinimum(*board, 2 * kDotTouchRadius));
 
   POINTS_TO_WIN = copy.childCount();
   for (int i = 0; i < POINTS_TO_WIN; ++i) {

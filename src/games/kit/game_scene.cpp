@@ -1,6 +1,9 @@
 #include "games/kit/game_scene.h"
 
+#include "games/kit/min_target_size.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
 #include "platform/ui/ui.h"
 #include "round/win_layer.h"
@@ -8,16 +11,9 @@
 
 namespace wumbly {
 
-SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
-  SceneObject& o = e.create(name, &parent);
-  RectTransform& r = o.rect();
-  r.anchorAt({0, 0});
-  r.pivot = {0.5f, 0.5f};
-  r.anchoredPosition = centre;
-  r.sizeDelta = size;
-  return o;
-}
+namespace {
 
+// The round back button in the canvas's upper-left corner, leading to the main menu.
 SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial) {
   SceneObject& b = e.create("btnBack", &canvas);
   RectTransform& r = b.rect();
@@ -25,6 +21,8 @@ SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitia
   r.pivot = {0, 1};
   r.anchoredPosition = {30, -30};
   r.sizeDelta = {150, 150};
+  // A phone held upright shrinks the layout: the way out stays big enough to hit.
+  b.add<kit::MinTargetSize>();
   Image& face = b.add<Image>();
   face.sprite = e.resources().picture("ui/button_round");
   SceneObject& icon = e.create("Icon", &b);
@@ -39,6 +37,18 @@ SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitia
   exit.showIntestitial = showsInterstitial;
   b.add<Button>().addClick([&exit] { exit.onTouchExit(); });
   return b;
+}
+
+}  // namespace
+
+SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size) {
+  SceneObject& o = e.create(name, &parent);
+  RectTransform& r = o.rect();
+  r.anchorAt({0, 0});
+  r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = centre;
+  r.sizeDelta = size;
+  return o;
 }
 
 GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
@@ -59,10 +69,10 @@ GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
   return s;
 }
 
-SceneObject& finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look) {
+SceneObject* finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look) {
   scene.backButton = &addBackButton(e, *scene.canvas, look.backShowsInterstitial);
-  scene.winLayer = &addWinLayer(e, *scene.canvas);
-  return *scene.winLayer;
+  if (!look.freePlay) scene.winLayer = &addWinLayer(e, *scene.canvas);
+  return scene.winLayer;
 }
 
 }  // namespace wumbly

@@ -1,11 +1,12 @@
 #pragma once
 // The frame every game scene is built in: a canvas fitted to the screen's
 // shape, the game's background, and, once the game has built its own objects,
-// the back button and the win layer on top of them.
+// the back button and the win layer on top of them (a game of free play has
+// no win layer).
 //
 //   GameScene s = beginGameScene(e);            // Canvas, Background
 //   ... the game's board, under s.canvas ...
-//   SceneObject& win = finishGameScene(e, s);   // btnBack, WinLayer (inactive)
+//   SceneObject* win = finishGameScene(e, s);   // btnBack, WinLayer (inactive)
 #include <string>
 
 #include "platform/core/math.h"
@@ -19,6 +20,9 @@ struct GameSceneLook {
   std::string background = "ui/background_game";
   // The back button goes to the main menu; some games show the interstitial on the way out.
   bool backShowsInterstitial = false;
+  // Free play (the piano, paint) has no end to win, so no win layer: the
+  // back button is the only way out.
+  bool freePlay = false;
 };
 
 struct GameScene {
@@ -30,14 +34,12 @@ struct GameScene {
 
 GameScene beginGameScene(Engine& e, const GameSceneLook& look = {});
 // Adds the back button and then the win layer as the canvas's last children,
-// so both lie above everything the game built. Returns the win layer.
-SceneObject& finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look = {});
+// so both lie above everything the game built. Returns the win layer; null
+// in free play.
+SceneObject* finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look = {});
 
 // A UI element centred at `centre`, in reference pixels from the parent's
 // lower-left corner, of `size`.
 SceneObject& placed(Engine& e, const std::string& name, SceneObject& parent, Vec2 centre, Vec2 size);
-
-// The round back button in the canvas's upper-left corner, leading to the main menu.
-SceneObject& addBackButton(Engine& e, SceneObject& canvas, bool showsInterstitial = false);
 
 }  // namespace wumbly

@@ -1,7 +1,9 @@
 #include "games/kit/pixel_camera.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

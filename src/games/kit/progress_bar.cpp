@@ -3,6 +3,7 @@
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -1,6 +1,7 @@
 #include "games/kit/touch_line.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
 

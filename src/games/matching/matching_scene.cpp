@@ -12,8 +12,10 @@
 #include "games/matching/matching_pictures.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 
@@ -107,7 +109,7 @@ void buildMatchingScene(Engine& e) {
   SceneObject& left = column(e, "_zona_left", canvas, l, 0);
   SceneObject& right = column(e, "_zona_right", canvas, l, 1);
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   addPixelCamera(e);
   e.create("TouchScript").add<TouchScript>();

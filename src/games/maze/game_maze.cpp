@@ -7,9 +7,12 @@
 #include "games/maze/maze_cell_edge.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

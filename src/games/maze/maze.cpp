@@ -8,6 +8,7 @@
 #include "games/maze/maze_wall.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

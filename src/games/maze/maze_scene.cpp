@@ -11,9 +11,11 @@
 #include "games/maze/maze_wall.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
@@ -148,7 +150,7 @@ void buildMazeScene(Engine& e, int gameControl) {
   SceneObject& templates = e.create("MazeTemplates", &area);
   Maze& maze = addMazeTemplate(e, templates);
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game_Maze", &area);
   game.add<SoundPlayer>();

@@ -8,6 +8,8 @@
 #include "games/memory/memory_pictures.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -31,7 +33,7 @@ void buildMemoryScene(Engine& e) {
   br.anchoredPosition = {kBoardLeft, kBoardBottom};
 
   SceneObject& card = addMemoryCard(e, canvas, "prefabCarta");
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game2_Memory");
   game.add<SoundPlayer>();

@@ -4,8 +4,8 @@
 
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
+#include "assets/synth_mix.h"
 #include "games/kit/progress_bar.h"
-#include "games/kit/toy_sound.h"
 
 namespace wumbly {
 
@@ -211,21 +211,21 @@ void drawLawn(Picture& pic) {
 
 SoundClip moleUp(const std::string& name) {
   // A quick rising "bloop" and a puff of earth: up it pops.
-  ToySound s(0.3);
-  s.voice({0, 0.18, 260, 820, 1.0, 0.003, 0.09, 0.4});
-  s.voice({0.02, 0.12, 520, 1640, 0.25, 0.003, 0.05, 0});
-  s.swish(0, 0.12, 900, 2600, 0.5, 1.2);
+  Mix s(0.3);
+  s.add({0, 0.18, 260, 820, 1.0, Wave::Sine, 0.003, 0.09, 0, 0.4});
+  s.add({0.02, 0.12, 520, 1640, 0.25, Wave::Sine, 0.003, 0.05, 0});
+  s.noise(0, 0.12, 900, 2600, 0.5, 1.2);
   return s.finish(name, 0.03);
 }
 
 SoundClip moleBonk(const std::string& name) {
   // A squeaky toy hammer: a hollow bonk and the squeak of its rubber head.
-  ToySound s(0.34);
-  s.voice({0, 0.16, 240, 95, 1.0, 0.001, 0.05, 0.6});
-  s.voice({0, 0.05, 900, 500, 0.5, 0.001, 0.015, 0});
-  s.voice({0.05, 0.08, 1300, 2300, 0.35, 0.01, 0, 0});
-  s.voice({0.13, 0.18, 2300, 1400, 0.35, 0.005, 0.1, 0});
-  s.swish(0, 0.04, 2500, 1500, 0.6, 0.8);
+  Mix s(0.34);
+  s.add({0, 0.16, 240, 95, 1.0, Wave::Sine, 0.001, 0.05, 0, 0.6});
+  s.add({0, 0.05, 900, 500, 0.5, Wave::Sine, 0.001, 0.015, 0});
+  s.add({0.05, 0.08, 1300, 2300, 0.35, Wave::Sine, 0.01, 0, 0});
+  s.add({0.13, 0.18, 2300, 1400, 0.35, Wave::Sine, 0.005, 0.1, 0});
+  s.noise(0, 0.04, 2500, 1500, 0.6, 0.8);
   return s.finish(name, 0.04);
 }
 

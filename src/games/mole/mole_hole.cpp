@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -12,6 +12,8 @@
 #include "games/mole/mole_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -39,7 +41,7 @@ void buildMoleScene(Engine& e) {
   for (int i = 0; i < kHoles; ++i) holes.push_back(&addMoleHole(e, field, "topos"));
 
   Image& bar = addProgressBar(e, canvas);
-  SceneObject& winLayer = finishGameScene(e, scene, look);
+  SceneObject& winLayer = *finishGameScene(e, scene, look);
 
   SceneObject& game = e.create("Game6_Mole");
   game.add<SoundPlayer>();

@@ -7,10 +7,16 @@
 #include "games/paint/pinch_zoom_camera.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/io/png.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/services/device.h"
+#include "platform/services/host.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -4,6 +4,8 @@
 
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/render_components.h"
 

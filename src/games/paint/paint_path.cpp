@@ -9,7 +9,7 @@ std::string PaintPath::anteriorPos;
 
 namespace {
 // A fresh process has entered no tile (see platform/core/process_state.h).
-const bool kResetsWithProcess = addProcessStateReset([] { PaintPath::anteriorPos.clear(); });
+const bool kResetsWithProcess = addProcessStateReset(&PaintPath::resetStatics);
 }  // namespace
 
 void PaintPath::start() {

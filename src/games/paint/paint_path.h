@@ -16,6 +16,7 @@ class PaintPath : public ComponentOf<PaintPath> {
  public:
   // The name of the tile entered last; empty until a tile is entered.
   static std::string anteriorPos;
+  static void resetStatics() { anteriorPos.clear(); }
 
   const std::string& tileName() const { return actualPos; }
 

@@ -15,12 +15,15 @@
 #include "games/paint/pinch_zoom_camera.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -311,7 +314,9 @@ void buildPaintScene(Engine& e) {
   no.get<Image>()->color = Color::rgb255(229, 57, 53);
   clear.setActive(false);
 
-  finishGameScene(e, scene);
+  GameSceneLook freePlay;
+  freePlay.freePlay = true;
+  finishGameScene(e, scene, freePlay);
   // Above the back button too: nothing is pressed while a picture is saved.
   clear.setSiblingIndex(-1);
   loading.setSiblingIndex(-1);

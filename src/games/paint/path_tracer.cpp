@@ -5,6 +5,8 @@
 
 #include "games/paint/paint_path.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"

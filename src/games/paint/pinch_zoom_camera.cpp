@@ -5,6 +5,8 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 

@@ -6,6 +6,7 @@
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
 #include "assets/wav_reader.h"
+#include "games/piano/drum_pictures.h"
 #include "games/piano/piano_synth.h"
 
 namespace wumbly {
@@ -17,7 +18,8 @@ namespace pal = kit::palette;
 
 struct SoundPicture {
   const char* word;
-  const char* emoji;
+  const char* emoji;  // empty where `draw` draws the instrument
+  void (*draw)(Picture&) = nullptr;
 };
 
 // What each panel sound is, in button order; notes.tsv plays the same list.
@@ -35,11 +37,13 @@ const SoundPicture kSoundPictures[2][kPianoSounds] = {
      {"congas", "\U0001FA98"},
      {"maracas", "\U0001FA87"},
      {"claps", "\U0001F44F"},
-     {"triangle", "\U0001F6CE"},
-     {"woodblock", "\U0001FAB5"},
-     {"cymbal", "\U0001F4A5"},
-     {"cowbell", "\U0001F404"},
-     {"whistle", "\U0001F682"}},
+     // The emoji font has none of these five: drawn, not stood in for by a
+     // service bell, a log, a bang, a cow or a steam engine.
+     {"triangle", "", drawTrianglePicture},
+     {"woodblock", "", drawWoodBlockPicture},
+     {"cymbal", "", drawCymbalPicture},
+     {"cowbell", "", drawCowbellPicture},
+     {"whistle", "", drawWhistlePicture}},
 };
 
 // A long rounded key in its colour, lit from above, with a white music note
@@ -181,7 +185,11 @@ void addPianoAssets(AssetRegistry& assets) {
   for (int mode = 1; mode <= 2; ++mode)
     for (int k = 1; k <= kPianoSounds; ++k) {
       const SoundPicture& s = kSoundPictures[mode - 1][k - 1];
-      assets.addPicture(emojiPictureRecipe(assets.text(), pianoSoundPicture(mode, k), s.emoji, s.word));
+      if (s.draw)
+        assets.addPicture(
+            drawnRecipe(pianoSoundPicture(mode, k), kEmojiPicturePixels, kEmojiPicturePixels, s.draw));
+      else
+        assets.addPicture(emojiPictureRecipe(assets.text(), pianoSoundPicture(mode, k), s.emoji, s.word));
     }
   for (int mode = 1; mode <= 2; ++mode)
     assets.addPicture(drawnRecipe(pianoModePicture(mode), 256, 256,

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <string>
 
-#include "games/kit/error_wobble.h"
+#include "games/kit/quiz_ending.h"
 #include "games/kit/scale_over_time.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/clock.h"
@@ -88,17 +88,12 @@ Routine Game5_Shapes::endAnimation(float time) {
   }
 }
 
-Routine Game5_Shapes::openWinLayer(float time) {
-  co_await wait(time);
-  if (WinLayer) WinLayer->setActive(true);
-}
-
 void Game5_Shapes::onClickElement(int numElement) {
   if (STOP_GAME || !touch_list) return;
   SceneObject* target = touch_list->find(std::to_string(numElement + 1));
+  const QuizSounds sounds{audioSrc, soundAcierto, soundFallo, soundComplete};
   if (numElement != _CURRENT_ELEMENT) {
-    if (audioSrc) audioSrc->playOneShot(soundFallo, 1.0f);
-    if (target) ErrorWobble::animationError(tweens(), *target, true, ErrorWobble::kFirstAngle, 0);
+    quizMiss(*this, sounds, target);
     return;
   }
   STOP_GAME = true;
@@ -107,14 +102,7 @@ void Game5_Shapes::onClickElement(int numElement) {
     startRoutine("ScaleOverTime", ScaleOverTime(time(), target->weak(), 0.5f, {1.5f, 1.5f, 1}, true));
   }
   startRoutine(kPromptDrain, endAnimation(1.0f));
-  if (_COUNT == _GAME_ELEMENTS) {
-    log().write("YOU WIN");
-    if (audioSrc) audioSrc->playOneShot(soundComplete, 1.0f);
-    startRoutine("openWinLayer", openWinLayer(kWinDelay));
-  } else {
-    if (audioSrc) audioSrc->playOneShot(soundAcierto, 1.0f);
-    startRoutine("nextElement", nextElement(kNextPromptDelay));
-  }
+  quizHit(*this, sounds, _COUNT == _GAME_ELEMENTS, WinLayer, kWinDelay, nextElement(kNextPromptDelay));
 }
 
 }  // namespace wumbly

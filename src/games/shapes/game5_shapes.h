@@ -2,7 +2,8 @@
 // The shapes game: nine shapes lie on the board; the prompt shows one of them
 // as a drawing that fills in, and the child presses the matching toy. A right
 // press grows and hides the toy while the prompt turns into it; a wrong one
-// wobbles the pressed toy. The ninth right press opens the win layer.
+// wobbles the pressed toy. The ninth right press opens the win layer (the
+// quizzes' shared ending, games/kit/quiz_ending.h).
 #include <string>
 #include <vector>
 
@@ -43,7 +44,6 @@ class Game5_Shapes : public ComponentOf<Game5_Shapes> {
   Routine nextElement(float time);
   Routine startAnimation(float time);
   Routine endAnimation(float time);
-  Routine openWinLayer(float time);
 
   // Read-only views for tests and tools.
   bool stopped() const { return STOP_GAME; }

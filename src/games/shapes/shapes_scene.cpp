@@ -11,6 +11,8 @@
 #include "games/shapes/shapes_icon.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -87,7 +89,7 @@ void buildShapesScene(Engine& e) {
   QuizLayout& layout = canvas.add<QuizLayout>();
   layout.layout = [&prompt, &list](Vec2 size) { layOut(size, prompt, list); };
 
-  SceneObject& winLayer = finishGameScene(e, scene);
+  SceneObject& winLayer = *finishGameScene(e, scene);
 
   SceneObject& game = e.create("Game5_Shapes");
   game.add<SoundPlayer>();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_out.h"
 #include "platform/core/engine.h"
+#include "platform/core/trace.h"
 
 namespace wumbly {
 

@@ -1,6 +1,8 @@
 #include "platform/core/component.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/routine_runner.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

@@ -1,26 +1,157 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <limits>
+#include <unordered_set>
 
-#include "platform/headless/headless_device.h"
-#include "platform/headless/recording_host.h"
+#include "platform/audio/audio_out.h"
+#include "platform/core/component.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/routine_runner.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
+#include "platform/core/tweens.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
+#include "platform/services/device.h"
 #include "platform/services/empty_resources.h"
+#include "platform/services/host.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 
-Engine::Engine(Config config)
-    : settings_(std::make_unique<MemorySettingsStore>()),
-      random_(std::make_unique<Random>(config.seed)),
-      device_(std::make_unique<HeadlessDevice>(std::filesystem::temp_directory_path() / "wumbly", &trace_)),
-      host_(std::make_unique<RecordingHost>(&trace_)),
-      resources_(std::make_unique<EmptyResources>(log_)),
-      audio_(std::make_unique<SilentAudioOut>()),
-      events_(std::make_unique<EventSystem>(*this)) {
-  screen_.setSize(config.width, config.height);
-  setSettings(std::move(settings_));
+// In the order they are made, and go in reverse: the trace outlives the
+// log that writes to it, the scenes and routines the services they use.
+struct Engine::Parts {
+  Parts(Engine& engine, const Config& config)
+      : random(std::make_unique<Random>(config.seed)),
+        resources(std::make_unique<EmptyResources>(log)),
+        audio(std::make_unique<SilentAudioOut>()),
+        scenes(engine),
+        tweens(engine.clock_),
+        routines(engine.clock_) {}
+
+  Input input;
+  TouchTracker tracker;
+  Trace trace;
+  Log log{&trace};
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<Random> random;
+  std::unique_ptr<Device> device;
+  std::unique_ptr<Host> host;
+  std::unique_ptr<Resources> resources;
+  std::unique_ptr<AudioOut> audio;
+  Screen screen;
+  SceneManager scenes;
+  Tweens tweens;
+  RoutineRunner routines;
+  std::unique_ptr<EventSystem> events;
+};
+
+namespace {
+
+// A service nobody handed in is a mistake in the program's assembly, found
+// the first time anything asks for it.
+template <class T>
+T& given(const std::unique_ptr<T>& service, const char* name) {
+  if (!service) {
+    std::fprintf(stderr, "wumbly: the engine was given no %s (see Engine's services)\n", name);
+    std::abort();
+  }
+  return *service;
+}
+
+}  // namespace
+
+Engine::Engine(Config config) : parts_(std::make_unique<Parts>(*this, config)) {
+  parts_->events = std::make_unique<EventSystem>(*this);
+  parts_->screen.setSize(config.width, config.height);
+}
+
+Input& Engine::input() {
+  return parts_->input;
+}
+const Input& Engine::input() const {
+  return parts_->input;
+}
+TouchTracker& Engine::touches() {
+  return parts_->tracker;
+}
+SettingsStore& Engine::settings() {
+  return given(parts_->settings, "settings store");
+}
+Random& Engine::random() {
+  return *parts_->random;
+}
+Log& Engine::log() {
+  return parts_->log;
+}
+Device& Engine::device() {
+  return given(parts_->device, "device");
+}
+Host& Engine::host() {
+  return given(parts_->host, "host");
+}
+Resources& Engine::resources() {
+  return *parts_->resources;
+}
+SceneManager& Engine::scenes() {
+  return parts_->scenes;
+}
+const SceneManager& Engine::scenes() const {
+  return parts_->scenes;
+}
+Tweens& Engine::tweens() {
+  return parts_->tweens;
+}
+Screen& Engine::screen() {
+  return parts_->screen;
+}
+const Screen& Engine::screen() const {
+  return parts_->screen;
+}
+AudioOut& Engine::audio() {
+  return *parts_->audio;
+}
+Trace& Engine::trace() {
+  return parts_->trace;
+}
+RoutineRunner& Engine::routines() {
+  return parts_->routines;
+}
+EventSystem& Engine::events() {
+  return *parts_->events;
+}
+void Engine::setRandom(std::unique_ptr<Random> r) {
+  parts_->random = std::move(r);
+}
+void Engine::setDevice(std::unique_ptr<Device> d) {
+  parts_->device = std::move(d);
+}
+void Engine::setHost(std::unique_ptr<Host> h) {
+  parts_->host = std::move(h);
+}
+void Engine::setResources(std::unique_ptr<Resources> r) {
+  parts_->resources = std::move(r);
+}
+void Engine::setAudio(std::unique_ptr<AudioOut> a) {
+  parts_->audio = std::move(a);
+}
+void Engine::emit(TraceEvent e) const {
+  parts_->trace.emit(e);
+}
+
+Component* Engine::firstActive(bool (*matches)(Component*)) const {
+  for (Component* c : components_)
+    if (!c->destroyed() && c->isActiveAndEnabled() && matches(c)) return c;
+  return nullptr;
 }
 
 Engine::~Engine() {
@@ -30,9 +161,10 @@ Engine::~Engine() {
 }
 
 void Engine::setSettings(std::unique_ptr<SettingsStore> s) {
-  settings_ = std::move(s);
-  settings_->onWrite([this](const std::string& key, std::int32_t value) {
-    emit({"setting", {{"key", key}, {"value", double(value)}, {"saved", settings_->lastWriteSaved()}}});
+  parts_->settings = std::move(s);
+  parts_->settings->onWrite([this](const std::string& key, std::int32_t value) {
+    emit(
+        {"setting", {{"key", key}, {"value", double(value)}, {"saved", parts_->settings->lastWriteSaved()}}});
   });
 }
 
@@ -137,7 +269,7 @@ void Engine::runFixedSteps() {
       Component* c = components_[i];
       if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
     }
-    if (physicsStep_) physicsStep_(clock_.fixedDeltaTime);
+    if (physics_) physics_->step(clock_.fixedDeltaTime);
   }
 }
 
@@ -151,7 +283,7 @@ void Engine::runUpdates() {
 }
 
 void Engine::loadFirstScene(const std::string& name) {
-  scenes_.load(name);
+  parts_->scenes.load(name);
   applyLoad();
 }
 
@@ -164,29 +296,48 @@ void Engine::runFrame(double realDelta) {
   clock_.deltaTime = step * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
-  input_.setTouches(tracker_.frame());
-  events_->process();
+  parts_->input.setTouches(parts_->tracker.frame());
+  parts_->events->process();
   runStarts();
   runFixedSteps();
   runStarts();
   runUpdates();
-  routines_.resumeDue();
-  tweens_.advance();
-  routines_.resumeEndOfFrame();
+  parts_->routines.resumeDue();
+  parts_->tweens.advance();
+  parts_->routines.resumeEndOfFrame();
   cleanup();
   applyLoad();
+  dropMessagesForMissingObjects();
   inFrame_ = false;
 }
 
+void Engine::dropMessagesForMissingObjects() {
+  // The names are gathered only when a message is waiting.
+  std::unordered_set<std::string> names;
+  auto isThere = [&](const std::string& object) {
+    if (names.empty())
+      for (const auto& o : objects_) names.insert(o->name());
+    return names.count(object) > 0;
+  };
+  if (!parts_->host) return;
+  const std::vector<HostMessage> dropped = parts_->host->dropMessages(isThere);
+  if (dropped.empty()) return;
+  // One line a frame, however many came.
+  log().write("host: dropped " + std::to_string(dropped.size()) + " message" +
+              (dropped.size() == 1 ? "" : "s") + " for objects that are not there (the first: " +
+              dropped.front().method + " to \"" + dropped.front().object + "\")");
+}
+
 double Engine::secondsUntilBusy() const {
-  if (!startQueue_.empty() || destroyPending_ || scenes_.pending_ || tweens_.count() > 0) return 0;
+  if (!startQueue_.empty() || destroyPending_ || parts_->scenes.pending_ || parts_->tweens.count() > 0)
+    return 0;
   // A finger down or a touch still to be reported as ended, or an axis held.
-  if (tracker_.anyDown() || input_.touchCount() > 0) return 0;
+  if (parts_->tracker.anyDown() || parts_->input.touchCount() > 0) return 0;
   for (const char* axis : {"Horizontal", "Vertical"})
-    if (input_.axis(axis) != 0) return 0;
+    if (parts_->input.axis(axis) != 0) return 0;
   for (const Component* c : components_)
     if (!c->destroyed_ && c->started_ && c->animating() && c->isActiveAndEnabled()) return 0;
-  return routines_.secondsUntilDue();
+  return parts_->routines.secondsUntilDue();
 }
 
 void Engine::destroyNow(SceneObject& obj) {
@@ -197,14 +348,14 @@ void Engine::destroyNow(SceneObject& obj) {
   for (auto& c : obj.components_)
     if (wasActive) obj.disableComponent(*c);
   for (auto& c : obj.components_) {
-    routines_.stopAll(c.get());
+    parts_->routines.stopAll(c.get());
     if (!c->destroyed_) {
       c->destroyed_ = true;
       if (c->awoken_) c->onDestroy();
     }
   }
   for (SceneObject* ch : std::vector<SceneObject*>(obj.children_)) destroyNow(*ch);
-  tweens_.cancelAll(obj);
+  parts_->tweens.cancelAll(obj);
 }
 
 void Engine::cleanup() {
@@ -227,10 +378,10 @@ void Engine::cleanup() {
 }
 
 void Engine::applyLoad() {
-  if (!scenes_.pending_) return;
-  const std::string name = *scenes_.pending_;
-  scenes_.pending_.reset();
-  const SceneManager::Entry* entry = scenes_.find(name);
+  if (!parts_->scenes.pending_) return;
+  const std::string name = *parts_->scenes.pending_;
+  parts_->scenes.pending_.reset();
+  const SceneManager::Entry* entry = parts_->scenes.find(name);
   if (!entry) return;  // load() already refused it
   for (SceneObject* r : std::vector<SceneObject*>(roots_))
     if (!r->kept_) r->destroy();
@@ -241,7 +392,7 @@ void Engine::applyLoad() {
     physics_.reset();
     for (Component* c : kept) physics().add(*c);
   }
-  scenes_.active_ = name;
+  parts_->scenes.active_ = name;
   emit({"scene", {{"name", name}}});
   entry->builder(*this);
 }

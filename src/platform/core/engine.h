@@ -11,37 +11,44 @@
 //   5. routines     timed sequences and delayed calls whose waits ended
 //   6. tweens       value and rectangle tweens
 //   7. end of frame routines waiting for the end of the frame
-//   8. cleanup      deferred destruction, then a requested scene load
+//   8. cleanup      deferred destruction, then a requested scene load; host
+//                   messages for objects that are not there are dropped
 //
 // Drawing happens after the frame, in the backend. Between frames a window
 // loop may sleep for as long as secondsUntilBusy() says nothing happens by
 // itself, waking early for input.
+//
+// This header is light on purpose (about 80 files include it): services are
+// declared, not defined, here. A file includes the header of each service it
+// uses ("platform/core/log.h", "platform/services/settings_store.h" ...).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_out.h"
 #include "platform/core/clock.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/routine_runner.h"
-#include "platform/core/scene_manager.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/trace.h"
-#include "platform/core/tweens.h"
-#include "platform/input/input.h"
-#include "platform/services/device.h"
-#include "platform/services/host.h"
-#include "platform/services/resources.h"
-#include "platform/services/settings_store.h"
-#include "platform/ui/screen.h"
 
 namespace wumbly {
 
+class AudioOut;
+class Component;
+class Device;
 class EventSystem;
+class Host;
+class Input;
+class Log;
 class PhysicsWorld;
+class Random;
+class Resources;
+class SceneManager;
+class SceneObject;
+class Screen;
+class SettingsStore;
+class TouchTracker;
+class Trace;
+class Tweens;
+class RoutineRunner;
+struct TraceEvent;
 
 class Engine {
  public:
@@ -55,33 +62,41 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Services. Replacements are taken before the first scene loads.
+  // Services. The engine makes none that reaches outside the process: the
+  // device, the host and the settings store are handed in (setDevice,
+  // setHost, setSettings) before the first scene loads, by the headless
+  // runtime, the app's assembly or a test. Until then only the clock, input,
+  // log, trace, random, scenes, tweens, routines, screen, the silent sound
+  // and the empty resources are there. Replacements are taken before the
+  // first scene loads.
   const Clock& clock() const { return clock_; }
   Clock& clock() { return clock_; }
-  Input& input() { return input_; }
-  TouchTracker& touches() { return tracker_; }
-  SettingsStore& settings() { return *settings_; }
-  Random& random() { return *random_; }
-  Log& log() { return log_; }
-  Device& device() { return *device_; }
-  Host& host() { return *host_; }
-  Resources& resources() { return *resources_; }
-  SceneManager& scenes() { return scenes_; }
-  Tweens& tweens() { return tweens_; }
-  Screen& screen() { return screen_; }
-  const Screen& screen() const { return screen_; }
-  AudioOut& audio() { return *audio_; }
-  Trace& trace() { return trace_; }
-  RoutineRunner& routines() { return routines_; }
-  EventSystem& events() { return *events_; }
+  Input& input();
+  const Input& input() const;
+  TouchTracker& touches();
+  SettingsStore& settings();
+  Random& random();
+  Log& log();
+  Device& device();
+  Host& host();
+  Resources& resources();
+  SceneManager& scenes();
+  const SceneManager& scenes() const;
+  Tweens& tweens();
+  Screen& screen();
+  const Screen& screen() const;
+  AudioOut& audio();
+  Trace& trace();
+  RoutineRunner& routines();
+  EventSystem& events();
   void setSettings(std::unique_ptr<SettingsStore> s);
-  void setRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
-  void setDevice(std::unique_ptr<Device> d) { device_ = std::move(d); }
-  void setHost(std::unique_ptr<Host> h) { host_ = std::move(h); }
-  void setResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
-  void setAudio(std::unique_ptr<AudioOut> a) { audio_ = std::move(a); }
+  void setRandom(std::unique_ptr<Random> r);
+  void setDevice(std::unique_ptr<Device> d);
+  void setHost(std::unique_ptr<Host> h);
+  void setResources(std::unique_ptr<Resources> r);
+  void setAudio(std::unique_ptr<AudioOut> a);
   // Announces an event to the trace listeners.
-  void emit(TraceEvent e) const { trace_.emit(e); }
+  void emit(TraceEvent e) const;
 
   // Objects.
   SceneObject& create(std::string name, SceneObject* parent = nullptr);
@@ -93,10 +108,7 @@ class Engine {
   // Finds the first active-and-enabled component of type T in the loaded scenes.
   template <class T>
   T* findFirstActive() const {
-    for (Component* c : components_)
-      if (!c->destroyed() && c->isActiveAndEnabled())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    return static_cast<T*>(firstActive([](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
   }
   // Object by path from the scene root ("Canvas/Board"); null when missing.
   SceneObject* find(const std::string& path) const;
@@ -113,10 +125,9 @@ class Engine {
   // What components do in update() is not known here, so a loop that sleeps
   // still wakes now and then (see the desktop app).
   double secondsUntilBusy() const;
-  // A hook the physics adapter uses for the world step after fixed updates.
-  void setPhysicsStep(std::function<void(double)> step) { physicsStep_ = std::move(step); }
   // The loaded scene's 2D physics world, made when a collider or body first
-  // needs it; each scene load starts a fresh one.
+  // needs it; each scene load starts a fresh one. The engine steps it after
+  // each round of fixed updates.
   PhysicsWorld& physics();
   PhysicsWorld* physicsIfAny() const { return physics_.get(); }
 
@@ -132,25 +143,14 @@ class Engine {
   void destroyNow(SceneObject& obj);
   void free(SceneObject& obj);
   void applyLoad();
+  void dropMessagesForMissingObjects();
   SceneObject& cloneTree(const SceneObject& src, SceneObject* parent, bool root);
+  Component* firstActive(bool (*matches)(Component*)) const;
 
   Clock clock_;
-  Input input_;
-  TouchTracker tracker_;
-  Trace trace_;
-  Log log_{&trace_};
-  std::unique_ptr<SettingsStore> settings_;
-  std::unique_ptr<Random> random_;
-  std::unique_ptr<Device> device_;
-  std::unique_ptr<Host> host_;
-  std::unique_ptr<Resources> resources_;
-  std::unique_ptr<AudioOut> audio_;
-  Screen screen_;
-  SceneManager scenes_{*this};
-  Tweens tweens_{clock_};
-  RoutineRunner routines_{clock_};
-  std::unique_ptr<EventSystem> events_;
-  std::function<void(double)> physicsStep_;
+  // The services and subsystems, defined in engine.cpp.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;

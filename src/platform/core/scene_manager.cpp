@@ -1,6 +1,7 @@
 #include "platform/core/scene_manager.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 
 namespace wumbly {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/routine_runner.h"
 
 namespace wumbly {
 

@@ -1,9 +1,18 @@
 #include "platform/headless/headless_runtime.h"
 
-#include <cmath>
+#include <stdlib.h>
 
+#include <cmath>
+#include <system_error>
+
+#include "platform/core/scene_object.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/recording_host.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/services/settings_store.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -78,7 +87,30 @@ ScreenRect screenRect(const Engine& engine, const SceneObject& obj) {
   return {world.x, screenH - (world.y + world.h), world.w, world.h};
 }
 
-HeadlessRuntime::HeadlessRuntime(Engine::Config config) : engine_(std::make_unique<Engine>(config)) {}
+namespace {
+
+// A directory of this runtime's own, so two runs (two tests, two users of
+// one machine) never write into each other's files.
+std::filesystem::path makeOwnDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "wumbly-headless-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
+HeadlessRuntime::HeadlessRuntime(Engine::Config config)
+    : ownDir_(makeOwnDirectory()), engine_(std::make_unique<Engine>(config)) {
+  engine_->setSettings(std::make_unique<MemorySettingsStore>());
+  engine_->setDevice(std::make_unique<HeadlessDevice>(ownDir_, &engine_->trace()));
+  engine_->setHost(std::make_unique<RecordingHost>(&engine_->trace()));
+}
+
+HeadlessRuntime::~HeadlessRuntime() {
+  engine_.reset();
+  std::error_code ec;
+  if (!ownDir_.empty()) std::filesystem::remove_all(ownDir_, ec);
+}
 
 double HeadlessRuntime::time() const {
   return time_;

@@ -3,13 +3,21 @@
 // screen pixels, and the objects read back by unique path. Tests use it, and
 // so does the app's automation (--seconds, --script, --dump).
 //
+// It hands its engine the stand-ins of a run that leaves no trace outside
+// the process: settings in memory, the headless device with a data directory
+// of its own (made for the runtime and removed with it), and the recording
+// host. Whoever wants others (the app's assembly, a test) replaces them
+// before the first scene loads.
+//
 // Coordinates here are screen pixels from the TOP-LEFT corner, y down, as in
 // a screenshot; the engine's input is converted to its lower-left origin.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/math.h"
 
 namespace wumbly {
 
@@ -35,6 +43,9 @@ class HeadlessRuntime {
   static constexpr double kStep = 1.0 / 60;
 
   explicit HeadlessRuntime(Engine::Config config = {});
+  ~HeadlessRuntime();
+  HeadlessRuntime(const HeadlessRuntime&) = delete;
+  HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
   Engine& engine() { return *engine_; }
   double time() const;  // game time run so far (real seconds of frames)
   int frame() const { return frames_; }
@@ -59,6 +70,7 @@ class HeadlessRuntime {
   Vec2 toScreen(Vec2 engineP) const;
 
  private:
+  std::filesystem::path ownDir_;  // the stand-in device's data directory
   std::unique_ptr<Engine> engine_;
   double time_ = 0;
   int frames_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/input/pointer_input.h"
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

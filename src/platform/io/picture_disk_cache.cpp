@@ -214,7 +214,9 @@ std::string PictureDiskCache::programStamp() {
   if (ec) return {};
   const auto written = std::filesystem::last_write_time(exe, ec);
   if (ec) return {};
-  return std::to_string(size) + "-" + std::to_string(written.time_since_epoch().count());
+  // libc++ counts file times in 128 bits, which to_string has no overload for.
+  return std::to_string(size) + "-" +
+         std::to_string(static_cast<long long>(written.time_since_epoch().count()));
 }
 
 }  // namespace wumbly

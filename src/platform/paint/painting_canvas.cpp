@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/event_system.h"

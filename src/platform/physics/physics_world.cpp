@@ -344,13 +344,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
   }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
-  engine.setPhysicsStep([this](double dt) { step(dt); });
-}
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-  impl_->engine.setPhysicsStep(nullptr);
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::add(Collider& c) {
   if (impl_->colliderIndex.count(&c)) return;

@@ -1,6 +1,8 @@
 #include "platform/render/camera.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

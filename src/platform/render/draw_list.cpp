@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/render/text_rasterizer.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -33,8 +35,11 @@ constexpr long kTextKeepFrames = 180;
 // Rectangles closer than this are redrawn as one: a rectangle costs a pass
 // over the list and a present of its own, a few spare pixels cost less.
 constexpr long kMergeSlackPixels = 48 * 48;
-// More rectangles than this are joined pairwise, cheapest join first.
-constexpr std::size_t kMaxAreas = 8;
+// More rectangles than this are joined pairwise, cheapest join first. Each
+// one is a pass over the list in which every picture reaching into it is
+// clipped and drawn again (and a batch of particles set up again), which
+// costs more than a few spare pixels: two, measured on the piano's sparks.
+constexpr std::size_t kMaxAreas = 2;
 // Past this share of the screen one full redraw is cheaper than the pieces.
 constexpr double kWholeScreenShare = 0.6;
 // How far ahead in the other list a command is looked for before it counts

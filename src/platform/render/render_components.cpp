@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 

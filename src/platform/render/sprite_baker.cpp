@@ -129,6 +129,80 @@ SourcePart sourcePart(const Picture* src, const BakeRequest& s) {
   return p;
 }
 
+// Upright and shrunk more than twice: the general path's few samples a
+// pixel, with the same arithmetic in the same order, but its sample places
+// worked out once per row and column (upright, they do not depend on each
+// other) and every source pixel premultiplied once rather than once for each
+// of the many samples that read it. A mole rising from its hole bakes anew
+// every frame; this is what keeps that cheap.
+void bakeUprightShrunk(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, int taps,
+                       Picture& out) {
+  struct Sample {
+    bool inside = false;
+    int i = 0, j = 0;
+    float f = 0;
+  };
+  const float hw = s.width / 2, hh = s.height / 2;
+  auto samples = [&](int n, float centre, float half, float size, int lo, int hi) {
+    std::vector<Sample> t(std::size_t(n) * std::size_t(taps));
+    for (int k = 0; k < n; ++k)
+      for (int tap = 0; tap < taps; ++tap) {
+        const float d = k + (tap + 0.5f) / taps - centre;
+        Sample& sm = t[std::size_t(k) * std::size_t(taps) + std::size_t(tap)];
+        sm.inside = !(d < -half || d >= half);
+        float v = lo + (d + half) / size * float(hi - lo);
+        v = std::clamp(v - 0.5f, float(lo), float(hi - 1));
+        sm.i = int(v);
+        sm.j = std::min(sm.i + 1, hi - 1);
+        sm.f = v - float(sm.i);
+      }
+    return t;
+  };
+  const std::vector<Sample> cols = samples(out.width, out.width / 2.f, hw, s.width, x0, x1);
+  const std::vector<Sample> rows = samples(out.height, out.height / 2.f, hh, s.height, y0, y1);
+  const int w = x1 - x0;
+  std::vector<Premul> pre(std::size_t(w) * std::size_t(y1 - y0));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)] = texel(src, x, y);
+  auto at = [&](int x, int y) -> const Premul& {
+    return pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)];
+  };
+  const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
+  const float n = float(taps * taps);
+  for (int py = 0; py < out.height; ++py)
+    for (int px = 0; px < out.width; ++px) {
+      Premul sum;
+      float coverage = 0;
+      for (int ty = 0; ty < taps; ++ty) {
+        const Sample& ry = rows[std::size_t(py) * std::size_t(taps) + std::size_t(ty)];
+        for (int tx = 0; tx < taps; ++tx) {
+          const Sample& cx = cols[std::size_t(px) * std::size_t(taps) + std::size_t(tx)];
+          if (!ry.inside || !cx.inside) continue;
+          coverage += 1;
+          const Premul &a = at(cx.i, ry.i), &b = at(cx.j, ry.i), &c = at(cx.i, ry.j), &d = at(cx.j, ry.j);
+          const float fx = cx.f, fy = ry.f;
+          auto mix = [&](float va, float vb, float vc, float vd) {
+            return (va * (1 - fx) + vb * fx) * (1 - fy) + (vc * (1 - fx) + vd * fx) * fy;
+          };
+          sum.r += mix(a.r, b.r, c.r, d.r);
+          sum.g += mix(a.g, b.g, c.g, d.g);
+          sum.b += mix(a.b, b.b, c.b, d.b);
+          sum.a += mix(a.a, b.a, c.a, d.a);
+        }
+      }
+      if (coverage == 0) continue;
+      const Premul c{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+      std::uint8_t* o = out.pixel(px, py);
+      const float a = c.a * tint[3];
+      if (a <= 0) continue;
+      o[0] = std::uint8_t(std::lround(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255));
+      o[1] = std::uint8_t(std::lround(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255));
+      o[2] = std::uint8_t(std::lround(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255));
+      o[3] = std::uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+    }
+}
+
 }  // namespace
 
 Picture bakeQuad(const Picture* src, const BakeRequest& s) {
@@ -148,6 +222,10 @@ Picture bakeQuad(const Picture* src, const BakeRequest& s) {
     return out;
   }
   const int taps = ratio <= 2.f ? 1 : std::min(int(std::ceil(ratio)), 4);
+  if (textured && upright && cs == 1.f && sn == 0.f) {
+    bakeUprightShrunk(*src, s, x0, y0, x1, y1, taps, out);
+    return out;
+  }
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
   const float cx = outW / 2.f, cy = outH / 2.f;
   const float hw = s.width / 2, hh = s.height / 2;

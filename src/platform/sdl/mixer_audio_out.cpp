@@ -1,3 +1,5 @@
+// Built where SDL2_mixer is (the browser); the desktop uses SdlAudioOut.
+#if defined(WUMBLY_SDL_MIXER)
 #include "platform/sdl/mixer_audio_out.h"
 
 #include <SDL.h>
@@ -123,3 +125,5 @@ bool MixerAudioOut::playing(int voice) const {
 }
 
 }  // namespace wumbly
+
+#endif  // WUMBLY_SDL_MIXER

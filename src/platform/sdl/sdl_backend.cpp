@@ -8,12 +8,17 @@
 #include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/input/pointer_input.h"
 #include "platform/render/canvas_viewport.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_baker.h"
+#if defined(WUMBLY_SDL_MIXER)
 #include "platform/sdl/mixer_audio_out.h"
+#endif
+#include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 
@@ -58,6 +63,25 @@ bool hasGraphicsDevice() {
 #endif
 }
 
+// SDL's video drivers that show nothing on any screen.
+bool drawsNowhere(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+// Whether SDL_VIDEODRIVER (a name or a comma-separated list) names `driver`.
+bool askedFor(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!hint || !driver) return false;
+  const std::string list = hint, name = driver;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    if (list.compare(start, comma - start, name) == 0 && comma - start == name.size()) return true;
+    start = comma + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -74,7 +98,11 @@ struct SdlBackend::Impl {
   CanvasViewport viewport;
   bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
-  SDL_Rect surfaceClip{};        // the off-screen target's clip while drawing
+  SDL_Rect surfaceClip{};        // the blit target's clip while drawing
+  // Where baked quads are blitted past the renderer: the headless surface,
+  // or the window's own pixels under the software renderer (taken again
+  // each frame, since a resize replaces them). Null: through the renderer.
+  SDL_Surface* blitTarget = nullptr;
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame
@@ -179,19 +207,19 @@ struct SdlBackend::Impl {
     req.g = channel(cmd.color.g);
     req.b = channel(cmd.color.b);
     req.a = channel(cmd.color.a);
-    if (surface) {
-      // Off-screen: straight onto the target, past the renderer.
+    if (blitTarget) {
+      // Straight onto the target's pixels, past the renderer.
       SDL_Surface* baked = textures->bakedSurface(cmd.picture, req);
       if (!baked) return;
       if (rendererPending) {
         SDL_RenderFlush(renderer);
         // The renderer sets the surface's clip for its own drawing.
-        SDL_SetClipRect(surface, &surfaceClip);
+        SDL_SetClipRect(blitTarget, &surfaceClip);
       }
       rendererPending = false;
       SDL_Rect dst{viewport.x + int(std::lround(cmd.centre.x - baked->w / 2.f)),
                    viewport.y + int(std::lround(cmd.centre.y - baked->h / 2.f)), baked->w, baked->h};
-      SDL_BlitSurface(baked, nullptr, surface, &dst);
+      SDL_BlitSurface(baked, nullptr, blitTarget, &dst);
       return;
     }
     int w = 0, h = 0;
@@ -271,6 +299,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       return nullptr;
     }
     impl->videoStarted = true;
+    // With no display SDL falls back to a driver that draws nowhere: the app
+    // would run for ever with no window anyone can see. Only asked for by name
+    // (SDL_VIDEODRIVER=offscreen, as tests do) is that a window.
+    if (drawsNowhere(SDL_GetCurrentVideoDriver()) && !askedFor(SDL_GetCurrentVideoDriver())) {
+      if (why) *why = "no window could be opened";
+      return nullptr;
+    }
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
     impl->window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -314,6 +349,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     const int display = std::max(0, SDL_GetWindowDisplayIndex(impl->window));
     if (impl->vsync && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       impl->presentInterval = 1.0 / mode.refresh_rate;
+    // Drawing on the CPU, 30 frames a second is what a child's eye needs of
+    // a pulsing hint or a flying spark, at half the cost of 60.
+    if (impl->software) impl->presentInterval = 1.0 / 30;
   }
   impl->layout();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -515,6 +553,18 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     for (const DrawCommand& cmd : commands) bounds.push_back(commandBounds(cmd));
   }
   const Color bg = d.list.background();
+  d.blitTarget = d.surface;
+  if (d.window && d.software) {
+    // The window's pixels, which the software renderer draws into too; bakes
+    // are kept in their format, so that a copy is a copy.
+    d.blitTarget = SDL_GetWindowSurface(d.window);
+    // A window without an alpha channel (X11's RGB888) gets bakes with
+    // the same layout plus alpha: SDL blends those onto it on its fast path.
+    if (d.blitTarget)
+      d.textures->setSurfaceFormat(d.blitTarget->format->format == SDL_PIXELFORMAT_RGB888
+                                       ? Uint32(SDL_PIXELFORMAT_ARGB8888)
+                                       : d.blitTarget->format->format);
+  }
   for (const PixelRect& area : areas ? *areas : whole) {
     // Each area from the background up: every command that reaches into it
     // is drawn again, clipped to it, over the pixels the last frame left.
@@ -528,7 +578,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     d.rendererPending = true;
     d.surfaceClip = {vp.x + area.x, vp.y + area.y, area.w, area.h};
-    if (d.surface) SDL_SetClipRect(d.surface, &d.surfaceClip);
+    if (d.blitTarget) SDL_SetClipRect(d.blitTarget, &d.surfaceClip);
     if (scaled) SDL_RenderSetScale(d.renderer, sx, sy);
     for (std::size_t i = 0; i < commands.size(); ++i)
       if (!areas || bounds[i].intersects(area)) d.execute(commands[i]);
@@ -585,7 +635,11 @@ std::size_t SdlBackend::bakedCount() const {
 
 std::unique_ptr<AudioOut> SdlBackend::openAudio(std::string* why) {
   if (impl_->config.headless) return std::make_unique<SilentAudioOut>();
+#if defined(WUMBLY_SDL_MIXER)
   if (auto out = MixerAudioOut::open(why)) return out;
+#else
+  if (auto out = SdlAudioOut::open(why)) return out;
+#endif
   return std::make_unique<SilentAudioOut>();
 }
 

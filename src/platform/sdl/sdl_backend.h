@@ -73,7 +73,8 @@ class SdlBackend {
   std::size_t textureBytes() const;
   std::size_t bakedBytes() const;
 
-  // SDL2_mixer output; silence when headless or when no device opens
+  // Sound out (on the desktop SdlAudioOut, in the browser SDL2_mixer);
+  // silence when headless or when no device opens
   // (`why` then says what happened).
   std::unique_ptr<AudioOut> openAudio(std::string* why = nullptr);
 

@@ -109,6 +109,12 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
       for (int y = 0; y < pic.height; ++y)
         std::copy_n(pic.pixel(0, y), std::size_t(pic.width) * 4,
                     static_cast<Uint8*>(e.surface->pixels) + std::size_t(y) * e.surface->pitch);
+      if (surfaceFormat_ != SDL_PIXELFORMAT_RGBA32) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(e.surface, surfaceFormat_, 0)) {
+          SDL_FreeSurface(e.surface);
+          e.surface = converted;
+        }
+      }
       SDL_SetSurfaceBlendMode(e.surface, isOpaque(pic) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetSurfaceRLE(e.surface, 1);
     } else {
@@ -164,6 +170,12 @@ SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& r
 SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeRequest& req) {
   BakedEntry* e = findOrBake(picture, req, true);
   return e ? e->surface : nullptr;
+}
+
+void TextureCache::setSurfaceFormat(Uint32 format) {
+  if (format == surfaceFormat_) return;
+  surfaceFormat_ = format;
+  dropBaked([](const BakedKey&, const BakedEntry& e) { return e.surface != nullptr; });
 }
 
 SDL_Texture* TextureCache::white() {

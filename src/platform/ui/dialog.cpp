@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 
 namespace wumbly {

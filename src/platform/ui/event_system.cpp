@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

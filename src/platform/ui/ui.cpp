@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 

@@ -1,6 +1,7 @@
 // The animals game's own pictures and clips: one picture per animal, none a
 // recolouring of another; a spoken name in each language; a call exactly for
-// the animals that have one, each short, loud enough and without a click.
+// the animals that make one, synthesized (not spoken), each short, loud
+// enough and without a click.
 #include "games/animals/animal_assets.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 #include "assets/asset_registry.h"
 #include "assets/synth.h"
+#include "assets/wav_reader.h"
+#include "games/animals/animal_calls.h"
 #include "games/animals/animal_table.h"
 #include "games/animals/game8_animals.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
@@ -24,7 +27,8 @@ TEST(AnimalTableTest, FiftyOneDistinctAnimalsWithTheirNames) {
   EXPECT_EQ(ids.size(), size_t(kAnimalCount));
   EXPECT_EQ(animalPictureName(0), "animals/zebra");
   EXPECT_EQ(animalClipName(3, 50), "animals/3/octopus");
-  EXPECT_EQ(animalCallName(1), "animals/call/turtle");
+  EXPECT_EQ(animalCallName(0), "animals/call/zebra");
+  EXPECT_EQ(animalCallName(1), "") << "the turtle asks with its name";
   EXPECT_EQ(animalPictureName(51), "");
   EXPECT_EQ(animalClipName(0, 1), "");
   EXPECT_EQ(animalCallName(12), "") << "the fish has no call";
@@ -40,8 +44,10 @@ TEST(AnimalTableTest, FiftyOneDistinctAnimalsWithTheirNames) {
 }
 
 TEST(AnimalClipsTest, CallsAreMissingForExactlyTheAnimalsThatHaveNone) {
-  // Hedgehog, lemur, fish, butterfly, giraffe, crab and octopus have no call.
-  const std::set<int> silent = {3, 5, 12, 16, 44, 49, 50};
+  // Hedgehog, lemur, fish, butterfly, giraffe, crab and octopus have no call;
+  // the turtle, the panda and the rabbit have one in the game, but no sound
+  // a child knows: their call is their name.
+  const std::set<int> silent = {3, 5, 12, 16, 44, 49, 50}, named = {1, 8, 15};
   std::vector<std::string> lines;
   Log log;
   log.setSink([&](const std::string& l) { lines.push_back(l); });
@@ -54,11 +60,13 @@ TEST(AnimalClipsTest, CallsAreMissingForExactlyTheAnimalsThatHaveNone) {
     const std::string call = std::string("animals/call/") + animalTable()[size_t(i)].id;
     const bool has = !silent.count(i);
     EXPECT_EQ(Game8_Animals::animalHasSound(i), has) << call;
-    EXPECT_EQ(listed.count(call) == 1, has) << call;
-    EXPECT_EQ(animalCallName(i).empty(), !has) << call;
-    calls += has;
+    const bool sounds = has && !named.count(i);
+    EXPECT_EQ(listed.count(call) == 1, sounds) << call;
+    EXPECT_EQ(animalCallName(i).empty(), !sounds) << call;
+    EXPECT_EQ(animalCallSamples(animalTable()[size_t(i)].id).empty(), !sounds) << call;
+    calls += sounds;
   }
-  EXPECT_EQ(calls, 44);
+  EXPECT_EQ(calls, 41);
   EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
@@ -92,7 +100,25 @@ TEST(AnimalClipsTest, EveryNameAndCallIsCleanAndEveryCallDiffers) {
     }
   }
   EXPECT_TRUE(lines.empty()) << lines.front();
-  EXPECT_EQ(synthesizedAnimalCall("animals/call/dog"), nullptr) << "the dog's call is baked";
+}
+
+// The calls the app plays are the synthesized ones (a moo, not a voice
+// saying "moo"): each baked file holds exactly what the call's recipe makes,
+// to 16-bit precision.
+TEST(AnimalClipsTest, EveryBakedCallIsItsSynthesizedSound) {
+  for (int i = 0; i < kAnimalCount; ++i) {
+    const std::string call = animalCallName(i);
+    if (call.empty()) continue;
+    std::string why;
+    const std::optional<ClipData> baked =
+        readWavFile(std::filesystem::path(WUMBLY_RESOURCE_DIR) / (call + ".wav"), call, &why);
+    ASSERT_TRUE(baked) << call << ": " << why;
+    const std::vector<float> made = animalCallSamples(animalTable()[size_t(i)].id);
+    ASSERT_EQ(baked->samples.size(), made.size()) << call;
+    float worst = 0;
+    for (size_t k = 0; k < made.size(); ++k) worst = std::max(worst, std::abs(baked->samples[k] - made[k]));
+    EXPECT_LT(worst, 2.f / 32768) << call;
+  }
 }
 
 bool samePixels(const Picture& a, const Picture& b) {

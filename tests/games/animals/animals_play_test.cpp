@@ -5,11 +5,13 @@
 #include <map>
 #include <set>
 
+#include "games/animals/animal_assets.h"
 #include "games/animals/animal_table.h"
 #include "games/animals/animals_scene.h"
 #include "games/animals/game8_animals.h"
 #include "games/kit/game_scene_fixture.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {
@@ -154,8 +156,9 @@ TEST_F(AnimalsGame, AWrongPressLogsAndWobblesWithoutLocking) {
 TEST_F(AnimalsGame, QuestionsAreAnnouncedByCallOrName) {
   for (int round = 0; round < 10; ++round) {
     const int animal = game().currentAnimal();
-    const std::string expected =
-        Game8_Animals::animalHasSound(animal) ? animalCallName(animal) : animalClipName(1, animal);
+    // An animal whose call is its name (the turtle) asks with its name.
+    const std::string call = animalCallName(animal);
+    const std::string expected = call.empty() ? animalClipName(1, animal) : call;
     EXPECT_EQ(lastSound(), expected) << round;
     SceneObject& button = *findByUniquePath(f.engine(), "Canvas/question/element_sound");
     EXPECT_EQ(button.activeSelf(), Game8_Animals::animalHasSound(animal));
@@ -208,12 +211,19 @@ TEST(AnimalsBoardTest, TheBoardStretchesWithTheScreenShape) {
     const nlohmann::json d = f.dump();
     EXPECT_NEAR(GameSceneFixture::object(d, "Canvas/board")->at("scale")[0].get<float>(), c.scale, 1e-3)
         << c.w;
-    // Stretched or not, the board still frames the ten pictures, each whole on screen.
-    const auto& board = GameSceneFixture::object(d, "Canvas/board")->at("rect");
+    // Stretched or not, the inside of the board's rim still frames the ten
+    // pictures, each whole on screen: no picture lies over the frame.
+    const nlohmann::json& boardObject = *GameSceneFixture::object(d, "Canvas/board");
+    const auto& board = boardObject.at("rect");
+    const bool tall = boardObject.at("image").at("sprite") == "animals/board_tall";
+    const float rimX = kAnimalBoardRim / (tall ? 1.f : 2.f) * board[2].get<float>(),
+                rimY = kAnimalBoardRim / (tall ? 2.f : 1.f) * board[3].get<float>();
     for (const nlohmann::json& o : GameSceneFixture::activeUnder(d, "Canvas/touch_list/")) {
       const auto& r = o.at("rect");
-      EXPECT_GE(r[0].get<float>(), board[0].get<float>()) << o.at("path");
-      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), board[0].get<float>() + board[2].get<float>() + 0.5f);
+      EXPECT_GE(r[0].get<float>(), board[0].get<float>() + rimX) << o.at("path");
+      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), board[0].get<float>() + board[2].get<float>() - rimX);
+      EXPECT_GE(r[1].get<float>(), board[1].get<float>() + rimY) << o.at("path");
+      EXPECT_LE(r[1].get<float>() + r[3].get<float>(), board[1].get<float>() + board[3].get<float>() - rimY);
       EXPECT_GE(r[0].get<float>(), 0);
       EXPECT_LE(r[1].get<float>() + r[3].get<float>(), float(c.h));
       EXPECT_NEAR(r[2].get<float>(), r[3].get<float>(), 0.5f) << "square, unstretched";

@@ -9,6 +9,7 @@
 
 #include "games/cloud/cloud_scene.h"
 #include "games/kit/game_scene_fixture.h"
+#include "games/kit/target_size.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {
@@ -94,6 +95,27 @@ TEST(CloudPlayTest, CarryingEveryCloudToItsPipeWinsAfterOneWrongDrop) {
     game.rt.advance(0.1);
     EXPECT_TRUE(GameSceneFixture::object(game.dump(), "Canvas/WinLayer")->at("active").get<bool>());
     EXPECT_EQ(game.heard("sfx/win"), 1);
+  }
+}
+
+// On every screen shape, a phone held upright too, each cloud's and each
+// pipe's picture is at least the kit's minimum target size, so a child can
+// tell which cloud goes where.
+TEST(CloudPlayTest, EveryPictureIsBigEnoughToTellOnEveryScreenShape) {
+  for (auto [width, height] : {std::pair{1920, 1080}, {1024, 768}, {1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    GameSceneFixture game({width, height, 3});
+    game.addGame(cloudGame());
+    game.start("Game10_Cloud");
+    int pictures = 0;
+    for (const nlohmann::json& o : GameSceneFixture::activeUnder(game.dump(), "Canvas/")) {
+      if (o.at("name") != "Imatge") continue;
+      ++pictures;
+      EXPECT_GE(std::min(o.at("rect")[2].get<float>(), o.at("rect")[3].get<float>()),
+                kit::minTargetPixels(width, height))
+          << o.at("path");
+    }
+    EXPECT_EQ(pictures, 12 + 6);
   }
 }
 

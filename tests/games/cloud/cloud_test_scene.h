@@ -8,6 +8,7 @@
 #include "games/cloud/cloud_scene.h"
 #include "games/cloud/game10_cloud.h"
 #include "games/kit/game_scene_fixture.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"

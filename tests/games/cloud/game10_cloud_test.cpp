@@ -9,6 +9,8 @@
 
 #include "games/cloud/cloud_assets.h"
 #include "games/cloud/cloud_test_scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 namespace {

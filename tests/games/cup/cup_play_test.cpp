@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "games/cup/cup_test_scene.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 namespace {

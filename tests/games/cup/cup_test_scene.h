@@ -4,6 +4,7 @@
 #include "games/cup/cup_scene.h"
 #include "games/cup/game11_cup.h"
 #include "games/kit/game_scene_fixture.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

@@ -11,6 +11,7 @@
 #include "games/cup/cup_test_scene.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"

@@ -9,6 +9,7 @@
 
 #include "games/dots/dots_levels.h"
 #include "games/dots/dots_test_scene.h"
+#include "platform/core/scene_object.h"
 #include "round/shared_assets.h"
 
 namespace wumbly {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "games/dots/dots_test_scene.h"
+#include "platform/services/settings_store.h"
 #include "shell/settings_keys.h"
 
 namespace wumbly {

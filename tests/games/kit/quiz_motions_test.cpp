@@ -4,6 +4,7 @@
 
 #include "games/kit/scale_over_time.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 

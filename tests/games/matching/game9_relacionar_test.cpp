@@ -9,7 +9,10 @@
 
 #include "games/matching/matching_pictures.h"
 #include "games/matching/matching_test_scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 #include "shell/settings_keys.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/matching/matching_test_scene.h"
+#include "platform/services/settings_store.h"
 #include "shell/settings_keys.h"
 
 namespace wumbly {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/maze/maze_test_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
 

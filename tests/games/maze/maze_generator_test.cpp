@@ -10,6 +10,7 @@
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_wall.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 namespace {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "games/maze/maze_test_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/target_joint2d.h"
 
 namespace wumbly {

@@ -13,6 +13,7 @@
 #include "games/maze/game_maze.h"
 #include "games/maze/maze_scene.h"
 #include "platform/core/process_state.h"
+#include "platform/core/scene_object.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
 

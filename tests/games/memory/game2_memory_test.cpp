@@ -11,7 +11,10 @@
 #include "games/memory/memory_pictures.h"
 #include "games/memory/memory_test_scene.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

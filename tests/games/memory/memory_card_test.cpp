@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui.h"

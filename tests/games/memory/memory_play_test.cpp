@@ -6,6 +6,7 @@
 #include <map>
 
 #include "games/memory/memory_test_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

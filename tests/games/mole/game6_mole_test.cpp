@@ -10,6 +10,8 @@
 
 #include "assets/asset_registry.h"
 #include "games/mole/mole_test_scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 #include "platform/render/render_components.h"
 
 namespace wumbly {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "games/mole/mole_test_scene.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 namespace {

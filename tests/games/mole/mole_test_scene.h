@@ -4,6 +4,7 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/mole/game6_mole.h"
 #include "games/mole/mole_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 #include "shell/game_helper.h"
 

@@ -7,6 +7,8 @@
 
 #include "games/paint/game4_paint.h"
 #include "games/paint/paint_test_scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/recording_host.h"
 #include "platform/ui/ui.h"
 

@@ -6,6 +6,7 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
 
 namespace wumbly {

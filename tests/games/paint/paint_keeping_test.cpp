@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "games/paint/paint_test_scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

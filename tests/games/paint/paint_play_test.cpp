@@ -8,6 +8,8 @@
 
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/io/png.h"
 #include "platform/render/camera.h"
 

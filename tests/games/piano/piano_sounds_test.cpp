@@ -6,7 +6,9 @@
 #include "games/piano/game1_piano_sounds.h"
 #include "games/piano/piano_assets.h"
 #include "games/piano/piano_scene.h"
+#include "platform/audio/audio_out.h"
 #include "platform/audio/sound_player.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -11,6 +11,7 @@
 #include "games/shapes/game5_shapes.h"
 #include "games/shapes/shapes_scene.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 #include "platform/headless/headless_runtime.h"
+#include "platform/input/input.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/render_components.h"

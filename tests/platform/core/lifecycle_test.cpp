@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 namespace {

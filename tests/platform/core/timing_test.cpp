@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 #include "platform/headless/headless_runtime.h"
 
 namespace wumbly {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/target_joint2d.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_runtime.h"
 
 namespace wumbly {

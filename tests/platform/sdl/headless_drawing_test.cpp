@@ -5,12 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/tweens.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_components.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/ui/ui.h"
 

@@ -1,0 +1,260 @@
+// The browser tests: the site in the system's headless Chromium, a phone on
+// its side (touch only), driven by the browser's own touch events through
+// the DevTools protocol. Each test reads the page as the desktop tests read
+// the app: its trace (trace=1: JSON lines on the console) and, for where
+// things are, a dump of the desktop program at the same size and seed.
+//   node tests/web/browser_test.mjs [NAME-FILTER]
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { pixelDifference } from "./png.mjs";
+import {
+  PHONE, centre, desktopDump, desktopRun, firstFrame, launch, object, openPage, phoneContext, serveSite,
+  siteDir, touchSession, waitForTrace,
+} from "./harness.mjs";
+
+const SEED = 3;
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+function check(ok, what) { if (!ok) throw new Error(what); }
+
+const scenes = (t) => t.trace.filter((e) => e.event === "scene").map((e) => e.name);
+const stillFrames = (page) => page.evaluate(() => window.wumblyPage.frames);
+
+// Taps until the scene changes (a button may still be sliding in at first).
+async function tapUntilScene(t, touch, at, scene) {
+  for (let i = 0; i < 20 && !scenes(t).includes(scene); i++) {
+    await touch.tap(at.x, at.y);
+    await t.page.waitForTimeout(400);
+  }
+  await waitForTrace(t, (e) => e.event === "scene" && e.name === scene, `scene ${scene}`);
+}
+
+async function openScene(ctx, server, scene, extra = "") {
+  const t = await openPage(ctx, server.url, `seed=${SEED}&trace=1&scene=${scene}${extra}`);
+  await firstFrame(t.page);
+  return t;
+}
+
+test("a touch on the start button opens the main menu", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "FirstScene");
+  const dump = await desktopDump("FirstScene", PHONE, SEED, 3);
+  const play = dump.objects.find((o) => o.button && o.activeInHierarchy);
+  check(play, "no button on the start screen");
+  await tapUntilScene(t, await touchSession(t.page), centre(play), "MainMenu");
+});
+
+test("every game opens from its slot by touch", async ({ ctx, server }) => {
+  const menu = await desktopDump("MainMenu", PHONE, SEED, 1);
+  const t = await openScene(ctx, server, "MainMenu");
+  const touch = await touchSession(t.page);
+  const games = [];
+  for (let slot = 1; slot <= 12; slot++) {
+    const before = scenes(t).length;
+    await t.page.waitForTimeout(300);
+    const s = centre(object(menu, `Canvas/Slot${slot}`));
+    await touch.tap(s.x, s.y);
+    // Paint's slot is locked behind a video: its lock opens the stand-in ad, not the game.
+    const end = Date.now() + 4000;
+    while (scenes(t).length === before && Date.now() < end) await t.page.waitForTimeout(50);
+    const opened = scenes(t).slice(before);
+    if (!opened.length) continue;
+    games.push(opened[0]);
+    await t.page.keyboard.press("Escape");
+    await waitForTrace(t, (e, i) => e.event === "scene" && e.name === "MainMenu" && t.trace.indexOf(e) > t.trace.length - 20 &&
+                         scenes(t).lastIndexOf("MainMenu") > scenes(t).lastIndexOf(opened[0]), "back to the menu");
+  }
+  check(games.length >= 10, `only ${games.join(", ")} opened`);
+});
+
+test("memory is won by touch", async ({ ctx, server }) => {
+  const board = await desktopDump("Game2_Memory", PHONE, SEED, 0.5);
+  const pairs = {};
+  for (const lid of board.objects.filter((o) => o.name === "Tapa" && o.activeInHierarchy)) {
+    const card = lid.path.slice(0, -"/Tapa".length);
+    const face = object(board, card + "/Interior/Imatge").rawImage.texture;
+    (pairs[face] ||= []).push(centre(lid));
+  }
+  check(Object.keys(pairs).length >= 2, "no pairs on the board");
+  const t = await openScene(ctx, server, "Game2_Memory");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  // One wrong pair first, as a child would.
+  const faces = Object.keys(pairs);
+  await touch.tap(pairs[faces[0]][0].x, pairs[faces[0]][0].y);
+  await t.page.waitForTimeout(400);
+  await touch.tap(pairs[faces[1]][0].x, pairs[faces[1]][0].y);
+  await t.page.waitForTimeout(3000);
+  for (const face of faces) {
+    for (const p of pairs[face]) { await touch.tap(p.x, p.y); await t.page.waitForTimeout(600); }
+    await t.page.waitForTimeout(1500);
+  }
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/win", "the win sound").catch((e) => {
+    throw new Error(e.message + " sounds: " + t.trace.filter((x) => x.event === "sound").map((x) => x.clip).join(" "));
+  });
+  const right = t.trace.filter((e) => e.event === "sound" && e.clip === "sfx/right").length;
+  check(right === faces.length, `${right} right pairs of ${faces.length}`);
+});
+
+test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {
+  const keys = await desktopDump("Game1_Piano", PHONE, SEED, 0.2);
+  const at = [1, 3, 5].map((k) => centre(object(keys, `Canvas/Piano/Teclas/Tecla${k}`)));
+  const t = await openScene(ctx, server, "Game1_Piano");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  const idle = await t.page.screenshot();
+  await touch.down(at.map((p, i) => ({ ...p, id: i + 1 })));
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "piano/note/G4", "the third note");
+  const notes = t.trace.filter((e) => e.event === "sound" && e.clip.startsWith("piano/note/"));
+  check(notes.length === 3, `${notes.map((n) => n.clip).join(", ")}`);
+  check(new Set(notes.map((n) => n.frame)).size === 1, `notes in frames ${notes.map((n) => n.frame).join(", ")}`);
+  await t.page.waitForTimeout(300);
+  const held = await t.page.screenshot();
+  check(pixelDifference(idle, held) > 0.002, "the held keys look the same as free ones");
+  await touch.up();
+  // Lifted, the keys come back up and the page goes still again.
+  await t.page.waitForTimeout(1500);
+  const frames = await stillFrames(t.page);
+  await t.page.waitForTimeout(1000);
+  check((await stillFrames(t.page)) === frames, "the page kept drawing after the fingers lifted");
+  check(pixelDifference(idle, await t.page.screenshot()) < 0.002, "the keys stayed down after the lift");
+});
+
+test("a two-finger pinch zooms the paint page", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game4_Paint");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(800);
+  const before = await t.page.screenshot();
+  const cx = PHONE.width / 2, cy = PHONE.height / 2;
+  await touch.down([{ x: cx - 30, y: cy, id: 1 }, { x: cx + 30, y: cy, id: 2 }]);
+  for (let d = 30; d <= 150; d += 10) {
+    await touch.move([{ x: cx - d, y: cy, id: 1 }, { x: cx + d, y: cy, id: 2 }]);
+    await t.page.waitForTimeout(30);
+  }
+  await touch.up();
+  await t.page.waitForTimeout(600);
+  const after = await t.page.screenshot();
+  check(pixelDifference(before, after) > 0.05, "the page did not zoom");
+});
+
+test("the tilt maze's ball rolls under the emulated accelerometer", async ({ ctx, server }) => {
+  // The browser's own motion events, as a phone sends them: m/s², gravity
+  // included (lying flat, face up, reads +9.8 on z).
+  const tilt = (x, y, z) => t.page.evaluate(([x, y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+    accelerationIncludingGravity: { x, y, z }, acceleration: { x: 0, y: 0, z: 0 }, interval: 16 })), [x, y, z]);
+  const t = await openPage(ctx, server.url, `seed=${SEED}&scene=Game7_MazeAccel`);
+  await firstFrame(t.page);
+  await tilt(0, 0, 9.8);
+  await t.page.waitForTimeout(1500);
+  const flat = await t.page.screenshot();
+  await t.page.waitForTimeout(500);
+  check(pixelDifference(flat, await t.page.screenshot()) < 0.0005, "the ball moved on a flat device");
+  // Tipped towards each edge in turn, walls or not, the ball rolls somewhere.
+  let moved = 0;
+  for (const [x, y] of [[0, 6], [0, -6], [6, 0], [-6, 0]]) {
+    const before = await t.page.screenshot();
+    for (let i = 0; i < 20; i++) { await tilt(x, y, 7.7); await t.page.waitForTimeout(50); }
+    moved = Math.max(moved, pixelDifference(before, await t.page.screenshot()));
+  }
+  check(moved > 0.001, "the ball did not move");
+});
+
+test("a chosen language survives a reload", async ({ ctx, server }) => {
+  const menu = await desktopDump("MainMenu", PHONE, SEED, 1);
+  const t = await openScene(ctx, server, "MainMenu");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  const es = centre(object(menu, "Canvas/btnEs"));
+  await touch.tap(es.x, es.y);
+  const set = await waitForTrace(t, (e) => e.event === "setting", "the language setting");
+  check(set.saved, "the setting did not reach the storage");
+  await t.page.waitForTimeout(1000);
+  const chosen = await t.page.screenshot();
+  await t.page.reload();
+  await firstFrame(t.page);
+  await t.page.waitForTimeout(1500);
+  const stored = await t.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/data/settings.txt")));
+  check(stored.includes(set.key) && stored.includes(String(set.value)), `settings after reload: ${stored}`);
+  check(pixelDifference(chosen, await t.page.screenshot()) < 0.01, "the menu after the reload is not the chosen one");
+});
+
+test("the clips packed as Ogg Vorbis come back as long and as loud as they were baked", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "MainMenu");
+  const rms = (bytes) => {
+    const b = Buffer.from(bytes);
+    let sum = 0;
+    const n = (b.length - 44) / 2;
+    for (let i = 0; i < n; i++) sum += b.readInt16LE(44 + i * 2) ** 2;
+    return { n, rms: Math.sqrt(sum / n) };
+  };
+  const baked = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build/resources");
+  const clips = ["piano/note/C4", "lang/2", "numeros/3"].filter((c) => existsSync(`${baked}/${c}.wav`));
+  check(clips.length > 0, `no baked clips in ${baked}`);
+  for (const clip of clips) {
+    const page = rms(await t.page.evaluate((p) => Array.from(Module.FS.readFile(`/resources/${p}.wav`)), clip));
+    const disk = rms(readFileSync(`${baked}/${clip}.wav`));
+    check(page.n === disk.n, `${clip}: ${page.n} samples, baked ${disk.n}`);
+    const db = 20 * Math.log10(page.rms / disk.rms);
+    check(Math.abs(db) < 0.5, `${clip}: ${db.toFixed(2)} dB from the baked clip`);
+  }
+});
+
+test("the page loads with the server stopped on a second visit", async ({ browser }) => {
+  const server = await serveSite(siteDir());
+  const ctx = await phoneContext(browser);
+  try {
+    const t = await openPage(ctx, server.url, `seed=${SEED}`);
+    await firstFrame(t.page);
+    await t.page.evaluate(() => navigator.serviceWorker.ready);
+    // The worker has every file once it is active.
+    await t.page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith("wumbly-")));
+    await t.page.waitForTimeout(500);
+    await server.stop();
+    const again = await openPage(ctx, server.url, `seed=${SEED}&scene=MainMenu`);
+    await firstFrame(again.page);
+  } finally {
+    await ctx.close();
+    await server.stop().catch(() => {});
+  }
+});
+
+test("the menu matches the desktop's headless screenshot", async ({ browser, server }) => {
+  const size = { width: 960, height: 540 };
+  const ctx = await browser.newContext({ viewport: size, screen: size, deviceScaleFactor: 1 });
+  try {
+    const t = await openPage(ctx, server.url, `seed=${SEED}&scene=MainMenu`);
+    await firstFrame(t.page);
+    await t.page.waitForTimeout(2000);
+    const web = await t.page.screenshot();
+    const file = `/tmp/wumbly-web-menu-${process.pid}.png`;
+    desktopRun(["--size", "960x540", "--seed", String(SEED), "--scene", "MainMenu", "--screenshot", `2:${file}`,
+                "--data-dir", `/tmp/wumbly-web-data-${process.pid}`]);
+    const desktop = readFileSync(file);
+    const diff = pixelDifference(web, desktop);
+    if (process.env.WUMBLY_WEB_KEEP) writeFileSync("/tmp/wumbly-web-menu-page.png", web);
+    check(diff < 0.02, `${(diff * 100).toFixed(2)} % of the pixels differ`);
+  } finally {
+    await ctx.close();
+  }
+});
+
+// ---- runner
+const filter = process.argv[2] || "";
+const server = await serveSite(siteDir());
+const browser = await launch();
+let failed = 0;
+for (const { name, fn } of tests.filter((x) => x.name.includes(filter))) {
+  const ctx = await phoneContext(browser);
+  const started = Date.now();
+  try {
+    await fn({ browser, ctx, server });
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failed++;
+    console.log(`FAIL ${name}: ${e.message}`);
+  } finally {
+    await ctx.close();
+  }
+}
+await browser.close();
+await server.stop();
+process.exit(failed ? 1 : 0);

@@ -136,6 +136,22 @@ test("a two-finger pinch zooms the paint page", async ({ ctx, server }) => {
   check(pixelDifference(before, after) > 0.05, "the page did not zoom");
 });
 
+test("paint's save hands the picture to the device", async ({ ctx, server }) => {
+  const tools = await desktopDump("Game4_Paint", PHONE, SEED, 1);
+  const save = centre(object(tools, "Canvas/PaintToolbar/btnSave"));
+  const t = await openScene(ctx, server, "Game4_Paint");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  // Headless Chromium has no share sheet for files: the picture comes as a download.
+  const download = t.page.waitForEvent("download", { timeout: 10000 });
+  await touch.tap(save.x, save.y);
+  const file = await download;
+  check(/[.]png$/.test(file.suggestedFilename()), `downloaded ${file.suggestedFilename()}`);
+  await waitForTrace(t, (e) => e.event === "file" && e.path.endsWith(file.suggestedFilename()), "the saved file");
+  await t.page.waitForTimeout(300);
+  check(!t.trace.some((e) => e.event === "log" && e.text.startsWith("Not saved")), "the save said Not saved");
+});
+
 test("the tilt maze's ball rolls under the emulated accelerometer", async ({ ctx, server }) => {
   // The browser's own motion events, as a phone sends them: m/s², gravity
   // included (lying flat, face up, reads +9.8 on z).

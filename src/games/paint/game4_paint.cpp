@@ -16,6 +16,7 @@
 #include "platform/render/render_components.h"
 #include "platform/services/device.h"
 #include "platform/services/host.h"
+#include "platform/services/resources.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
@@ -92,8 +93,8 @@ void Game4_Paint::onDestroy() {
   keepPage();
 }
 
-fs::path Game4_Paint::keptPath(const PictureRef& page) {
-  std::string name = page ? pictureName(page) : "paint/page_blank";
+fs::path Game4_Paint::keptPath(const std::string& page) {
+  std::string name = page.empty() ? "paint/page_blank" : page;
   for (char& c : name)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) c = '_';
   return fs::path(kKeptDirectory) / (name + ".png");
@@ -103,8 +104,7 @@ void Game4_Paint::keepPage() {
   if (!canvas || !pageShown_ || canvas->surface().edits() == keptEdits_) return;
   keptEdits_ = canvas->surface().edits();
   lastEdit_ = -1;
-  const PictureRef& page = pages[std::size_t(page_)];
-  const fs::path path = keptPath(page);
+  const fs::path path = keptPath(pages[std::size_t(page_)]);
   std::vector<std::uint8_t> bytes;
   std::string why;
   if (!canvas->surface().blank())
@@ -216,10 +216,11 @@ void Game4_Paint::showPage(int index) {
   if (!canvas || pages.empty()) return;
   keepPage();
   page_ = ((index % int(pages.size())) + int(pages.size())) % int(pages.size());
-  canvas->setPage(pages[page_]);
+  canvas->setPage(pages[std::size_t(page_)].empty() ? nullptr
+                                                    : resources().picture(pages[std::size_t(page_)]));
   restorePage();
   if (pathTiles) {
-    const bool path = pictureName(pages[page_]) == kPathPageName;
+    const bool path = pages[std::size_t(page_)] == kPathPageName;
     // Fresh tiles for every visit: every light off, and the trace starts anew.
     PaintPath::anteriorPos.clear();
     for (SceneObject* tile : pathTiles->children())
@@ -339,6 +340,14 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   }
   dev.fileWritten(finalPath);
   host().scanMediaFile(finalPath.string());
+  // Where the device must still hand it over (a browser), "Ok!" waits for that.
+  for (const auto handOver = dev.handOverPicture(finalPath); !handOver->done || !handOver->went;) {
+    if (handOver->done) {
+      saveFailed(handOver->why);
+      co_return;
+    }
+    co_await nextFrame();
+  }
   if (soundSave)
     if (auto* sound = object().get<SoundPlayer>()) sound->playOneShot(soundSave);
 

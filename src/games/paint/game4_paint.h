@@ -41,8 +41,11 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   bool IS_SAVING_PHOTO = false;
   SceneObject* loadingLayout = nullptr;  // its first child carries the text label
 
-  // Set by the scene. A null page is blank paper.
-  std::vector<PictureRef> pages;
+  // Set by the scene.
+  // The pages by picture name, each fetched when it is turned to, so that
+  // only the page on the canvas is held (five screens of pixels otherwise).
+  // An empty name is blank paper.
+  std::vector<std::string> pages;
   SceneObject* pathTiles = nullptr;  // shown on the page named kPathPageName only
   SoundClip soundSave;
   // Heard as a tool puts paint down: brush, fill, eraser, stamp (PaintTool order).
@@ -74,7 +77,7 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   void showPage(int index);
   int page() const { return page_; }
   // Where a page's painting is kept, relative to the data directory.
-  static std::filesystem::path keptPath(const PictureRef& page);
+  static std::filesystem::path keptPath(const std::string& page);
   // Writes the page's painting if it changed since it was last kept.
   void keepPage();
   // Fits the page into the room between the toolbars and sets the zoom's limits.

@@ -329,8 +329,8 @@ void buildPaintScene(Engine& e) {
 
   game.canvas = &paint;
   game.loadingLayout = &loading;
-  for (const std::string& name : paintPageNames()) game.pages.push_back(e.resources().picture(name));
-  game.pages.push_back(nullptr);  // and a blank page
+  game.pages = paintPageNames();
+  game.pages.push_back("");  // and a blank page
   game.clearDialog = &clear;
   game.btnClearYes = yes.get<Button>();
   game.clearHold = &hold;

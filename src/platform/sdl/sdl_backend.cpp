@@ -558,12 +558,16 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     // The window's pixels, which the software renderer draws into too; bakes
     // are kept in their format, so that a copy is a copy.
     d.blitTarget = SDL_GetWindowSurface(d.window);
-    // A window without an alpha channel (X11's RGB888) gets bakes with
-    // the same layout plus alpha: SDL blends those onto it on its fast path.
-    if (d.blitTarget)
-      d.textures->setSurfaceFormat(d.blitTarget->format->format == SDL_PIXELFORMAT_RGB888
-                                       ? Uint32(SDL_PIXELFORMAT_ARGB8888)
-                                       : d.blitTarget->format->format);
+    // A window without an alpha channel (X11's RGB888, the browser canvas's
+    // BGR888) gets bakes with the same layout plus alpha: SDL blends those
+    // onto it on its fast path.
+    if (d.blitTarget) {
+      const Uint32 own = d.blitTarget->format->format;
+      d.textures->setSurfaceFormat(own == SDL_PIXELFORMAT_RGB888   ? Uint32(SDL_PIXELFORMAT_ARGB8888)
+                                   : own == SDL_PIXELFORMAT_BGR888 ? Uint32(SDL_PIXELFORMAT_ABGR8888)
+                                                                   : own,
+                                   own);
+    }
   }
   for (const PixelRect& area : areas ? *areas : whole) {
     // Each area from the background up: every command that reaches into it

@@ -109,13 +109,14 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
       for (int y = 0; y < pic.height; ++y)
         std::copy_n(pic.pixel(0, y), std::size_t(pic.width) * 4,
                     static_cast<Uint8*>(e.surface->pixels) + std::size_t(y) * e.surface->pitch);
-      if (surfaceFormat_ != SDL_PIXELFORMAT_RGBA32) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(e.surface, surfaceFormat_, 0)) {
+      const bool opaque = isOpaque(pic);
+      if (const Uint32 format = opaque ? opaqueFormat_ : surfaceFormat_; format != SDL_PIXELFORMAT_RGBA32) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(e.surface, format, 0)) {
           SDL_FreeSurface(e.surface);
           e.surface = converted;
         }
       }
-      SDL_SetSurfaceBlendMode(e.surface, isOpaque(pic) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceBlendMode(e.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetSurfaceRLE(e.surface, 1);
     } else {
       e.texture = upload(pic, true);
@@ -172,9 +173,10 @@ SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeReq
   return e ? e->surface : nullptr;
 }
 
-void TextureCache::setSurfaceFormat(Uint32 format) {
-  if (format == surfaceFormat_) return;
-  surfaceFormat_ = format;
+void TextureCache::setSurfaceFormat(Uint32 withAlpha, Uint32 opaque) {
+  if (withAlpha == surfaceFormat_ && opaque == opaqueFormat_) return;
+  surfaceFormat_ = withAlpha;
+  opaqueFormat_ = opaque;
   dropBaked([](const BakedKey&, const BakedEntry& e) { return e.surface != nullptr; });
 }
 

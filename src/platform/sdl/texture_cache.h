@@ -30,9 +30,11 @@ class TextureCache {
   // off-screen target: transparent runs are skipped and opaque runs copied,
   // so only the soft edges are blended.
   SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req);
-  // The pixel format bakes for blitting are kept in (that of the surface they
-  // go onto); a change lets go of the bakes made for the old one.
-  void setSurfaceFormat(Uint32 format);
+  // The pixel formats bakes for blitting are kept in: `opaque` (the target's
+  // own, so that an opaque bake is a plain copy) and `withAlpha` (its layout
+  // with an alpha channel, for blending). A change lets go of the bakes made
+  // for the old ones.
+  void setSurfaceFormat(Uint32 withAlpha, Uint32 opaque);
   // A 1x1 white texture: plain colours are drawn as tinted white.
   SDL_Texture* white();
   // Drops textures whose pictures are gone and bakes that are no longer
@@ -88,7 +90,7 @@ class TextureCache {
   SDL_Texture* white_ = nullptr;
   long frames_ = 0;
   std::size_t uploads_ = 0;
-  Uint32 surfaceFormat_ = SDL_PIXELFORMAT_RGBA32;
+  Uint32 surfaceFormat_ = SDL_PIXELFORMAT_RGBA32, opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
 };
 
 }  // namespace wumbly

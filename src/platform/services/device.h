@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ class Device {
                                                      std::string* why = nullptr) const;
   // Called after a file was written successfully.
   virtual void fileWritten(const std::filesystem::path&) {}
+  // Gives a picture the child saved to the person holding the device, where
+  // the pictures folder is not one they see (a browser's page: its share
+  // sheet, or a download). `done` turns true when that is over, now or some
+  // frames later; `went` says whether the picture left, `why` why not. A
+  // device whose pictures folder is its gallery has nothing more to do.
+  struct HandOver {
+    bool done = false, went = false;
+    std::string why;
+  };
+  virtual std::shared_ptr<const HandOver> handOverPicture(const std::filesystem::path&) {
+    return std::make_shared<const HandOver>(HandOver{true, true, {}});
+  }
 
   // Local date and time with strftime-style `format`.
   static std::string formatLocalTime(std::time_t when, const std::string& format);

@@ -167,7 +167,10 @@ bool PictureDiskCache::save(const Picture& picture, std::string* why) const {
   // Several runs may draw the same picture at once: each writes a file of
   // its own and renames it over, so a reader sees one whole file or none.
   std::filesystem::path tmp = file;
-  tmp += "." + std::to_string(::getpid()) + ".tmp";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely on "." + string&&.
+  tmp += ".";
+  tmp += std::to_string(::getpid());
+  tmp += ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -157,8 +157,7 @@ test("the tilt maze's ball rolls under the emulated accelerometer", async ({ ctx
   // included (lying flat, face up, reads +9.8 on z).
   const tilt = (x, y, z) => t.page.evaluate(([x, y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
     accelerationIncludingGravity: { x, y, z }, acceleration: { x: 0, y: 0, z: 0 }, interval: 16 })), [x, y, z]);
-  const t = await openPage(ctx, server.url, `seed=${SEED}&scene=Game7_MazeAccel`);
-  await firstFrame(t.page);
+  const t = await openScene(ctx, server, "Game7_MazeAccel");
   await tilt(0, 0, 9.8);
   await t.page.waitForTimeout(1500);
   const flat = await t.page.screenshot();

@@ -115,7 +115,13 @@
       };
       // The packed files arrive with the data package, which may still be loading.
       const wait = () => {
-        if (FS.analyzePath(list).exists) decodeAll().then(() => Module.removeRunDependency("wumbly-clips"));
+        if (FS.analyzePath(list).exists) {
+          page.clipsPacked = performance.now();
+          decodeAll().then(() => {
+            page.clipsDecoded = performance.now();
+            Module.removeRunDependency("wumbly-clips");
+          });
+        }
         else setTimeout(wait, 5);
       };
       wait();
@@ -130,6 +136,7 @@
         Module.removeRunDependency("wumbly-storage");
       });
     }],
+    onRuntimeInitialized: () => { page.runtimeReady = performance.now(); },
     onAbort: (what) => showMessage("Wumbly stopped: " + what),
   };
   window.addEventListener("error", (e) => { if (!page.firstFrame) showMessage("Wumbly cannot start: " + e.message); });

@@ -17,6 +17,11 @@ endif()
 
 wumbly_layer(wumbly_jni_host DIRS platform/jni SEES ${WUMBLY_ENGINE_ROOMS} platform/jni LINK wumbly_platform)
 target_include_directories(wumbly_jni_host SYSTEM PUBLIC ${JNI_INCLUDE_DIRS})
+# The Java class whose static native sendMessage the library binds as it loads.
+string(REPLACE "." "/" wumbly_java_package "${WUMBLY_PACKAGE_ID}")
+set(WUMBLY_JNI_BRIDGE_CLASS "${wumbly_java_package}/WumblyBridge" CACHE STRING
+  "The host's bridge class in JNI form, bound in JNI_OnLoad")
+target_compile_definitions(wumbly_jni_host PRIVATE WUMBLY_JNI_BRIDGE_CLASS="${WUMBLY_JNI_BRIDGE_CLASS}")
 
 file(GLOB wumbly_java_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/com/tobbin/wumbly/*.java)
 set(wumbly_java_classes ${CMAKE_BINARY_DIR}/java)

@@ -12,5 +12,4 @@ mkdir -p "$PREFIX" 2>/dev/null || true
 [ -w "$PREFIX" ] || SUDO="sudo"
 $SUDO cmake --install build-install
 # Let the menu and the icon theme see the new entry at once where the tools exist.
-command -v update-desktop-database >/dev/null && $SUDO update-desktop-database -q "$PREFIX/share/applications" || true
-command -v gtk-update-icon-cache >/dev/null && $SUDO gtk-update-icon-cache -q -t "$PREFIX/share/icons/hicolor" || true
+SUDO="$SUDO" sh tools/desktop_caches.sh "${DESTDIR:-}$PREFIX"

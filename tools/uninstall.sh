@@ -1,16 +1,27 @@
 #!/bin/sh
-# Removes every file the last tools/install.sh put in, as listed by CMake.
+# Removes every file the last tools/install.sh put in, as listed by CMake,
+# then brings the desktop's caches up to date (and removes them where
+# nothing is left for them).
+#   uninstall.sh [BUILD_DIR]   (default build-install; honours DESTDIR as cmake --install does)
 set -e
 cd "$(dirname "$0")/.."
-MANIFEST=build-install/install_manifest.txt
+BUILD="${1:-build-install}"
+MANIFEST="$BUILD/install_manifest.txt"
 [ -f "$MANIFEST" ] || { echo "uninstall: nothing installed from this checkout ($MANIFEST is missing)" >&2; exit 1; }
+# The prefix the manifest was written for (an install may override the build's).
+PREFIX=$(sed -n 's|/bin/wumbly$||p' "$MANIFEST" | head -n 1)
+[ -n "$PREFIX" ] || { echo "uninstall: $MANIFEST does not list bin/wumbly" >&2; exit 1; }
+ROOT="${DESTDIR:-}$PREFIX"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-# One path a line; names with spaces stay whole.
-while IFS= read -r f; do $SUDO rm -f "$f"; done < "$MANIFEST"
-PREFIX=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build-install/CMakeCache.txt)
+[ -w "$ROOT" ] || SUDO="sudo"
+# One path a line; names with spaces stay whole. CMake ends the last line
+# without a newline, and read returns false for it: it is removed all the same.
+count=0
+while IFS= read -r f || [ -n "$f" ]; do
+  $SUDO rm -f "${DESTDIR:-}$f"
+  count=$((count + 1))
+done < "$MANIFEST"
 # The clip folders are the app's own: remove them once they are empty.
-[ -d "$PREFIX/share/wumbly" ] && $SUDO find "$PREFIX/share/wumbly" -depth -type d -empty -delete
-echo "uninstall: removed $(wc -l < "$MANIFEST") files"
-command -v update-desktop-database >/dev/null && $SUDO update-desktop-database -q "$PREFIX/share/applications" 2>/dev/null || true
-command -v gtk-update-icon-cache >/dev/null && $SUDO gtk-update-icon-cache -q -t "$PREFIX/share/icons/hicolor" 2>/dev/null || true
+[ -d "$ROOT/share/wumbly" ] && $SUDO find "$ROOT/share/wumbly" -depth -type d -empty -delete
+echo "uninstall: removed $count files"
+SUDO="$SUDO" sh tools/desktop_caches.sh "$ROOT"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Wumbly in the browser, in one command: installs what it needs (Debian's
-# Emscripten, Chromium for the browser tests, fontTools, Ogg Vorbis tools,
-# the tests' npm packages), builds the libraries for WebAssembly once into a
+# Emscripten, Chromium for the browser tests, fontTools, Ogg Vorbis tools;
+# with --test the tests' npm package too), builds the libraries for WebAssembly once into a
 # cache outside the build tree (~/.cache/wumbly-web, by version), builds the
 # desktop build's baked clips and the page's program, and writes the site to
 # build-web/site/.
@@ -39,7 +39,6 @@ if [ -n "$need" ]; then
 fi
 # Where node is not Debian's own, Emscripten finds its acorn module here.
 export NODE_PATH=/usr/share/nodejs
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 # The libraries for WebAssembly, once per version.
 prefix="$(tools/web/build_libs.sh "${WUMBLY_WEB_CACHE:-$HOME/.cache/wumbly-web}" | tail -n 1)"
@@ -60,6 +59,8 @@ cmake --build build-web/app -j "$JOBS"
   --icon-tool build/wumbly_render_app_icon --out build-web/site
 
 if [ -n "$run_tests" ]; then
+  # The tests' one package, at the version the lock file names.
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   exec node tests/web/browser_test.mjs
 fi
 if [ -n "$serve" ]; then

@@ -27,7 +27,7 @@ const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 // Milliseconds from the start of navigation to the first drawn frame.
 const frameTime = (page) => page.evaluate(() => window.wumblyPage.firstFrame);
 
-const cold = [], warm = [];
+const cold = [], warm = [], decode = [];
 for (let i = 0; i < 3; i++) {
   const ctx = await phoneContext(browser);
   const t = await openPage(ctx, server.url, "seed=3");
@@ -40,10 +40,12 @@ for (let i = 0; i < 3; i++) {
   await firstFrame(again.page);
   const fromWorker = await again.page.evaluate(() => navigator.serviceWorker.controller !== null);
   warm.push(await frameTime(again.page));
+  decode.push(await again.page.evaluate(() => window.wumblyPage.clipsDecoded - window.wumblyPage.clipsPacked));
   if (!fromWorker) console.log("warning: the second visit was not served by the worker");
   await ctx.close();
 }
 console.log(`first drawn frame, cold: ${(median(cold) / 1000).toFixed(2)} s (runs ${cold.map((x) => (x / 1000).toFixed(2)).join(", ")})`);
+console.log(`of which the clips' decoding from Ogg Vorbis: ${(median(decode) / 1000).toFixed(2)} s`);
 console.log(`first drawn frame, service worker: ${(median(warm) / 1000).toFixed(2)} s (runs ${warm.map((x) => (x / 1000).toFixed(2)).join(", ")})`);
 
 // Main-thread busy time of the page over `seconds` while `act` plays.

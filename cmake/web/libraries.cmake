@@ -25,7 +25,6 @@ foreach(lib SDL2 SDL2_ttf SDL2_mixer)
     target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
   endif()
 endforeach()
-add_library(SDL2_image::SDL2_image INTERFACE IMPORTED)
 add_library(Fontconfig::Fontconfig INTERFACE IMPORTED)
 # SDL_ttf's CMake package names FreeType and libpng, whose archives it needs.
 find_package(PNG REQUIRED)

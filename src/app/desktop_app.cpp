@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/automation_script.h"
+#include "app/data_directory.h"
 #include "app/json_text.h"
 #include "app/key_input.h"
 #include "app/resource_dir.h"
@@ -59,18 +60,6 @@ std::uint64_t freshSeed() {
 int fail(const std::string& message, int code) {
   std::cerr << "wumbly: " << printable(message) << "\n";
   return code;
-}
-
-std::filesystem::path dataDirectory(const Options& o) {
-  // Absolute, because the device resolves the relative paths the games build
-  // from it against it: a relative one would land in a copy of itself inside itself.
-  if (o.dataDir) {
-    std::error_code ec;
-    const std::filesystem::path p = std::filesystem::absolute(*o.dataDir, ec);
-    return ec ? *o.dataDir : p;
-  }
-  std::filesystem::path p = defaultDataDirectory();
-  return p.empty() ? std::filesystem::temp_directory_path() / "wumbly" : p;
 }
 
 // The files asked for at game times, oldest first.
@@ -123,9 +112,10 @@ class Automation : public AppHooks {
     const double now = app.runtime().time();
     while (dumps.ready(now)) {
       const TimedFile& f = dumps.items[dumps.next++];
-      std::ofstream out(f.file, std::ios::binary);
-      out << dumpScene(app.engine(), microseconds(now));
-      if (!out) status = fail("cannot write the dump \"" + f.file.string() + "\"", 1);
+      // Whole or not at all, and with the system's reason when not.
+      std::string why;
+      if (!writeFileDurably(f.file, dumpScene(app.engine(), microseconds(now)), &why))
+        status = fail("cannot write the dump \"" + f.file.string() + "\": " + why, 1);
     }
     while (shots.ready(now)) {
       const TimedFile& f = shots.items[shots.next++];
@@ -197,7 +187,11 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   }
 
   // The data directory holds the settings and every file the games save.
-  const std::filesystem::path dataDir = dataDirectory(o);
+  std::string dataWhy;
+  const std::optional<DataDirectory> chosen = chooseDataDirectory(o.dataDir, &dataWhy);
+  if (!chosen) return fail(dataWhy, 1);
+  if (!chosen->note.empty()) std::cerr << "wumbly: " << printable(chosen->note) << "\n";
+  const std::filesystem::path& dataDir = chosen->path;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   // Asked without throwing: a link loop or a name that is too long is bad input, not a crash.

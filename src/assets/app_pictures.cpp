@@ -12,13 +12,6 @@ namespace {
 using namespace kit;
 namespace pal = kit::palette;
 
-constexpr float kPi = 3.14159265358979f;
-
-Vec2 polar(Vec2 c, float r, float deg) {
-  const float a = deg * kPi / 180.f;
-  return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
-}
-
 // A sky with soft floating bubbles and two rolling hills: the menu's world.
 void drawMenuBackground(Picture& pic) {
   CanvasPainter p(pic);

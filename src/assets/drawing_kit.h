@@ -1,6 +1,7 @@
 #pragma once
 // Shared looks of the drawn pictures: one palette and one way of making a
 // shape look like a soft, glossy toy, so every screen feels of one piece.
+#include <cmath>
 #include <cstdint>
 
 #include "assets/canvas_painter.h"
@@ -18,6 +19,13 @@ inline Color darker(Color c, float t) {
 }
 inline Color withAlpha(Color c, float a) {
   return {c.r, c.g, c.b, a};
+}
+
+inline constexpr float kPi = 3.14159265358979f;
+// The point `r` from `c` at `deg` degrees (clockwise on the picture, y down).
+inline Vec2 polar(Vec2 c, float r, float deg) {
+  const float a = deg * kPi / 180.f;
+  return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 
 // The palette: saturated but warm colours that read well on small screens.

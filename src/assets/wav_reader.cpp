@@ -1,10 +1,9 @@
 #include "assets/wav_reader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/failure.h"
+#include "platform/io/outside_file.h"
 
 namespace wumbly {
 
@@ -89,13 +88,19 @@ std::optional<ClipData> readWav(const std::vector<std::uint8_t>& bytes, const st
 
 std::optional<ClipData> readWavFile(const std::filesystem::path& file, const std::string& name,
                                     std::string* why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return refuse(why, "cannot open " + file.string());
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxDataBytes + 4096) return refuse(why, "cannot read " + file.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return readWav(bytes, name, why);
+  // Our own files, but a FIFO or a device in a clip's place must neither
+  // hang the app nor fill its memory.
+  OutsideFile f = readOutsideFile(file, kMaxDataBytes + 4096);
+  switch (f.state) {
+    case OutsideFile::State::Read:
+      return readWav(std::vector<std::uint8_t>(f.bytes.begin(), f.bytes.end()), name, why);
+    case OutsideFile::State::Missing:
+      return refuse(why, "cannot open " + file.string() + ": no such file");
+    case OutsideFile::State::TooLarge:
+    case OutsideFile::State::Unreadable:
+      break;
+  }
+  return refuse(why, "cannot read " + file.string() + ": " + f.why);
 }
 
 }  // namespace wumbly

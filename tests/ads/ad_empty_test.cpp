@@ -12,6 +12,7 @@
 #include "ads/ad_requests.h"
 #include "ads/plat.h"
 #include "app/key_input.h"
+#include "param_name.h"
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
@@ -154,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{"MI", AdEmpty::MI, {"ADShowChaPing"}, {"ADShowNative"}, false},
                       PlatformCase{"VIVO", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
                       PlatformCase{"", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false},
-                      PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}));
+                      PlatformCase{"XIAOMI", AdEmpty::VIVO, {"ADShowChaPing"}, {}, false}),
+    [](const ::testing::TestParamInfo<PlatformCase>& i) {
+      return *i.param.reported ? paramName(i.param.reported) : "none";
+    });
 
 class OppoAdEmptyTest : public AdEmptyTest {
  protected:

@@ -1,6 +1,7 @@
 // The wumbly program itself, run headless: bad input stops it with a message
 // and exit code 2 before anything runs; a good run writes what it was asked.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "games/kit/app_run.h"
+#include "param_name.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {
@@ -22,8 +24,11 @@ struct AppRun {
   std::string err;
 };
 
-AppRun runApp(const std::filesystem::path& dir, const std::string& args) {
-  const int code = testing::runProgram(args, dir / "stderr.txt");
+// `env` as runProgram takes it: a window gets SDL's dummy driver by name
+// unless the run says otherwise.
+AppRun runApp(const std::filesystem::path& dir, const std::string& args,
+              const std::string& env = "SDL_VIDEODRIVER=dummy") {
+  const int code = testing::runProgram(args, dir / "stderr.txt", env);
   return {code, readText(dir / "stderr.txt")};
 }
 
@@ -40,8 +45,10 @@ TEST_P(AppBinaryBadInputTest, ExitsTwoWithAMessage) {
   std::ofstream(dir.path() / "ghost.txt") << "0.1 tap @Canvas/NoSuchThing\n";
   std::ofstream(dir.path() / "huge.txt") << "1e300 tap 1 1\n";
   auto withDir = [&](std::string s) {
-    for (std::string::size_type at; (at = s.find("DIR")) != std::string::npos;)
-      s.replace(at, 3, dir.path().string());
+    // On past each replacement: the directory's own name holds the case's.
+    const std::string d = dir.path().string();
+    for (std::string::size_type at = 0; (at = s.find("DIR", at)) != std::string::npos; at += d.size())
+      s.replace(at, 3, d);
     return s;
   };
   const AppRun r =
@@ -69,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"--dump 1e300:DIR/a.json", "T in seconds 0..86400"},
                       BadArgs{"--script DIR/huge.txt", "line 1: the time \"1e300\""},
                       BadArgs{"--script DIR/bad.txt", "line 2:"},
-                      BadArgs{"--script DIR/ghost.txt --seconds 1", "no object \"Canvas/NoSuchThing\""}));
+                      BadArgs{"--script DIR/ghost.txt --seconds 1", "no object \"Canvas/NoSuchThing\""}),
+    [](const ::testing::TestParamInfo<BadArgs>& i) { return testing::paramName(i.param.args); });
 
 TEST(AppBinaryTest, HeadlessRunWritesScreenshotDumpAndTrace) {
   testing::ScratchDir dir;
@@ -155,6 +163,35 @@ TEST(AppBinaryTest, AStillWindowSleepsUntilItsNextInput) {
   EXPECT_LT(frame, 40) << quit;
 }
 
+// A file that cannot be written fails the run with the system's reason.
+TEST(AppBinaryTest, ADumpThatCannotBeWrittenSaysWhy) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::filesystem::create_directory(d / "taken.json");
+  const AppRun r = runApp(d, "--headless --seconds 0.1 --data-dir '" + d.string() + "' --dump 0.1:'" +
+                                 (d / "taken.json").string() + "'");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(
+      r.err.find("cannot write the dump \"" + (d / "taken.json").string() + "\": rename: Is a directory"),
+      std::string::npos)
+      << r.err;
+}
+
+// SDL, finding no display, falls back to a driver that shows nothing: a
+// window nobody can see must not run for ever and report success.
+TEST(AppBinaryTest, AWindowWithNoDisplayFailsUnlessAnOffScreenDriverWasAskedFor) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  const std::string args = "--seconds 0.2 --data-dir '" + d.string() + "'";
+  const AppRun none = runApp(d, args, "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:999");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_NE(none.err.find("no window could be opened (try --headless)"), std::string::npos) << none.err;
+  for (const char* driver : {"offscreen", "dummy"}) {
+    const AppRun asked = runApp(d, args, std::string("SDL_VIDEODRIVER=") + driver + " DISPLAY=:999");
+    EXPECT_EQ(asked.code, 0) << driver << ": " << asked.err;
+  }
+}
+
 TEST(AppBinaryTest, AWindowDealsANewBoardEachLaunchAndHeadlessRunsRepeat) {
   testing::ScratchDir dir;
   const auto d = dir.path();
@@ -194,6 +231,37 @@ TEST(AppBinaryDataDirTest, ALinkLoopIsBadInputNotACrash) {
     EXPECT_EQ(r.code, 2) << data << ": " << r.err;
     EXPECT_NE(r.err.find("cannot use the data directory"), std::string::npos) << r.err;
   }
+}
+
+// No per-user directory (the home folder is a file here): the app uses one of
+// its own in the temporary directory and says so, never the shared name a
+// link may have been planted at; if its own name is taken by a link, it
+// stops and says why.
+TEST(AppBinaryDataDirTest, WithoutAHomeFolderTheDataGoesToAPrivateDirectory) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ofstream(d / "home");
+  const auto tmp = d / "tmp", victim = d / "victim";
+  std::filesystem::create_directories(tmp);
+  std::filesystem::create_directories(victim);
+  std::filesystem::create_directory_symlink(victim, tmp / "wumbly");
+  const std::string env =
+      "-u XDG_DATA_HOME HOME='" + (d / "home").string() + "' TMPDIR='" + tmp.string() + "'";
+  const auto own = tmp / ("wumbly-" + std::to_string(::getuid()));
+
+  const AppRun r = runApp(d, "--headless --scene MainMenu --seconds 0.2", env);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("settings and pictures go to \"" + own.string() + "\""), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(own / "settings.txt"));
+  EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(victim));
+
+  std::filesystem::remove_all(own);
+  std::filesystem::create_directory_symlink(victim, own);
+  const AppRun planted = runApp(d, "--headless --scene MainMenu --seconds 0.2", env);
+  EXPECT_EQ(planted.code, 1);
+  EXPECT_NE(planted.err.find("it is a symbolic link"), std::string::npos) << planted.err;
+  EXPECT_TRUE(std::filesystem::is_empty(victim));
 }
 
 // A data directory given relative to where the program starts: the files the

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "param_name.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly {
@@ -174,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 \x1b[2Jjump\x01 1 2", "line 1: unknown event \"\\x1b[2Jjump\\x01\""},
         BadLine{"1 caf\xe9 1 2", "line 1: unknown event \"caf\\xe9\""},
         // The first bad line is the one reported, by its number in the file.
-        BadLine{"# ok\n1 tap 1 2\n\n2 tap 1\n3 bad", "line 4:"}));
+        BadLine{"# ok\n1 tap 1 2\n\n2 tap 1\n3 bad", "line 4:"}),
+    [](const ::testing::TestParamInfo<BadLine>& i) { return testing::paramName(i.param.text); });
 
 }  // namespace
 }  // namespace wumbly

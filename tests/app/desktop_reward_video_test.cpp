@@ -71,8 +71,9 @@ TEST(DesktopRewardVideoTest, AVideoTakenAwayReportsAFailure) {
   RecordingHost& host = *owned;
   e.setHost(std::move(owned));
   DesktopRewardVideo::install(e, host);
-  e.scenes().add("A", [](Engine&) {});
-  e.scenes().add("B", [](Engine&) {});
+  // The report's addressee, in both scenes.
+  e.scenes().add("A", [](Engine& en) { en.create(DesktopRewardVideo::kManagerObject); });
+  e.scenes().add("B", [](Engine& en) { en.create(DesktopRewardVideo::kManagerObject); });
   rt.start("A");
   host.callActivity("ADShowReward", {"Reward"});
   rt.step();

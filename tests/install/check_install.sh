@@ -2,11 +2,13 @@
 # Installs the build into a temporary prefix (through DESTDIR, as packagers
 # do), checks that only the program and its desktop files went in, runs the
 # installed program from another folder — and again after moving the whole
-# prefix — to a screenshot of the main menu with a spoken clip found, and
-# validates the menu entry and the metainfo.
+# prefix — to a screenshot of the main menu with a spoken clip found,
+# validates the menu entry and the metainfo, and then uninstalls a fresh
+# install (its desktop caches made as tools/install.sh makes them) to nothing.
 #   check_install.sh BUILD_DIR
 set -eu
-build="$1"
+build=$(cd "$1" && pwd)
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "install check: $*" >&2; exit 1; }
@@ -44,4 +46,15 @@ play "$root" installed
 mv "$root" "$tmp/moved"
 play "$tmp/moved" moved
 cmp -s "$tmp/installed.png" "$tmp/moved.png" || fail "a moved prefix draws a different menu"
+# Uninstall beside install: every file goes, the manual page (the manifest's
+# last line) and the caches the desktop's tools made included.
+rm -rf "$tmp/dest"
+DESTDIR="$tmp/dest" cmake --install "$build" --prefix /opt/wumbly >/dev/null
+sh "$repo/tools/desktop_caches.sh" "$tmp/dest/opt/wumbly"
+if command -v update-desktop-database >/dev/null; then
+  [ -f "$tmp/dest/opt/wumbly/share/applications/mimeinfo.cache" ] || fail "no menu cache was made to check"
+fi
+DESTDIR="$tmp/dest" sh "$repo/tools/uninstall.sh" "$build" >/dev/null || fail "uninstall failed"
+left=$(find "$tmp/dest" -type f -o -type l)
+[ -z "$left" ] || fail "uninstall left: $left"
 echo "install check: ok"

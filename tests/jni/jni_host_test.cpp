@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "ads/ad_empty.h"
 #include "platform/core/log.h"
@@ -97,6 +98,60 @@ TEST_F(JniHostTest, TheHostsMessagesWaitForTheirObject) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0], (HostMessage{"AdEmpty", "ReceiveRewardFromAndroid", "Reward"}));
   EXPECT_TRUE(host->takeMessages("AdEmpty").empty()) << "each message is taken once";
+}
+
+// Java strings are UTF-16: an emoji reaches Java as one character (two
+// units), and comes back whole; a byte that is not UTF-8 becomes U+FFFD.
+TEST_F(JniHostTest, TextCrossesTheBridgeWhole) {
+  const std::string before = recorded();
+  EXPECT_TRUE(host->callActivity("measure", {"\U0001F42E moo"}));
+  EXPECT_TRUE(host->callActivity("measure", {"\xff!"}));
+  EXPECT_EQ(recorded().substr(before.size()),
+            std::string(before.empty() ? "" : "|") + "measure:6:128046|measure:2:65533");
+  EXPECT_TRUE(host->callActivity("echo", {"\U0001F42E \u00f1 ok"}));
+  const std::vector<HostMessage> got = host->takeMessages("AdEmpty");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].argument, "\U0001F42E \u00f1 ok");
+}
+
+// A thread of the app's own that calls the host is attached for the call and
+// detached after it: the VM must not keep it.
+TEST_F(JniHostTest, AThreadThatCallsIsDetachedAgainAfterwards) {
+  bool called = false;
+  jint after = JNI_OK;
+  std::thread caller([&] {
+    called = host->callActivity("ADShowChaPing", {});
+    JNIEnv* env = nullptr;
+    after = vm()->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+  });
+  caller.join();
+  EXPECT_TRUE(called);
+  EXPECT_EQ(after, JNI_EDETACHED);
+}
+
+// Before the app has made its host, the host's messages find the native
+// method bound (JNI_OnLoad binds it as the library loads) rather than
+// throwing, and are dropped.
+TEST(JniBridgeTest, TheBridgeIsBoundBeforeAnyHostExists) {
+  ASSERT_NE(vm(), nullptr) << "no Java VM";
+  JNIEnv* env = nullptr;
+  vm()->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+  jclass early = env->FindClass("com/tobbin/wumbly/EarlyBridge");
+  ASSERT_NE(early, nullptr);
+  jmethodID trySend = env->GetStaticMethodID(early, "trySend", "()Z");
+  EXPECT_FALSE(env->CallStaticBooleanMethod(early, trySend)) << "unbound, Java throws";
+  EXPECT_TRUE(JniHost::registerBridge(env, "com/tobbin/wumbly/EarlyBridge"));
+  EXPECT_TRUE(env->CallStaticBooleanMethod(early, trySend));
+  EXPECT_FALSE(env->ExceptionCheck());
+
+  EXPECT_EQ(JNI_OnLoad(vm(), nullptr), JNI_VERSION_1_6);
+  jclass bridge = env->FindClass(kBridge);
+  jmethodID send = env->GetStaticMethodID(bridge, "sendMessage",
+                                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+  env->CallStaticVoidMethod(bridge, send, env->NewStringUTF("AdEmpty"), env->NewStringUTF("echo"),
+                            env->NewStringUTF("early"));
+  EXPECT_FALSE(env->ExceptionCheck());
+  env->ExceptionClear();
 }
 
 TEST_F(JniHostTest, TheAdvertisingManagerGetsItsRewardThroughJava) {

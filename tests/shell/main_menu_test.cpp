@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(MainMenuTest, RateDialogRhythm,
                                            RateCase{30, true, 31}, RateCase{45, true, 46},
                                            // The count saturates at the top instead of overflowing.
                                            RateCase{INT32_MAX - 1, false, INT32_MAX},
-                                           RateCase{INT32_MAX, false, INT32_MAX}));
+                                           RateCase{INT32_MAX, false, INT32_MAX}),
+                         [](const ::testing::TestParamInfo<RateCase>& i) {
+                           return "stored_" + std::to_string(i.param.storedCount);
+                         });
 
 TEST_F(MainMenuTest, RateDialogComesOnThe16thAnd31stLaunch) {
   std::vector<int> openedOn;

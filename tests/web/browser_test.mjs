@@ -4,7 +4,8 @@
 // the app: its trace (trace=1: JSON lines on the console) and, for where
 // things are, a dump of the desktop program at the same size and seed.
 //   node tests/web/browser_test.mjs [NAME-FILTER]
-import { readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { pixelDifference } from "./png.mjs";
 import {
   PHONE, centre, desktopDump, desktopRun, firstFrame, launch, object, openPage, phoneContext, serveSite,
@@ -135,13 +136,28 @@ test("a two-finger pinch zooms the paint page", async ({ ctx, server }) => {
   check(pixelDifference(before, after) > 0.05, "the page did not zoom");
 });
 
+test("paint's save hands the picture to the device", async ({ ctx, server }) => {
+  const tools = await desktopDump("Game4_Paint", PHONE, SEED, 1);
+  const save = centre(object(tools, "Canvas/PaintToolbar/btnSave"));
+  const t = await openScene(ctx, server, "Game4_Paint");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  // Headless Chromium has no share sheet for files: the picture comes as a download.
+  const download = t.page.waitForEvent("download", { timeout: 10000 });
+  await touch.tap(save.x, save.y);
+  const file = await download;
+  check(/[.]png$/.test(file.suggestedFilename()), `downloaded ${file.suggestedFilename()}`);
+  await waitForTrace(t, (e) => e.event === "file" && e.path.endsWith(file.suggestedFilename()), "the saved file");
+  await t.page.waitForTimeout(300);
+  check(!t.trace.some((e) => e.event === "log" && e.text.startsWith("Not saved")), "the save said Not saved");
+});
+
 test("the tilt maze's ball rolls under the emulated accelerometer", async ({ ctx, server }) => {
   // The browser's own motion events, as a phone sends them: m/s², gravity
   // included (lying flat, face up, reads +9.8 on z).
   const tilt = (x, y, z) => t.page.evaluate(([x, y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
     accelerationIncludingGravity: { x, y, z }, acceleration: { x: 0, y: 0, z: 0 }, interval: 16 })), [x, y, z]);
-  const t = await openPage(ctx, server.url, `seed=${SEED}&scene=Game7_MazeAccel`);
-  await firstFrame(t.page);
+  const t = await openScene(ctx, server, "Game7_MazeAccel");
   await tilt(0, 0, 9.8);
   await t.page.waitForTimeout(1500);
   const flat = await t.page.screenshot();
@@ -174,6 +190,27 @@ test("a chosen language survives a reload", async ({ ctx, server }) => {
   const stored = await t.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/data/settings.txt")));
   check(stored.includes(set.key) && stored.includes(String(set.value)), `settings after reload: ${stored}`);
   check(pixelDifference(chosen, await t.page.screenshot()) < 0.01, "the menu after the reload is not the chosen one");
+});
+
+test("the clips packed as Ogg Vorbis come back as long and as loud as they were baked", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "MainMenu");
+  const rms = (bytes) => {
+    const b = Buffer.from(bytes);
+    let sum = 0;
+    const n = (b.length - 44) / 2;
+    for (let i = 0; i < n; i++) sum += b.readInt16LE(44 + i * 2) ** 2;
+    return { n, rms: Math.sqrt(sum / n) };
+  };
+  const baked = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build/resources");
+  const clips = ["piano/note/C4", "lang/2", "numeros/3"].filter((c) => existsSync(`${baked}/${c}.wav`));
+  check(clips.length > 0, `no baked clips in ${baked}`);
+  for (const clip of clips) {
+    const page = rms(await t.page.evaluate((p) => Array.from(Module.FS.readFile(`/resources/${p}.wav`)), clip));
+    const disk = rms(readFileSync(`${baked}/${clip}.wav`));
+    check(page.n === disk.n, `${clip}: ${page.n} samples, baked ${disk.n}`);
+    const db = 20 * Math.log10(page.rms / disk.rms);
+    check(Math.abs(db) < 0.5, `${clip}: ${db.toFixed(2)} dB from the baked clip`);
+  }
 });
 
 test("the page loads with the server stopped on a second visit", async ({ browser }) => {

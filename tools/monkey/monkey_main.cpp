@@ -9,8 +9,10 @@
 // command's bound on slow machines); its line then gives the events it got
 // to, and --events with that number replays it exactly.
 //
-// --shard K/N takes every N-th scene from the K-th (0-based), so N processes
-// share the scenes out; tools/monkey.sh runs one per core.
+// --shard K/N takes every N-th scene from the K-th (0-based) of those named
+// by --scene, or of every scene, so N processes share the scenes out;
+// tools/monkey.sh runs one per core. --list-scenes prints the scenes a run
+// with the same flags would take, and runs nothing.
 //
 // Every (scene, size) run starts a fresh app: process-wide state reset, an
 // empty data directory, a new engine seeded with S. When the app leaves the
@@ -285,15 +287,17 @@ void startFreezeWatch() {
 int main(int argc, char** argv) {
   Settings s = parseArgs(argc, argv);
   const std::vector<std::string> all = appSceneNames();
-  if (s.listScenes) {
-    for (const std::string& n : all) std::printf("%s\n", n.c_str());
-    return 0;
-  }
-  if (s.scenes.empty())
-    for (std::size_t i = 0; i < all.size(); ++i)
-      if (int(i % std::size_t(s.shards)) == s.shard) s.scenes.push_back(all[i]);
   for (const std::string& n : s.scenes)
     if (std::find(all.begin(), all.end(), n) == all.end()) usage("no scene \"" + n + "\"");
+  // The shard is taken of the scenes named, or of them all.
+  const std::vector<std::string> pool = s.scenes.empty() ? all : s.scenes;
+  s.scenes.clear();
+  for (std::size_t i = 0; i < pool.size(); ++i)
+    if (int(i % std::size_t(s.shards)) == s.shard) s.scenes.push_back(pool[i]);
+  if (s.listScenes) {
+    for (const std::string& n : s.scenes) std::printf("%s\n", n.c_str());
+    return 0;
+  }
 
   std::printf(
       "monkey: seed %llu, %ld events a scene at each size; replay one run with\n"

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the site around the page's program: the hand-written page and its
 script, the program (wumbly.js, wumbly.wasm), the packed resources (the baked
-clips and the two fonts, subset to the characters and emoji the app's sources
-use), a web app manifest with the app's icons, and a service worker whose
+clips as Ogg Vorbis and the two fonts, subset to the characters and emoji the
+app's sources use), a web app manifest with the app's icons, and a service worker whose
 cache is named after this build's files.
 
   make_site.py --app DIR --resources DIR --icon-tool PROGRAM --out DIR
@@ -60,6 +60,28 @@ def subset_font(source, out, text, number=0):
         os.unlink(t.name)
 
 
+def compress_clips(folder):
+    """Every baked WAV clip as Ogg Vorbis beside a list of them (clips.txt: path
+    and sample rate a line), which the page decodes back into the same WAV
+    files before the program starts. Vorbis keeps the level, so the clips keep
+    their loudness."""
+    listed = []
+    for root, _, files in os.walk(folder):
+        for name in sorted(files):
+            if not name.endswith(".wav"):
+                continue
+            wav = os.path.join(root, name)
+            with open(wav, "rb") as f:
+                head = f.read(28)
+            rate = int.from_bytes(head[24:28], "little")
+            ogg = wav[:-4] + ".ogg"
+            subprocess.run(["oggenc", "--quiet", "-q", "4", "-o", ogg, wav], check=True)
+            os.unlink(wav)
+            listed.append("%s %d" % (os.path.relpath(ogg, folder), rate))
+    with open(os.path.join(folder, "clips.txt"), "w") as f:
+        f.write("\n".join(listed) + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--app", required=True, help="folder holding wumbly.js and wumbly.wasm")
@@ -80,6 +102,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         pack = os.path.join(work, "pack")
         shutil.copytree(a.resources, os.path.join(pack, "resources"))
+        compress_clips(os.path.join(pack, "resources"))
         os.makedirs(os.path.join(pack, "fonts"))
         text = used_characters()
         subset_font(TEXT_FONT, os.path.join(pack, "fonts", "text.ttf"), text)

@@ -1,4 +1,5 @@
 // wumbly: the desktop app. See the README's "Command line" section.
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -12,6 +13,9 @@
 #endif
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) a write should fail with EFBIG and
+  // its reason, as a full disk does, not kill the app in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
 #if defined(__GLIBC__)
   // Pictures and their bakes are megabytes each and come and go with the
   // scenes. glibc raises its threshold for mapping a block of its own after

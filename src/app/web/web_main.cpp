@@ -1,26 +1,23 @@
-// wumbly in a browser: the page's program. The address's query takes the
-// command line's flags (?seed=3&scene=Game1_Piano&trace=1); the browser's
-// frame callback drives the frame step, and a still page sleeps until the
-// next touch. See the README's "In the browser".
+// wumbly in a browser: the page's program. The app's one assembly with the
+// browser's services, driven by the browser's frame callback; the address's
+// query takes the command line's flags (?seed=3&scene=Game1_Piano&trace=1).
+// A still page sleeps until its next touch. See the README's "In the browser".
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/app.h"
 #include "app/command_line.h"
-#include "app/desktop_reward_video.h"
-#include "app/key_input.h"
 #include "app/page_query.h"
-#include "app/scene_list.h"
 #include "app/trace_writer.h"
-#include "assets/asset_registry.h"
-#include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/services/resources.h"
 #include "platform/web/persisted_settings_store.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_motion.h"
@@ -39,33 +36,30 @@ constexpr double kIdleWakeSeconds = 0.25;
 // pretend the whole absence was one frame of game time.
 constexpr double kLongestFrame = 0.1;
 
-// Everything the page keeps alive between frames.
-struct WebApp {
-  explicit WebApp(const Engine::Config& config) : rt(config) {}
-  std::unique_ptr<TtfTextRasterizer> text;  // outlives everything that draws text
-  HeadlessRuntime rt;
+// Everything the page keeps alive between frames, in the order it must outlive itself.
+struct WebPage : AppHooks {
   std::unique_ptr<TraceWriter> trace;
-  std::unique_ptr<SdlBackend> backend;
-  std::unique_ptr<KeyInput> keys;
+  std::unique_ptr<App> app;
   WebMotion motion;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 
+  // The device's tilt, where it has one; arrow keys everywhere.
+  bool beforeFrame(App& a) override {
+    motion.poll();
+    if (motion.hasReading()) a.engine().input().setAcceleration(motion.acceleration());
+    return true;
+  }
+
   double frame() {
-    Engine& engine = rt.engine();
-    for (const SdlBackend::KeyEvent& k : backend->pollEvents())
-      k.down ? keys->press(k.name) : keys->release(k.name);
-    keys->applyAxes();
-    // Arrow keys on a keyboard, the device's tilt everywhere else.
-    if (motion.hasReading()) engine.input().setAcceleration(motion.acceleration());
     const auto now = std::chrono::steady_clock::now();
     const double real = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
     last = now;
-    rt.step(real);
-    if (backend->drawIfChanged(engine)) {
+    if (app->step(real) == App::Step::Ended) return -1;
+    if (app->shown()) {
       pageFrameDrawn();
       return 0;
     }
-    return std::max(0.0, std::min(engine.secondsUntilBusy(), kIdleWakeSeconds));
+    return std::clamp(app->engine().secondsUntilBusy(), 0.0, kIdleWakeSeconds);
   }
 };
 
@@ -81,78 +75,65 @@ int fail(const std::string& message, int code) {
 int main() {
   using namespace wumbly;
   std::string why;
-  const std::optional<std::vector<std::string>> page = pageArguments(pageQuery(), &why);
-  if (!page) return fail(why, 2);
-  const std::optional<Options> options = parseCommandLine(*page, &why);
+  const auto args = pageArguments(pageQuery(), &why);
+  if (!args) return fail(why, 2);
+  const std::optional<Options> options = parseCommandLine(*args, &why);
   if (!options) return fail(why, 2);
   const Options& o = *options;
-
-  int pageWidth = 0, pageHeight = 0;
-  pageSize(&pageWidth, &pageHeight);
-  Engine::Config config;
-  config.width = o.width.value_or(pageWidth);
-  config.height = o.height.value_or(pageHeight);
-  if (o.seed)
-    config.seed = *o.seed;
-  else
-    config.seed =
-        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9e3779b97f4a7c15ull;
-  auto* app = new WebApp(config);  // lives as long as the page
-  Engine& engine = app->rt.engine();
-
-  if (o.trace) {
-    app->trace = TraceWriter::open(
-        *o.trace, [&engine] { return std::round(engine.clock().unscaledTime * 1e6) / 1e6; },
-        [&engine] { return engine.clock().frameCount; }, &why);
-    if (!app->trace) return fail("cannot write the trace: " + why, 1);
-    app->trace->attach(engine.trace());
-  }
-
-  registerScenes(engine.scenes());
-  const std::string first = o.scene.empty() ? engine.scenes().nameAt(0) : o.scene;
-  if (!engine.scenes().has(first)) {
+  const std::vector<std::string> scenes = appSceneNames();
+  const std::string first = o.scene.empty() ? scenes.front() : o.scene;
+  if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
     std::string known;
-    for (int i = 0; i < engine.scenes().count(); ++i) known += (i ? ", " : "") + engine.scenes().nameAt(i);
+    for (const std::string& s : scenes) known += (known.empty() ? "" : ", ") + s;
     return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
   }
 
-  app->text = std::make_unique<TtfTextRasterizer>(&engine.log(), TtfFontFiles{kTextFont, kEmojiFont});
-  for (const std::string& p : app->text->problems()) std::cerr << "wumbly: " << p << "\n";
-  auto registry = std::make_unique<AssetRegistry>(kResourceDir, app->text.get(), &engine.log());
-  registerGameAssets(*registry);
-  engine.setResources(std::move(registry));
+  auto* page = new WebPage();  // lives as long as the page
 
+  int pageWidth = 0, pageHeight = 0;
+  pageSize(&pageWidth, &pageHeight);
+  AppSetup setup;
+  setup.width = o.width.value_or(pageWidth);
+  setup.height = o.height.value_or(pageHeight);
+  // A child gets a new memory board every visit; a seed in the address repeats one.
+  setup.seed = o.seed ? *o.seed
+                      : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) *
+                            0x9e3779b97f4a7c15ull;
+  setup.screen = AppSetup::Screen::Window;
+  setup.dataDir = kPersistentDir;
+  setup.platform = o.platform;
+  setup.resourceDir = kResourceDir;
+  setup.textFont = kTextFont;
+  setup.emojiFont = kEmojiFont;
+  std::string traceError;
+  setup.listen = [page, &o, &traceError](Engine& engine) {
+    if (!o.trace) return;
+    // Every trace line goes to the console, as the desktop writes it to its file.
+    page->trace = TraceWriter::open(
+        *o.trace, [&engine] { return std::round(engine.clock().unscaledTime * 1e6) / 1e6; },
+        [&engine] { return engine.clock().frameCount; }, &traceError);
+    if (page->trace) page->trace->attach(engine.trace());
+  };
+  setup.warn = [](const std::string& p) { std::cerr << "wumbly: " << p << "\n"; };
+  setup.makeDevice = [](Engine& engine) {
+    return std::make_unique<WebDevice>(kPersistentDir, &engine.trace());
+  };
+  setup.makeSettings = [](Engine& engine) {
+    return std::make_unique<PersistedSettingsStore>(
+        std::string(kPersistentDir) + "/settings.txt",
+        [&engine](const std::string& line) { engine.log().write(line); });
+  };
   // The browser draws with SDL's software renderer, pixel for pixel what the
   // desktop's headless screenshots show.
   setenv("SDL_RENDER_DRIVER", "software", 1);
-  SdlBackend::Config bc;
-  bc.width = config.width;
-  bc.height = config.height;
-  std::string error;
-  app->backend = SdlBackend::create(bc, &error);
-  if (!app->backend) return fail(error, 1);
 
-  auto device = std::make_unique<WebDevice>(kPersistentDir, &engine.trace());
-  Device& deviceRef = *device;
-  engine.setDevice(std::move(device));
-  engine.setSettings(std::make_unique<PersistedSettingsStore>(
-      std::string(kPersistentDir) + "/settings.txt",
-      [&engine](const std::string& line) { engine.log().write(line); }));
-  auto host = std::make_unique<DesktopHost>(deviceRef, &engine.trace());
-  if (!o.platform.empty()) host->staticFields["platformName"] = o.platform;
-  DesktopRewardVideo::install(engine, *host);
-  engine.setHost(std::move(host));
-  std::string audioWhy;
-  engine.setAudio(app->backend->openAudio(&audioWhy));
-  if (!audioWhy.empty()) engine.log().write("sound off: " + audioWhy);
-  app->backend->setTextRasterizer(app->text.get());
-  app->backend->attach(engine);
-  app->keys = std::make_unique<KeyInput>(engine);
-  app->motion.start();
-
-  app->rt.start(first);
-  app->backend->draw(engine);
+  page->app = assembleApp(std::move(setup), &why);
+  if (!page->app) return fail(why, 1);
+  if (!traceError.empty()) return fail("cannot write the trace: " + traceError, 1);
+  page->app->setHooks(page);
+  page->motion.start();
+  page->app->start(first);
   pageFrameDrawn();
-  runFrameLoop([app] { return app->frame(); });
+  runFrameLoop([page] { return page->frame(); });
   return 0;
 }

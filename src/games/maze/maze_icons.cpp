@@ -12,8 +12,6 @@ namespace {
 using namespace kit;
 namespace pal = kit::palette;
 
-constexpr float kPi = 3.14159265358979f;
-
 // The maze icons share a little grid of walls.
 void mazeWalls(CanvasPainter& p, float s, Vec2 o, float size, Color wall) {
   const float u = size / 4.f, t = s * 0.035f;
@@ -25,11 +23,6 @@ void mazeWalls(CanvasPainter& p, float s, Vec2 o, float size, Color wall) {
     for (Vec2 v : w) pts.push_back({o.x + v.x * u, o.y + v.y * u});
     p.fill(Shape::polyline(pts, t), wall);
   }
-}
-
-Vec2 polar(Vec2 c, float r, float deg) {
-  const float a = deg * kPi / 180.f;
-  return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/piano/piano_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/drawing_kit.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr float kLayoutW = 1920, kLayoutH = 1080;
 constexpr float kKeyW = 205, kKeyGap = 12, kKeyBottom = 50, kKeyH = 600;
 constexpr float kButton = 150, kButtonGap = 18, kPanelY = 770;
+// Upright, the piano takes about this share of the screen's height.
+constexpr float kPortraitShare = 0.6f, kMaxKeyGrowth = 3;
 
 SoundClip clip(Engine& e, const std::string& path) {
   return e.resources().clip(path);
@@ -65,13 +68,22 @@ void buildPianoScene(Engine& e) {
   GameScene scene = beginGameScene(e);
   SceneObject& canvas = *scene.canvas;
 
+  // Upright on a phone the landscape layout fits the narrow side and would
+  // leave most of the screen empty: the keys stand taller (up to three
+  // times), the panel above them rises with them, and the whole piano keeps
+  // to the middle.
+  const Vec2 room = canvas.rectSize();
+  const float grow = room.y > room.x
+                         ? std::clamp((kPortraitShare * room.y - kLayoutH) / kKeyH + 1, 1.f, kMaxKeyGrowth)
+                         : 1.f;
+  const float keyH = kKeyH * grow, rise = keyH - kKeyH;
   SceneObject& layout = e.create("Piano", &canvas);
   layout.rect().anchorAt({0.5f, 0.5f});
-  layout.rect().anchoredPosition = {0, 0};
+  layout.rect().anchoredPosition = {0, -rise / 2};
   layout.rect().sizeDelta = {kLayoutW, kLayoutH};
 
   // The display, above the keys in the middle: the note of the last key struck.
-  SceneObject& display = placed(e, "Display", layout, {960, 965}, {330, 172});
+  SceneObject& display = placed(e, "Display", layout, {960, 965 + rise}, {330, 172});
   picture(display, "piano/display").preserveAspect = false;
   SceneObject& pantalla = placed(e, "pantalla", display, {165, 86}, {132, 132});
   picture(pantalla, pianoNotePicture(0));
@@ -81,7 +93,7 @@ void buildPianoScene(Engine& e) {
   const std::vector<PianoKey>& keys = pianoKeys();
   const float rowW = float(keys.size()) * kKeyW + float(keys.size() - 1) * kKeyGap;
   const float left = (kLayoutW - rowW) / 2;
-  SceneObject& bed = placed(e, "Teclado", layout, {960, kKeyBottom + kKeyH / 2}, {rowW + 60, kKeyH + 50});
+  SceneObject& bed = placed(e, "Teclado", layout, {960, kKeyBottom + keyH / 2}, {rowW + 60, keyH + 50});
   picture(bed, "piano/keybed").preserveAspect = false;
   SceneObject& keyRow = placed(e, "Teclas", layout, {960, 540}, {kLayoutW, kLayoutH});
   SceneObject& sparkRow = placed(e, "Chispas", layout, {960, 540}, {kLayoutW, kLayoutH});
@@ -89,9 +101,9 @@ void buildPianoScene(Engine& e) {
     const float cx = left + kKeyW / 2 + float(i) * (kKeyW + kKeyGap);
     // The key's layout height is its touch height; it is drawn taller by its
     // scale, so the whole drawn key takes touches.
-    SceneObject& key = placed(e, "Tecla" + std::to_string(i + 1), keyRow, {cx, kKeyBottom + kKeyH / 2},
+    SceneObject& key = placed(e, "Tecla" + std::to_string(i + 1), keyRow, {cx, kKeyBottom + keyH / 2},
                               {kKeyW, Game1_Piano::kTouchHeight});
-    key.setLocalScale({1, kKeyH / Game1_Piano::kTouchHeight, 1});
+    key.setLocalScale({1, keyH / Game1_Piano::kTouchHeight, 1});
     Image& face = picture(key, "piano/key/" + std::to_string(i + 1));
     face.preserveAspect = false;
     key.add<BoxCollider>();
@@ -105,7 +117,7 @@ void buildPianoScene(Engine& e) {
     tecla.color = keys[i].color;
     tecla.nota = &nota;
     tecla.pantalla = &pantalla;
-    const float sparkY = kKeyBottom + kKeyH * 0.8f;
+    const float sparkY = kKeyBottom + keyH * 0.8f;
     tecla.partycleLeft =
         &sparks(e, "partycleLeft" + std::to_string(i + 1), sparkRow, {cx - kKeyW / 2, sparkY}, 135);
     tecla.partycleRight =
@@ -123,7 +135,7 @@ void buildPianoScene(Engine& e) {
     panel.images2.push_back(e.resources().picture(pianoSoundPicture(2, k)));
   }
   const float panelW = Game1_PianoSounds::kSounds * kButton + (Game1_PianoSounds::kSounds - 1) * kButtonGap;
-  SceneObject& sounds = placed(e, "Sonidos", layout, {960, kPanelY}, {panelW, kButton});
+  SceneObject& sounds = placed(e, "Sonidos", layout, {960, kPanelY + rise}, {panelW, kButton});
   for (int k = 0; k < Game1_PianoSounds::kSounds; ++k) {
     SceneObject& b =
         placed(e, "btnSonido" + std::to_string(k + 1), sounds,
@@ -137,7 +149,7 @@ void buildPianoScene(Engine& e) {
   }
   for (int mode = 1; mode <= 2; ++mode) {
     SceneObject& b = placed(e, "btnModo" + std::to_string(mode), layout,
-                            {1500.f + 170.f * float(mode - 1), 965}, {kButton, kButton});
+                            {1500.f + 170.f * float(mode - 1), 965 + rise}, {kButton, kButton});
     panel.modeButtons.push_back(&picture(b, pianoModePicture(mode), true));
     b.add<kit::MinTargetSize>();
     b.add<Button>().addClick([&panel, mode] { panel.changeMode(mode); });

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 
 #include "platform/audio/audio_out.h"
 #include "platform/core/component.h"
@@ -306,7 +307,25 @@ void Engine::runFrame(double realDelta) {
   parts_->routines.resumeEndOfFrame();
   cleanup();
   applyLoad();
+  dropMessagesForMissingObjects();
   inFrame_ = false;
+}
+
+void Engine::dropMessagesForMissingObjects() {
+  // The names are gathered only when a message is waiting.
+  std::unordered_set<std::string> names;
+  auto isThere = [&](const std::string& object) {
+    if (names.empty())
+      for (const auto& o : objects_) names.insert(o->name());
+    return names.count(object) > 0;
+  };
+  if (!parts_->host) return;
+  const std::vector<HostMessage> dropped = parts_->host->dropMessages(isThere);
+  if (dropped.empty()) return;
+  // One line a frame, however many came.
+  log().write("host: dropped " + std::to_string(dropped.size()) + " message" +
+              (dropped.size() == 1 ? "" : "s") + " for objects that are not there (the first: " +
+              dropped.front().method + " to \"" + dropped.front().object + "\")");
 }
 
 double Engine::secondsUntilBusy() const {

@@ -11,7 +11,8 @@
 //   5. routines     timed sequences and delayed calls whose waits ended
 //   6. tweens       value and rectangle tweens
 //   7. end of frame routines waiting for the end of the frame
-//   8. cleanup      deferred destruction, then a requested scene load
+//   8. cleanup      deferred destruction, then a requested scene load; host
+//                   messages for objects that are not there are dropped
 //
 // Drawing happens after the frame, in the backend. Between frames a window
 // loop may sleep for as long as secondsUntilBusy() says nothing happens by
@@ -142,6 +143,7 @@ class Engine {
   void destroyNow(SceneObject& obj);
   void free(SceneObject& obj);
   void applyLoad();
+  void dropMessagesForMissingObjects();
   SceneObject& cloneTree(const SceneObject& src, SceneObject* parent, bool root);
   Component* firstActive(bool (*matches)(Component*)) const;
 

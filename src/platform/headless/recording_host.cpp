@@ -27,6 +27,10 @@ std::vector<HostMessage> RecordingHost::takeMessages(const std::string& object) 
   return takeMessagesFor(messages_, object);
 }
 
+std::vector<HostMessage> RecordingHost::dropMessages(const std::function<bool(const std::string&)>& isThere) {
+  return dropMessagesFor(messages_, isThere);
+}
+
 std::string RecordingHost::staticField(const std::string& field) {
   fieldReads.push_back(field);
   auto it = staticFields.find(field);

@@ -34,6 +34,7 @@ class RecordingHost : public Host {
   // Recorded as method "shareText" with arguments {title, text, subject}.
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
   std::vector<HostMessage> takeMessages(const std::string& object) override;
+  std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) override;
 
   // What the host sends the app: queued for the next takeMessages of its object.
   void post(HostMessage message) { messages_.push_back(std::move(message)); }

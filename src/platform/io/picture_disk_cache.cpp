@@ -167,7 +167,10 @@ bool PictureDiskCache::save(const Picture& picture, std::string* why) const {
   // Several runs may draw the same picture at once: each writes a file of
   // its own and renames it over, so a reader sees one whole file or none.
   std::filesystem::path tmp = file;
-  tmp += "." + std::to_string(::getpid()) + ".tmp";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely on "." + string&&.
+  tmp += ".";
+  tmp += std::to_string(::getpid());
+  tmp += ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -214,7 +217,9 @@ std::string PictureDiskCache::programStamp() {
   if (ec) return {};
   const auto written = std::filesystem::last_write_time(exe, ec);
   if (ec) return {};
-  return std::to_string(size) + "-" + std::to_string(written.time_since_epoch().count());
+  // libc++ counts file times in 128 bits, which to_string has no overload for.
+  return std::to_string(size) + "-" +
+         std::to_string(static_cast<long long>(written.time_since_epoch().count()));
 }
 
 }  // namespace wumbly

@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/io/outside_file.h"
 
 namespace wumbly {
 
@@ -59,11 +60,12 @@ fs::path userPicturesDirectory() {
     config = c;
   else
     config = home / ".config";
-  std::ifstream in(config / "user-dirs.dirs");
-  if (in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    fs::path dir = parseUserDir(text.str(), "PICTURES", home);
+  // Written by the desktop, but anything may stand in its place; a real one
+  // is a few hundred bytes.
+  constexpr std::size_t kMaxBytes = 64 * 1024;
+  const OutsideFile f = readOutsideFile(config / "user-dirs.dirs", kMaxBytes);
+  if (f.state == OutsideFile::State::Read) {
+    fs::path dir = parseUserDir(f.bytes, "PICTURES", home);
     if (!dir.empty()) return dir;
   }
   return home / "Pictures";

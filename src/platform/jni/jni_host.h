@@ -6,9 +6,11 @@
 // static text fields are read from the activity class; the host's messages
 // arrive through the bridge class's native method
 //   static native void sendMessage(String object, String method, String argument)
-// which this host registers, and wait in a queue until the app takes them
-// between frames (the host may send from any thread). Every Java error is
-// cleared here and reported only as a failed call.
+// which this host registers (and JNI_OnLoad, as the library loads), and wait
+// in a queue until the app takes them between frames (the host may send
+// from any thread). Text crosses as UTF-16, so any character arrives whole;
+// a thread of the app's that calls is attached for the call only. Every Java
+// error is cleared here and reported only as a failed call.
 #include <jni.h>
 
 #include <memory>
@@ -28,6 +30,10 @@ class JniHost : public Host {
   // cannot be bound.
   static std::unique_ptr<JniHost> create(JavaVM* vm, const std::string& activityClass,
                                          const std::string& bridgeClass, std::string* why = nullptr);
+  // Binds the bridge class's native sendMessage; JNI_OnLoad does so for the
+  // build's bridge class (WUMBLY_JNI_BRIDGE_CLASS) as the library loads.
+  // Messages that come while no host exists are dropped.
+  static bool registerBridge(JNIEnv* env, const std::string& bridgeClass, std::string* why = nullptr);
   ~JniHost() override;
   JniHost(const JniHost&) = delete;
   JniHost& operator=(const JniHost&) = delete;
@@ -37,10 +43,10 @@ class JniHost : public Host {
   // The activity's shareText(title, text, subject) builds the share intent.
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
   std::vector<HostMessage> takeMessages(const std::string& object) override;
+  std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) override;
 
  private:
   JniHost(JavaVM* vm, jclass activity, jclass bridge);
-  JNIEnv* env() const;
   static void JNICALL sendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring argument);
 
   JavaVM* vm_;

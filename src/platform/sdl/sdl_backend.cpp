@@ -63,6 +63,25 @@ bool hasGraphicsDevice() {
 #endif
 }
 
+// SDL's video drivers that show nothing on any screen.
+bool drawsNowhere(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+// Whether SDL_VIDEODRIVER (a name or a comma-separated list) names `driver`.
+bool askedFor(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!hint || !driver) return false;
+  const std::string list = hint, name = driver;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    if (list.compare(start, comma - start, name) == 0 && comma - start == name.size()) return true;
+    start = comma + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -280,6 +299,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       return nullptr;
     }
     impl->videoStarted = true;
+    // With no display SDL falls back to a driver that draws nowhere: the app
+    // would run for ever with no window anyone can see. Only asked for by name
+    // (SDL_VIDEODRIVER=offscreen, as tests do) is that a window.
+    if (drawsNowhere(SDL_GetCurrentVideoDriver()) && !askedFor(SDL_GetCurrentVideoDriver())) {
+      if (why) *why = "no window could be opened";
+      return nullptr;
+    }
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
     impl->window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -532,11 +558,14 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     // The window's pixels, which the software renderer draws into too; bakes
     // are kept in their format, so that a copy is a copy.
     d.blitTarget = SDL_GetWindowSurface(d.window);
-    // A window without an alpha channel (X11's RGB888) gets bakes with
-    // the same layout plus alpha: SDL blends those onto it on its fast path.
+    // A window without an alpha channel (X11's RGB888, the browser canvas's
+    // BGR888) gets bakes with the same layout plus alpha: SDL blends those
+    // onto it on its fast path.
     if (d.blitTarget) {
       const Uint32 own = d.blitTarget->format->format;
-      d.textures->setSurfaceFormat(own == SDL_PIXELFORMAT_RGB888 ? Uint32(SDL_PIXELFORMAT_ARGB8888) : own,
+      d.textures->setSurfaceFormat(own == SDL_PIXELFORMAT_RGB888   ? Uint32(SDL_PIXELFORMAT_ARGB8888)
+                                   : own == SDL_PIXELFORMAT_BGR888 ? Uint32(SDL_PIXELFORMAT_ABGR8888)
+                                                                   : own,
                                    own);
     }
   }

@@ -23,9 +23,12 @@ std::filesystem::path SdlDevice::picturesDirectory() const {
   return userPicturesDirectory() / "Wumbly";
 }
 
-std::filesystem::path defaultDataDirectory() {
+std::filesystem::path defaultDataDirectory(std::string* why) {
   char* pref = SDL_GetPrefPath("Tobbin", "Wumbly");
-  if (!pref) return {};
+  if (!pref) {
+    if (why) *why = SDL_GetError();
+    return {};
+  }
   std::filesystem::path p(pref);
   SDL_free(pref);
   return p;

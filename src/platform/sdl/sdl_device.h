@@ -19,8 +19,9 @@ class SdlDevice : public HeadlessDevice {
   std::filesystem::path picturesDirectory() const override;
 };
 
-// The user's data directory for the app (created), or "" when SDL has none.
-std::filesystem::path defaultDataDirectory();
+// The user's data directory for the app (created), or "" when SDL has none
+// (no home folder, or it cannot be written), with SDL's reason in `why`.
+std::filesystem::path defaultDataDirectory(std::string* why = nullptr);
 // The first of the user's preferred languages that we know.
 SystemLanguage preferredLanguage();
 

@@ -41,9 +41,17 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
     // was reused, so the texture is stale.
     if (it->second.picture.lock() == picture) {
       if (it->second.version == picture->version) return it->second.texture;
-      // Painted into since: the same texture takes the new pixels.
+      // Painted into since: the same texture takes the new pixels, only
+      // the part that changed when it is one version behind.
+      int c[4];
+      if (picture->changedSince(it->second.version, c)) {
+        const SDL_Rect part{c[0], c[1], c[2], c[3]};
+        if (c[2] > 0 && c[3] > 0)
+          SDL_UpdateTexture(it->second.texture, &part, picture->pixel(c[0], c[1]), picture->width * 4);
+      } else {
+        SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
+      }
       it->second.version = picture->version;
-      SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
       ++uploads_;
       return it->second.texture;
     }
@@ -80,6 +88,10 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
                                                    bool asSurface) {
   const BakedKey key{picture.get(), req};
   auto it = baked_.find(key);
+  if (it != baked_.end() && picture && asSurface && it->second.surface &&
+      it->second.picture.lock() == picture && it->second.version != picture->version &&
+      rebakeChanged(*picture, req, it->second))
+    it->second.version = picture->version;
   if (it != baked_.end() && picture &&
       (it->second.picture.lock() != picture || it->second.version != picture->version)) {
     drop(it->second);
@@ -119,6 +131,33 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
   if (e.frames == 0 || e.lastUsed != frames_) ++e.frames;
   e.lastUsed = frames_;
   return &e;
+}
+
+bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e) {
+  // A canvas painted into since it was last drawn: only the part of the bake
+  // that samples the changed tiles is made again, and only that part goes
+  // to the texture or the surface.
+  int c[4];
+  if (!picture.changedSince(e.version, c)) return false;
+  if (c[2] <= 0 || c[3] <= 0) return true;
+  int part[4];
+  std::vector<std::uint8_t> pixels;
+  if (!rebakePart(picture, req, c[0], c[1], c[2], c[3], e.w, e.h, part, pixels)) return false;
+  if (part[2] <= 0 || part[3] <= 0) return true;
+  const std::size_t rowBytes = std::size_t(part[2]) * 4;
+  if (e.texture) {
+    const SDL_Rect r{part[0], part[1], part[2], part[3]};
+    if (SDL_UpdateTexture(e.texture, &r, pixels.data(), int(rowBytes)) != 0) return false;
+  } else {
+    if (SDL_LockSurface(e.surface) != 0) return false;
+    for (int y = 0; y < part[3]; ++y)
+      std::copy_n(&pixels[std::size_t(y) * rowBytes], rowBytes,
+                  static_cast<Uint8*>(e.surface->pixels) + std::size_t(part[1] + y) * e.surface->pitch +
+                      std::size_t(part[0]) * 4);
+    SDL_UnlockSurface(e.surface);
+  }
+  rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
+  return true;
 }
 
 SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h) {

@@ -49,6 +49,8 @@ class TextureCache {
   std::size_t size() const { return textures_.size(); }
   std::size_t uploads() const { return uploads_; }
   std::size_t bakedCount() const { return baked_.size(); }
+  // Pixels made again in part for pictures painted into in place (the canvas's changed tiles).
+  std::size_t rebakedPixels() const { return rebakedPixels_; }
 
  private:
   struct Entry {
@@ -75,6 +77,7 @@ class TextureCache {
     long frames = 0;  // how many frames drew it
   };
   BakedEntry* findOrBake(const PictureRef& picture, const BakeRequest& req, bool asSurface);
+  bool rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e);
   void drop(BakedEntry& e);
   template <class Stale>
   void dropBaked(Stale stale);
@@ -82,6 +85,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::unordered_map<BakedKey, BakedEntry, BakedHash> baked_;
   std::size_t bakedPixels_ = 0;
+  std::size_t rebakedPixels_ = 0;
   std::unordered_map<const Picture*, Entry> textures_;
   SDL_Texture* white_ = nullptr;
   long frames_ = 0;

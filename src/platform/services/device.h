@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +46,24 @@ class Device {
   // Renames, or across file systems copies durably and removes the original.
   bool move(const std::filesystem::path& from, const std::filesystem::path& to,
             std::string* why = nullptr) const;
+  // A regular file of at most `maxBytes`, opened so that a FIFO or a device
+  // in its place cannot hang the read; empty optional and `why` otherwise.
+  std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p, std::size_t maxBytes,
+                                                     std::string* why = nullptr) const;
   // Called after a file was written successfully.
   virtual void fileWritten(const std::filesystem::path&) {}
+  // Gives a picture the child saved to the person holding the device, where
+  // the pictures folder is not one they see (a browser's page: its share
+  // sheet, or a download). `done` turns true when that is over, now or some
+  // frames later; `went` says whether the picture left, `why` why not. A
+  // device whose pictures folder is its gallery has nothing more to do.
+  struct HandOver {
+    bool done = false, went = false;
+    std::string why;
+  };
+  virtual std::shared_ptr<const HandOver> handOverPicture(const std::filesystem::path&) {
+    return std::make_shared<const HandOver>(HandOver{true, true, {}});
+  }
 
   // Local date and time with strftime-style `format`.
   static std::string formatLocalTime(std::time_t when, const std::string& format);
@@ -59,5 +77,9 @@ class Device {
 // and renamed over it. The directory must exist. On failure returns false and,
 // when `why` is given, says why in a few words.
 bool writeFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
+// Removes what writeFileDurably leaves when its process is killed mid-write:
+// "<name>.<pid>.tmp" in `dir` whose process is gone, for names `ours` accepts
+// (a living process's temporary is its write in progress). Returns how many went.
+int sweepDeadTemporaries(const std::filesystem::path& dir, bool (*ours)(const std::string& name));
 
 }  // namespace wumbly

@@ -1,6 +1,7 @@
 #pragma once
 // The Android host activity as the app sees it. Failures never reach callers:
 // a call only says whether it was delivered.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,18 @@ inline std::vector<HostMessage> takeMessagesFor(std::vector<HostMessage>& queue,
   return mine;
 }
 
+// Takes out of `queue` the messages for objects `isThere` does not know.
+inline std::vector<HostMessage> dropMessagesFor(std::vector<HostMessage>& queue,
+                                                const std::function<bool(const std::string&)>& isThere) {
+  std::vector<HostMessage> dropped;
+  std::erase_if(queue, [&](HostMessage& m) {
+    if (isThere(m.object)) return false;
+    dropped.push_back(std::move(m));
+    return true;
+  });
+  return dropped;
+}
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -43,6 +56,13 @@ class Host {
   // The messages that arrived for `object` since the last call, oldest first.
   // The host may send them at any time; the app takes them between frames.
   virtual std::vector<HostMessage> takeMessages(const std::string& object) = 0;
+  // Takes out, and returns, the waiting messages for objects `isThere` does
+  // not know: nobody would ever take them, and they would pile up. The
+  // engine asks once a frame. A host that keeps no queue has none.
+  virtual std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) {
+    (void)isThere;
+    return {};
+  }
   // Tells the gallery about a new picture file: on Android the activity's
   // "sendBroadcast" of a MEDIA_SCANNER_SCAN_FILE intent for "file://" + path.
   // Hosts without a media scanner record the call and do nothing more.

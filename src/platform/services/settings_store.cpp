@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -147,10 +146,6 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 16u << 20;  // thousands of times any real store
 constexpr std::chrono::seconds kLockPatience{2};
 
-std::string errnoText(int err) {
-  return std::generic_category().message(err);
-}
-
 // An exclusive lock on the directory that holds the file, for as long as it
 // lives. Saves and the sweep of temporaries happen under it, so two app
 // instances never interleave a read and a write. The directory itself is
@@ -188,44 +183,29 @@ struct FileRead {
   enum class State { Missing, Parsed, Damaged, Unreadable } state = State::Missing;
   std::map<std::string, std::int32_t> values;
   std::string why;  // Unreadable: what stopped the read
+  std::optional<FileIdentity> identity;
 };
 
 FileRead readSettingsFile(const fs::path& file) {
   FileRead r;
-  // Non-blocking, so that a FIFO in the file's place cannot hang the app.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return r;  // fresh install
-    r.state = FileRead::State::Unreadable;
-    r.why = errnoText(errno);
-    return r;
+  // A FIFO or a device in the file's place can neither hang the app nor
+  // fill its memory; an oversized file is not ours and counts as damaged.
+  OutsideFile f = readOutsideFile(file, kMaxFileBytes);
+  r.identity = f.identity;
+  switch (f.state) {
+    case OutsideFile::State::Missing:
+      return r;  // fresh install
+    case OutsideFile::State::Unreadable:
+      r.state = FileRead::State::Unreadable;
+      r.why = std::move(f.why);
+      return r;
+    case OutsideFile::State::TooLarge:
+      r.state = FileRead::State::Damaged;
+      return r;
+    case OutsideFile::State::Read:
+      break;
   }
-  struct stat st {};
-  std::string text;
-  if (::fstat(fd, &st) != 0) {
-    r.why = errnoText(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    r.why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
-  } else {
-    char buffer[1 << 14];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        r.why = errnoText(errno);
-        break;
-      }
-      if (n == 0) break;
-      text.append(buffer, std::size_t(n));
-      if (text.size() > kMaxFileBytes) break;  // not ours; parses badly below
-    }
-  }
-  ::close(fd);
-  if (!r.why.empty()) {
-    r.state = FileRead::State::Unreadable;
-    return r;
-  }
-  auto parsed = text.size() > kMaxFileBytes ? std::nullopt : parseSettingsText(text);
+  auto parsed = parseSettingsText(f.bytes);
   if (!parsed) {
     r.state = FileRead::State::Damaged;
     return r;
@@ -253,11 +233,36 @@ FileSettingsStore::FileSettingsStore(fs::path file, std::function<void(const std
 }
 
 std::int32_t FileSettingsStore::getInt(const std::string& key, std::int32_t fallback) const {
+  refresh();
   auto it = values_.find(key);
   return it == values_.end() ? fallback : it->second;
 }
 
+bool FileSettingsStore::hasKey(const std::string& key) const {
+  refresh();
+  return values_.count(key) > 0;
+}
+
+void FileSettingsStore::refresh() const {
+  // One stat while nothing changed: cheap enough for a read every frame.
+  if (leftAlone_ || fileIdentity(file_) == seen_) return;
+  FileRead r = readSettingsFile(file_);
+  seen_ = r.identity;
+  if (r.state != FileRead::State::Parsed) return;  // the next save deals with it
+  for (const std::string& k : pending_) r.values[k] = values_.at(k);
+  values_ = std::move(r.values);
+}
+
 void FileSettingsStore::setInt(const std::string& key, std::int32_t value) {
+  refresh();
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == value && pending_.empty() && !leftAlone_) {
+    // Already so, in the file too: writing it back could only bring back a
+    // value that another instance has since changed.
+    lastSaved_ = true;
+    notify(key, value);
+    return;
+  }
   values_[key] = value;
   pending_.insert(key);
   std::string why;
@@ -293,6 +298,7 @@ void FileSettingsStore::load() {
   if (lock.held()) sweepTemporaries();
 
   FileRead r = readSettingsFile(file_);
+  seen_ = r.identity;
   switch (r.state) {
     case FileRead::State::Missing:
       return;
@@ -353,6 +359,8 @@ bool FileSettingsStore::save(std::string& why) {
   if (!writeFileDurably(file_, settingsText(merged), &why)) return false;
   values_ = std::move(merged);
   pending_.clear();
+  // Under the lock still: no other save came between the write and this look.
+  seen_ = fileIdentity(file_);
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/outside_file.h"
+
 namespace wumbly {
 
 class SettingsStore {
@@ -50,8 +52,13 @@ class MemorySettingsStore : public SettingsStore {
 // Several app instances may share the directory: each save takes a lock on
 // the directory, reads the file again and changes only the keys this
 // instance has set since its last save, so no instance loses another's
-// changes. A file that parses badly is damaged: it is moved aside
-// (".damaged") and the store starts from defaults. A file that exists but
+// changes. A read sees what another instance saved since (a look at the
+// file's identity, a read only when it changed), and setting a key to the
+// value it already holds writes nothing, so a value read before another
+// instance's save is never stored back over it.
+//
+// A file that parses badly is damaged: it is moved aside (".damaged") and
+// the store starts from defaults. A file that exists but
 // cannot be read (permissions, a directory in its place) is left alone and
 // reported; the store starts from defaults and does not save over it.
 // Temporary files that a write cut short left behind are removed at load.
@@ -62,17 +69,21 @@ class FileSettingsStore : public SettingsStore {
   FileSettingsStore(std::filesystem::path file, std::function<void(const std::string&)> report = {});
   std::int32_t getInt(const std::string& key, std::int32_t fallback) const override;
   void setInt(const std::string& key, std::int32_t value) override;
-  bool hasKey(const std::string& key) const override { return values_.count(key) > 0; }
+  bool hasKey(const std::string& key) const override;
   bool lastWriteSaved() const override { return lastSaved_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
   void load();
+  // Takes in what another instance saved since this one last looked.
+  void refresh() const;
   // Writes the pending keys; on failure says why.
   bool save(std::string& why);
   void sweepTemporaries() const;
   std::filesystem::path file_;
-  std::map<std::string, std::int32_t> values_;
+  mutable std::map<std::string, std::int32_t> values_;
+  // The file as last read or written, to notice another instance's save.
+  mutable std::optional<FileIdentity> seen_;
   std::set<std::string> pending_;  // set here, not yet in the file
   std::function<void(const std::string&)> report_;
   bool leftAlone_ = false;        // the file could not be read at load: never save over it

@@ -1,7 +1,6 @@
 #include "platform/web/web_motion.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 namespace wumbly {
 
@@ -9,6 +8,16 @@ namespace {
 constexpr double kGravity = 9.80665;
 
 // clang-format off
+EM_JS(int, wumbly_motion_available, (), { return typeof DeviceMotionEvent !== "undefined" ? 1 : 0; });
+// Fills out[0..2] with the page's latest reading (page.js keeps it); 0 when none came.
+EM_JS(int, wumbly_motion_read, (double* out), {
+  const g = Module.lastMotion;
+  if (!g) return 0;
+  HEAPF64[out >> 3] = g.x;
+  HEAPF64[(out >> 3) + 1] = g.y;
+  HEAPF64[(out >> 3) + 2] = g.z;
+  return 1;
+});
 EM_JS(int, wumbly_screen_angle, (), {
   if (screen.orientation && typeof screen.orientation.angle === "number") return screen.orientation.angle;
   return typeof window.orientation === "number" ? window.orientation : 0;
@@ -32,27 +41,16 @@ Vec3 WebMotion::toAppAxes(double x, double y, double z, int screenAngle) {
   }
 }
 
-struct WebMotionEvents {
-  static EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
-    auto* m = static_cast<WebMotion*>(self);
-    if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
-      return 0;
-    // A browser without the sensor sends one event of empty readings, which
-    // Emscripten hands over as zeros: no device on Earth reads no gravity.
-    if (e->accelerationIncludingGravityX == 0 && e->accelerationIncludingGravityY == 0 &&
-        e->accelerationIncludingGravityZ == 0)
-      return 0;
-    m->acceleration_ =
-        WebMotion::toAppAxes(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
-                             e->accelerationIncludingGravityZ, wumbly_screen_angle());
-    m->reading_ = true;
-    return 0;
-  }
-};
-
 bool WebMotion::start() {
-  return emscripten_set_devicemotion_callback(this, EM_TRUE, &WebMotionEvents::onMotion) ==
-         EMSCRIPTEN_RESULT_SUCCESS;
+  return wumbly_motion_available() != 0;
+}
+
+void WebMotion::poll() {
+  double g[3] = {0, 0, 0};
+  // The page keeps the latest reading; a browser without the sensor has none.
+  if (!wumbly_motion_read(g)) return;
+  acceleration_ = toAppAxes(g[0], g[1], g[2], wumbly_screen_angle());
+  reading_ = true;
 }
 
 }  // namespace wumbly

@@ -9,8 +9,10 @@ namespace wumbly {
 
 class WebMotion {
  public:
-  // Starts listening; false where the browser has no motion events.
+  // False where the browser has no motion events.
   bool start();
+  // Takes the page's latest reading; call once a frame.
+  void poll();
   // True once the first reading came.
   bool hasReading() const { return reading_; }
   Vec3 acceleration() const { return acceleration_; }
@@ -21,7 +23,6 @@ class WebMotion {
   static Vec3 toAppAxes(double x, double y, double z, int screenAngle);
 
  private:
-  friend struct WebMotionEvents;
   Vec3 acceleration_{0, 0, -1};
   bool reading_ = false;
 };

@@ -20,10 +20,12 @@
 namespace wumbly::testing {
 
 // `wumbly ARGS` with the dummy video and audio drivers, run in the shell; the
-// exit code, or -1 if it did not exit. Its stderr lands in `errFile`.
-inline int runProgram(const std::string& args, const std::filesystem::path& errFile) {
-  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + WUMBLY_BINARY +
-                          "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+// exit code, or -1 if it did not exit. Its stderr lands in `errFile`. `env`
+// sets or unsets variables as env(1) takes them, the video driver among them.
+inline int runProgram(const std::string& args, const std::filesystem::path& errFile,
+                      const std::string& env = "SDL_VIDEODRIVER=dummy") {
+  const std::string cmd = "env " + env + " SDL_AUDIODRIVER=dummy '" + std::string(WUMBLY_BINARY) + "' " +
+                          args + " >/dev/null 2>'" + errFile.string() + "'";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

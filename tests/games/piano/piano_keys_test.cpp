@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "games/kit/game_scene_fixture.h"
 #include "games/piano/game1_piano.h"
@@ -168,6 +169,31 @@ TEST_F(PianoKeysTest, KeysListenOnlyWhileActive) {
   row->setActive(true);
   EXPECT_EQ(TouchScript::OnTouchBegin.size(), 8u);
   EXPECT_EQ(TouchScript::OnTouchEnd.size(), 8u);
+}
+
+// Upright on a phone the keys stand taller, so the piano fills the screen
+// instead of a band across its middle, and every drawn key still takes
+// touches from its foot to its top; on a wide screen nothing changes.
+TEST(PianoShapeTest, UprightTheKeysStandTallAndTakeTouchesWholly) {
+  for (auto [width, height, least] : {std::tuple{1920, 1080, 0.5f}, {1080, 2400, 0.4f}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    GameSceneFixture game({width, height, 3});
+    game.addGame(pianoGame());
+    game.start("Game1_Piano");
+    const nlohmann::json d = game.dump();
+    const auto& bed = GameSceneFixture::object(d, "Canvas/Piano/Teclado")->at("rect");
+    EXPECT_GE(bed[3].get<float>(), least * float(height)) << "the keys' share of the screen's height";
+    EXPECT_GE(bed[1].get<float>(), 0);
+    const auto& key = GameSceneFixture::object(d, "Canvas/Piano/Teclas/Tecla3")->at("rect");
+    for (float up : {0.03f, 0.97f}) {
+      const float x = key[0].get<float>() + key[2].get<float>() / 2,
+                  y = key[1].get<float>() + key[3].get<float>() * (1 - up);
+      std::ostringstream script;
+      script << "0 down 0 " << x << " " << y << "\n0.1 up 0 " << x << " " << y << "\n";
+      ASSERT_EQ(game.play(script.str()), "");
+    }
+    EXPECT_EQ(game.heard("piano/note/E4"), 2);
+  }
 }
 
 }  // namespace

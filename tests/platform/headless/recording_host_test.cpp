@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/trace.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/headless_runtime.h"
 
 namespace wumbly {
 namespace {
@@ -42,6 +45,28 @@ TEST(RecordingHostTest, HandlersAnswerTheirMethodAfterItIsRecorded) {
   EXPECT_TRUE(answered.empty());
   host.callActivity("ADShowReward", {"Reward"});
   EXPECT_EQ(answered, std::vector<std::string>{"Reward"});
+}
+
+// A message for an object that is not there would wait for ever, and a host
+// that keeps sending them would fill the app's memory: the engine drops them
+// at the end of the frame, with one log line, and keeps the others.
+TEST(RecordingHostTest, MessagesForAnObjectThatIsNotThereAreDroppedWithALogLine) {
+  HeadlessRuntime rt;
+  Engine& e = rt.engine();
+  std::vector<std::string> logs;
+  e.log().setSink([&](const std::string& line) { logs.push_back(line); });
+  e.scenes().add("S", [](Engine& en) { en.create("Manager"); });
+  rt.start("S");
+  auto& host = static_cast<RecordingHost&>(e.host());
+  for (int i = 0; i < 1000; ++i) host.post({"Nobody", "ReceiveRewardFromAndroid", "Reward"});
+  host.post({"Manager", "ReceiveRewardFromAndroid", "Reward"});
+  rt.step();
+  EXPECT_TRUE(host.takeMessages("Nobody").empty());
+  EXPECT_EQ(host.takeMessages("Manager").size(), 1u) << "a message for an object that is there waits for it";
+  EXPECT_EQ(logs, (std::vector<std::string>{"host: dropped 1000 messages for objects that are not there (the "
+                                            "first: ReceiveRewardFromAndroid to \"Nobody\")"}));
+  rt.step();
+  EXPECT_EQ(logs.size(), 1u) << "nothing more to say while none come";
 }
 
 TEST(DesktopHostTest, SharingPutsTheAddressOnTheClipboard) {

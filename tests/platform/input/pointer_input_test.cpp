@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "param_name.h"
 #include "platform/core/scene_manager.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/input/input.h"
@@ -36,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Fit{720, 1280, 720, 1280, {0, 0, 720, 1280}},     // portrait
                       Fit{1280, 720, 720, 1280, {437, 0, 405, 720}},  // portrait canvas in a landscape window
                       Fit{0, 720, 1280, 720, {0, 0, 0, 0}},           // minimised
-                      Fit{1280, 720, 0, 0, {0, 0, 0, 0}}));
+                      Fit{1280, 720, 0, 0, {0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<Fit>& i) {
+      const Fit& f = i.param;
+      return testing::paramName(std::to_string(f.shapeW) + "x" + std::to_string(f.shapeH) + " in " +
+                                std::to_string(f.winW) + "x" + std::to_string(f.winH));
+    });
 
 class PointerInputTest : public ::testing::Test {
  protected:

@@ -276,6 +276,30 @@ TEST_F(FileSettingsStoreTest, TwoInstancesKeepEachOthersChanges) {
   EXPECT_TRUE(reports.empty());
 }
 
+// The main menu's start as two runs meet it: the second run changed the
+// language while the first was in a game; back on the menu, the first reads
+// the language, saves another key and stores the language it read.
+TEST_F(FileSettingsStoreTest, AValueReadBeforeAnotherInstancesSaveIsNotStoredBackOverIt) {
+  auto first = open();
+  first->setInt("LANGUAGE", 1);
+  auto second = open();
+  second->setInt("LANGUAGE", 2);
+  const int lan = first->getInt("LANGUAGE", 1);
+  EXPECT_EQ(lan, 2) << "a read sees the other run's save";
+  first->setInt("DIFICULTAD", 2);
+  first->setInt("LANGUAGE", lan);
+  EXPECT_EQ(open()->getInt("LANGUAGE", 0), 2);
+
+  // A value that did not change is not written back at all.
+  auto stale = open();
+  second->setInt("LANGUAGE", 3);
+  const std::optional<FileIdentity> before = fileIdentity(file);
+  stale->setInt("DIFICULTAD", 2);
+  EXPECT_EQ(fileIdentity(file), before) << "nothing was written";
+  EXPECT_TRUE(stale->lastWriteSaved());
+  EXPECT_EQ(open()->getInt("LANGUAGE", 0), 3);
+}
+
 // Two processes saving as fast as they can: without the lock, one's
 // read-and-write straddles the other's and a key goes missing.
 TEST_F(FileSettingsStoreTest, TwoProcessesSavingAtOnceLoseNothing) {

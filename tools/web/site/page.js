@@ -34,7 +34,9 @@
   let lastTilt = null;
   window.addEventListener("devicemotion", (e) => {
     const g = e.accelerationIncludingGravity;
-    if (!g || g.x === null) return;
+    // A browser without the sensor sends empty readings: no device reads no gravity.
+    if (!g || g.x === null || (g.x === 0 && g.y === 0 && g.z === 0)) return;
+    Module.lastMotion = { x: g.x, y: g.y, z: g.z };
     if (!lastTilt || Math.abs(g.x - lastTilt.x) + Math.abs(g.y - lastTilt.y) + Math.abs(g.z - lastTilt.z) > 1) {
       lastTilt = { x: g.x, y: g.y, z: g.z };
       wake();
@@ -66,6 +68,19 @@
   window.addEventListener("touchend", onTouch, { capture: true, passive: true });
   window.addEventListener("keydown", onTouch, { capture: true, passive: true });
 
+  // A mono 16-bit PCM WAV file of `samples` (floats in -1..1).
+  function wavBytes(samples, rate) {
+    const out = new DataView(new ArrayBuffer(44 + samples.length * 2));
+    const text = (at, s) => { for (let i = 0; i < s.length; i++) out.setUint8(at + i, s.charCodeAt(i)); };
+    text(0, "RIFF"); out.setUint32(4, 36 + samples.length * 2, true); text(8, "WAVEfmt ");
+    out.setUint32(16, 16, true); out.setUint16(20, 1, true); out.setUint16(22, 1, true);
+    out.setUint32(24, rate, true); out.setUint32(28, rate * 2, true); out.setUint16(32, 2, true);
+    out.setUint16(34, 16, true); text(36, "data"); out.setUint32(40, samples.length * 2, true);
+    for (let i = 0; i < samples.length; i++)
+      out.setInt16(44 + i * 2, Math.max(-32768, Math.min(32767, Math.round(samples[i] * 32767))), true);
+    return new Uint8Array(out.buffer);
+  }
+
   window.Module = {
     canvas: canvas,
     print: (line) => console.log(line),
@@ -79,8 +94,39 @@
         message.hidden = true;
       }
     },
-    // The settings live in IndexedDB: read before main() starts.
+    // The clips come packed as Ogg Vorbis: the browser's decoder turns them
+    // back into the WAV files the program reads, before it starts.
     preRun: [() => {
+      const FS = Module.FS;
+      Module.addRunDependency("wumbly-clips");
+      const list = "/resources/clips.txt";
+      const decodeAll = () => {
+        const lines = new TextDecoder().decode(FS.readFile(list)).split("\n").filter((l) => l);
+        const decoders = {};  // one per sample rate: a context is dear to make
+        return Promise.all(lines.map((line) => {
+          const [file, rate] = line.split(" ");
+          const path = "/resources/" + file;
+          const ctx = decoders[rate] ||= new OfflineAudioContext(1, 1, Number(rate));
+          return ctx.decodeAudioData(FS.readFile(path).slice().buffer).then((audio) => {
+            FS.writeFile(path.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate)));
+            FS.unlink(path);
+          }).catch((e) => console.error("wumbly: cannot decode " + file + ": " + e));
+        }));
+      };
+      // The packed files arrive with the data package, which may still be loading.
+      const wait = () => {
+        if (FS.analyzePath(list).exists) {
+          page.clipsPacked = performance.now();
+          decodeAll().then(() => {
+            page.clipsDecoded = performance.now();
+            Module.removeRunDependency("wumbly-clips");
+          });
+        }
+        else setTimeout(wait, 5);
+      };
+      wait();
+    }, () => {
+      // The settings live in IndexedDB: read before main() starts.
       const FS = Module.FS;
       FS.mkdir("/data");
       FS.mount(Module.IDBFS, {}, "/data");
@@ -90,6 +136,7 @@
         Module.removeRunDependency("wumbly-storage");
       });
     }],
+    onRuntimeInitialized: () => { page.runtimeReady = performance.now(); },
     onAbort: (what) => showMessage("Wumbly stopped: " + what),
   };
   window.addEventListener("error", (e) => { if (!page.firstFrame) showMessage("Wumbly cannot start: " + e.message); });

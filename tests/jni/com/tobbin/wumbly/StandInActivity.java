@@ -39,6 +39,18 @@ public class StandInActivity {
         record("shareText:" + title + "/" + text + "/" + subject);
     }
 
+    // What Java sees of a text: its length in UTF-16 units and its first character.
+    public void measure(String s) {
+        record("measure:" + s.length() + ":" + s.codePointAt(0));
+    }
+
+    // Sends a text back as a message, from another thread.
+    public void echo(String s) throws InterruptedException {
+        Thread sender = new Thread(() -> WumblyBridge.sendMessage("AdEmpty", "echo", s));
+        sender.start();
+        sender.join();
+    }
+
     public void Broken() {
         throw new IllegalStateException("trouble inside the host");
     }

@@ -1,0 +1,42 @@
+// The stand-ins a headless runtime hands its engine: nothing it does reaches
+// outside the process or into another run's files.
+#include "platform/headless/headless_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/recording_host.h"
+#include "platform/services/device.h"
+#include "platform/services/settings_store.h"
+
+namespace wumbly::testing {
+namespace {
+
+TEST(HeadlessRuntimeTest, EachRuntimeHasADataDirectoryOfItsOwnThatGoesWithIt) {
+  std::filesystem::path first, second;
+  {
+    HeadlessRuntime a, b;
+    first = a.engine().device().dataDirectory();
+    second = b.engine().device().dataDirectory();
+    EXPECT_NE(first, second) << "two runs never write into each other's files";
+    EXPECT_TRUE(std::filesystem::is_directory(first));
+    std::ofstream(first / "saved.png") << "x";
+  }
+  EXPECT_FALSE(std::filesystem::exists(first)) << "removed with its runtime, what was saved in it too";
+  EXPECT_FALSE(std::filesystem::exists(second));
+}
+
+TEST(HeadlessRuntimeTest, SettingsLiveInMemoryAndTheHostRecords) {
+  HeadlessRuntime rt;
+  Engine& e = rt.engine();
+  EXPECT_NE(dynamic_cast<MemorySettingsStore*>(&e.settings()), nullptr);
+  auto* host = dynamic_cast<RecordingHost*>(&e.host());
+  ASSERT_NE(host, nullptr);
+  e.host().callActivity("rateApp", {});
+  EXPECT_EQ(host->calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace wumbly::testing

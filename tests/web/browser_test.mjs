@@ -43,6 +43,25 @@ test("a touch on the start button opens the main menu", async ({ ctx, server }) 
   await tapUntilScene(t, await touchSession(t.page), centre(play), "MainMenu");
 });
 
+test("Escape on the start screen closes the app and the page says so", async ({ browser, server }) => {
+  const ctx = await browser.newContext({ viewport: PHONE });
+  try {
+    const t = await openPage(ctx, server.url, `seed=${SEED}&trace=1`);
+    await firstFrame(t.page);
+    await t.page.keyboard.press("Escape");
+    await waitForTrace(t, (e) => e.event === "quit", "the quit");
+    await t.page.waitForFunction(() => !document.getElementById("message").hidden);
+    check(/Reload/.test(await t.page.textContent("#message")), "no word on how to play again");
+  } finally {
+    await ctx.close();
+  }
+});
+
+test("a bad parameter shows a message on the page", async ({ ctx, server }) => {
+  const t = await openPage(ctx, server.url, "scene=Nowhere");
+  await t.page.waitForFunction(() => /no scene "Nowhere"/.test(document.getElementById("message").textContent));
+});
+
 test("every game opens from its slot by touch", async ({ ctx, server }) => {
   const menu = await desktopDump("MainMenu", PHONE, SEED, 1);
   const t = await openScene(ctx, server, "MainMenu");

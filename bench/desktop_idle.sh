@@ -83,7 +83,11 @@ watch() {  # [WATCH OPTIONS] -- PROGRAM ARGS: one line, or empty on failure
   "$WATCH" "$@" 2>>"$WORK/watch.log" || true
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
-mean() { awk '{ s += $1; n++ } END { if (n) printf "%.3f", s / n; else printf "-" }'; }
+# The floor sleeps: its CPU is a tick or nothing, so ratios to it are taken
+# to at least one clock tick (0.01 s).
+tickRatio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b < 0.01) b = 0.01; printf "%.1f", a / b }'; }
+# The mean of KEY's values in FILE (lines "KEY VALUE"; empty values were failures).
+meanOf() { awk -v k="$2" '$1 == k && $2 != "" { s += $2; n++ } END { if (n) printf "%.3f", s / n; else printf "-" }' "$1"; }
 
 # 100 clicks, one every 0.1 s: on the piano's eight keys (the window is
 # 1280x720, keys at y 486), on Tux Paint's canvas.
@@ -115,14 +119,17 @@ while [ "$r" -le "$ROUNDS" ]; do
   done
   r=$((r + 1))
 done
-content() { awk -v k="$1" '$1 == k && $2 != "" { print $2 }' "$WORK/content" | mean; }
+content() { meanOf "$WORK/content" "$1"; }
 BARE_MS=$(content bare)
-echo "== first content in a window (ms, mean of $ROUNDS; minus the bare window's)"
+TUX_MS=$(content tuxpaint)
+echo "== first content in a window (ms, mean of $ROUNDS), after the bare window's, and ratios to it and to Tux Paint's"
 printf '%-18s %8s\n' "bare SDL2 window" "$BARE_MS"
-printf '%-18s %8s\n' "Tux Paint" "$(content tuxpaint)"
+printf '%-18s %8s\n' "Tux Paint" "$TUX_MS"
+printf '%-18s %8s %8s %8s %8s\n' "" "ms" "later" "/floor" "/peer"
 for s in FirstScene $GAMES; do
   ms=$(content "$s")
-  printf '%-18s %8s %+8.0f\n' "$s" "$ms" "$(awk -v a="$ms" -v b="$BARE_MS" 'BEGIN { print a - b }')"
+  printf '%-18s %8s %+8.0f %8s %8s\n' "$s" "$ms" "$(awk -v a="$ms" -v b="$BARE_MS" 'BEGIN { print a - b }')" \
+    "$(ratio "$ms" "$BARE_MS")" "$(ratio "$ms" "$TUX_MS")"
 done
 echo
 
@@ -140,7 +147,7 @@ while [ "$r" -le "$ROUNDS" ]; do
   done
   r=$((r + 1))
 done
-cpu() { awk -v k="$1" '$1 == k && $2 != "" { print $2 }' "$WORK/cpu" | mean; }
+cpu() { meanOf "$WORK/cpu" "$1"; }
 FLOOR=$(cpu floor)
 TUX_STILL=$(cpu tux_still)
 TUX_CLICKS_CPU=$(cpu tux_clicks)
@@ -150,12 +157,12 @@ printf '%-32s %8s\n' "Tux Paint, 10 s still" "$TUX_STILL"
 printf '%-32s %8s\n' "Tux Paint, 100 canvas clicks" "$TUX_CLICKS_CPU"
 printf '%-32s %8s %8s %8s\n' "" "CPU s" "/floor" "/peer"
 m=$(cpu menu)
-printf '%-32s %8s %8s %8s\n' "main menu, 10 s still" "$m" "$(ratio "$m" "$FLOOR")" "$(ratio "$m" "$TUX_STILL")"
+printf '%-32s %8s %8s %8s\n' "main menu, 10 s still" "$m" "$(tickRatio "$m" "$FLOOR")" "$(ratio "$m" "$TUX_STILL")"
 p=$(cpu piano_clicks)
 printf '%-32s %8s %8s %8s\n' "piano, 100 key clicks" "$p" "-" "$(ratio "$p" "$TUX_CLICKS_CPU")"
 for s in Game12_Dots Game6_Mole Game10_Cloud; do
   c=$(cpu "$s")
-  printf '%-32s %8s %8s %8s\n' "$s, 10 s still" "$c" "$(ratio "$c" "$FLOOR")" "$(ratio "$c" "$TUX_STILL")"
+  printf '%-32s %8s %8s %8s\n' "$s, 10 s still" "$c" "$(tickRatio "$c" "$FLOOR")" "$(ratio "$c" "$TUX_STILL")"
 done
 echo
 

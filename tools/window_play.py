@@ -365,24 +365,30 @@ def play_animals(app, d, report):
 
 def play_mole(app, d, report):
     t0 = app.mark()
-    hit = set()
+    tried = {}  # a mole's hole: when it was last clicked
     taps = 0
     while not won(app, t0):
         if app.elapsed() > 150:
             raise Fail(f"no win after {taps} taps")
         d = app.fresh()
+        up = set()
         for o in under(d, "Canvas/field/"):
             if o["name"] != "topo":
                 continue
+            # Only the part of a mole above the rim shows (the top of its
+            # picture) and takes presses: a player waits until it is out
+            # and taps its head.
+            fill = o.get("image", {}).get("fill", 1)
             key = o["path"]
-            if key in hit:
+            up.add(key)
+            if fill < 0.35 or time.monotonic() - tried.get(key, 0) < 0.5:
                 continue
-            app.click(*centre(o))
+            x, y, w, h = o["rect"]
+            app.click(x + w / 2, y + h * fill / 2)
             taps += 1
-            hit.add(key)
+            tried[key] = time.monotonic()
         # A mole that went down may come up again in the same hole.
-        up = {o["path"] for o in under(d, "Canvas/field/") if o["name"] == "topo"}
-        hit &= up
+        tried = {k: v for k, v in tried.items() if k in up}
     s = app.sounds(t0)
     report.append(f"{s.count('mole/bonk')} moles knocked from {taps} clicks, {s.count('mole/up')} came up")
 

@@ -19,6 +19,9 @@ namespace wumbly {
 
 namespace {
 
+// How often, within a scene, the pictures nothing holds are let go.
+constexpr double kReleaseSeconds = 10;
+
 void addScenes(const AppSetup& setup, SceneManager& scenes) {
   if (setup.scenes)
     setup.scenes(scenes);
@@ -171,10 +174,13 @@ App::Step App::step(double seconds) {
   drawn_ = false;
   if (hooks_ && !hooks_->afterFrame(*this)) return Step::Ended;
   if (window_) shown_ = drawn_ || backend_->drawIfChanged(e);
-  if (sceneLoaded_ && assets_) {
+  sinceRelease_ += seconds;
+  if (assets_ && (sceneLoaded_ || sinceRelease_ >= kReleaseSeconds)) {
     // After the frame is drawn, when what the new scene shows is held by it
-    // and what the old one showed by nothing.
+    // and what the old one showed by nothing; and now and then within a
+    // scene, for the pages turned past and the pictures shown once.
     assets_->releaseUnused();
+    sinceRelease_ = 0;
   }
   sceneLoaded_ = false;
   return Step::Running;

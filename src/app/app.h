@@ -150,6 +150,7 @@ class App {
   bool drawn_ = false;
   bool shown_ = false;
   bool sceneLoaded_ = false;  // since the last step: the registry may let go of pictures
+  double sinceRelease_ = 0;   // seconds since it last did
 };
 
 // The app, assembled, from fresh process state (resetProcessState): the engine of the setup's size and seed,

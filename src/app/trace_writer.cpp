@@ -49,7 +49,9 @@ TraceWriter::~TraceWriter() {
 }
 
 void TraceWriter::attach(Trace& trace) {
-  trace.listen([this](const TraceEvent& e) { write(e); });
+  trace.listen([self = std::weak_ptr<TraceWriter*>(self_)](const TraceEvent& e) {
+    if (auto writer = self.lock()) (*writer)->write(e);
+  });
 }
 
 void TraceWriter::write(const TraceEvent& e) {

@@ -42,6 +42,9 @@ class TraceWriter {
   std::string error_;
   std::function<double()> time_;
   std::function<long()> frame_;
+  // The trace may outlive the writer (the engine's last objects go after it):
+  // its listener holds this weakly and falls silent once the writer is gone.
+  std::shared_ptr<TraceWriter*> self_ = std::make_shared<TraceWriter*>(this);
 };
 
 }  // namespace wumbly

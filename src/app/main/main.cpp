@@ -1,4 +1,5 @@
 // wumbly: the desktop app. See the README's "Command line" section.
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -8,6 +9,9 @@
 #include "app/desktop_app.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) a write should fail with EFBIG and
+  // its reason, as a full disk does, not kill the app in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string why;
   const std::optional<wumbly::Options> options = wumbly::parseCommandLine(args, &why);

@@ -9,12 +9,14 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/input.h"
 #include "platform/io/png.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/services/device.h"
 #include "platform/services/host.h"
+#include "platform/services/resources.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
@@ -24,6 +26,20 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr double kConfirmSeconds = 1.5;
+// Painting paused this long is kept on disk, so a killed app loses at most that much.
+constexpr double kKeepAfterSeconds = 2.0;
+// A kept painting is a PNG of the page's paint; anything larger is not ours.
+constexpr std::size_t kMaxKeptBytes = std::size_t(64) << 20;
+const char* const kKeptDirectory = "paintings";
+// The tools' sounds sit well under the game's other sounds.
+constexpr float kToolVolume = 0.35f;
+
+bool isPhotoName(const std::string& name) {
+  return name.rfind("picture_", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+}
+bool isKeptName(const std::string& name) {
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+}
 }  // namespace
 
 std::string Game4_Paint::getPhotoName(std::time_t when) {
@@ -40,12 +56,126 @@ void Game4_Paint::start() {
     log().write("Game4_Paint: the painting canvas is not assigned (" + object().path() + ")");
     return;
   }
+  sweepInterruptedSaves();
+  canvas->onToolUsed = [this](PaintTool tool) {
+    const std::size_t i = std::size_t(tool);
+    if (i < toolSounds.size() && toolSounds[i])
+      if (auto* sound = object().get<SoundPlayer>()) sound->playOneShot(toolSounds[i], kToolVolume);
+  };
   showPage(0);
   fitCamera();
 }
 
 void Game4_Paint::update() {
   if (screen().width() != fittedW_ || screen().height() != fittedH_) fitCamera();
+  if (!canvas) return;
+  if (clearDialog && clearDialog->activeSelf() && btnClearYes) {
+    held_ = btnClearYes->pressed() ? held_ + time().unscaledDeltaTime : 0;
+    if (clearHold) clearHold->setFillAmount(float(held_ / kClearHoldSeconds));
+    if (held_ >= kClearHoldSeconds) {
+      canvas->clear();  // one step: undo brings the painting back
+      closeClearDialog();
+    }
+  }
+  // Kept once the child has paused: not in the middle of a stroke, where
+  // encoding the page would cost a frame.
+  const double now = time().unscaledTime;
+  if (canvas->surface().edits() != keptEdits_) {
+    if (lastEdit_ < 0) lastEdit_ = now;
+    if (input().touchCount() > 0) lastEdit_ = now;
+    if (now - lastEdit_ >= kKeepAfterSeconds) keepPage();
+  } else {
+    lastEdit_ = -1;
+  }
+}
+
+void Game4_Paint::onDestroy() {
+  keepPage();
+}
+
+fs::path Game4_Paint::keptPath(const std::string& page) {
+  std::string name = page.empty() ? "paint/page_blank" : page;
+  for (char& c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) c = '_';
+  return fs::path(kKeptDirectory) / (name + ".png");
+}
+
+void Game4_Paint::keepPage() {
+  if (!canvas || !pageShown_ || canvas->surface().edits() == keptEdits_) return;
+  keptEdits_ = canvas->surface().edits();
+  lastEdit_ = -1;
+  const fs::path path = keptPath(pages[std::size_t(page_)]);
+  std::vector<std::uint8_t> bytes;
+  std::string why;
+  if (!canvas->surface().blank())
+    bytes = encodePng(*canvas->screenshot(1), &why).value_or(std::vector<std::uint8_t>{});
+  if (bytes.empty() && !why.empty()) {
+    log().write("Painting not kept: " + path.string() + " (" + why + ")");
+    return;
+  }
+  Device& dev = device();
+  if (bytes.empty()) {
+    // A page wiped clean keeps nothing.
+    kept_.erase(path.string());
+    std::error_code ec;
+    fs::remove(dev.dataDirectory() / path, ec);
+    return;
+  }
+  kept_[path.string()] = bytes;
+  if (!dev.createDirectories(kKeptDirectory, &why))
+    why = "cannot create " + (dev.dataDirectory() / kKeptDirectory).string() + ": " + why;
+  else if (dev.writeBytes(path, bytes, &why))
+    return;
+  log().write("Painting kept only until the game closes: " + path.string() + " (" + why + ")");
+}
+
+void Game4_Paint::restorePage() {
+  const fs::path path = keptPath(pages[std::size_t(page_)]);
+  std::vector<std::uint8_t> bytes;
+  if (auto it = kept_.find(path.string()); it != kept_.end()) {
+    bytes = it->second;
+  } else if (device().exists(path)) {
+    std::string why;
+    auto read = device().readBytes(path, kMaxKeptBytes, &why);
+    if (!read)
+      log().write("Kept painting not read: " + path.string() + " (" + why + "); the page starts blank");
+    if (read) bytes = std::move(*read);
+  }
+  if (!bytes.empty()) {
+    const std::optional<Picture> paint = decodePng(bytes);
+    if (!paint || !canvas->surface().loadPaint(*paint))
+      log().write("Kept painting damaged: " + path.string() + "; the page starts blank");
+  }
+  keptEdits_ = canvas->surface().edits();
+  lastEdit_ = -1;
+  pageShown_ = true;
+}
+
+void Game4_Paint::sweepInterruptedSaves() {
+  Device& dev = device();
+  const fs::path dir = getPhotoDirectory(dev), gallery = dev.picturesDirectory();
+  sweepDeadTemporaries(dir, [](const std::string& n) { return isPhotoName(n); });
+  sweepDeadTemporaries(gallery, [](const std::string& n) { return isPhotoName(n); });
+  sweepDeadTemporaries(dev.dataDirectory() / kKeptDirectory,
+                       [](const std::string& n) { return isKeptName(n); });
+  // A working copy still here is a save killed before its move: it reaches the gallery now.
+  std::error_code ec;
+  std::vector<fs::path> orphans;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (isPhotoName(it->path().filename().string()) && it->is_regular_file()) orphans.push_back(it->path());
+  if (orphans.empty() || !dev.createDirectories(gallery)) return;
+  for (const fs::path& from : orphans) {
+    const std::string name = from.filename().string(), stem = name.substr(0, name.size() - 4);
+    fs::path to = gallery / name;
+    for (int n = 2; dev.exists(to); ++n) to = gallery / (stem + "_" + std::to_string(n) + ".png");
+    std::string why;
+    if (dev.move(from, to, &why)) {
+      log().write("Saved from an interrupted save: " + to.string());
+      host().scanMediaFile(to.string());
+    } else {
+      log().write("Not moved: " + from.string() + " (" + why + ")");
+    }
+  }
 }
 
 void Game4_Paint::fitCamera() {
@@ -84,10 +214,13 @@ void Game4_Paint::fitCamera() {
 
 void Game4_Paint::showPage(int index) {
   if (!canvas || pages.empty()) return;
+  keepPage();
   page_ = ((index % int(pages.size())) + int(pages.size())) % int(pages.size());
-  canvas->setPage(pages[page_]);
+  canvas->setPage(pages[std::size_t(page_)].empty() ? nullptr
+                                                    : resources().picture(pages[std::size_t(page_)]));
+  restorePage();
   if (pathTiles) {
-    const bool path = pictureName(pages[page_]) == kPathPageName;
+    const bool path = pages[std::size_t(page_)] == kPathPageName;
     // Fresh tiles for every visit: every light off, and the trace starts anew.
     PaintPath::anteriorPos.clear();
     for (SceneObject* tile : pathTiles->children())
@@ -101,6 +234,21 @@ void Game4_Paint::nextPage() {
   showPage(page_ + 1);
 }
 
+void Game4_Paint::openClearDialog() {
+  held_ = 0;
+  if (clearHold) clearHold->setFillAmount(0);
+  if (clearDialog) clearDialog->setActive(true);
+}
+
+void Game4_Paint::closeClearDialog() {
+  held_ = 0;
+  if (clearDialog) clearDialog->setActive(false);
+}
+
+void Game4_Paint::previousPage() {
+  showPage(page_ - 1);
+}
+
 void Game4_Paint::setLabel(const std::string& text) {
   if (!loadingLayout || loadingLayout->childCount() == 0) return;
   if (auto* label = loadingLayout->child(0)->get<Text>()) label->text = text;
@@ -111,6 +259,7 @@ void Game4_Paint::onClickSave() {
   // The last save's confirmation must not close this save's overlay.
   stopRoutine("finishLoadingLayout");
   if (loadingLayout) loadingLayout->setActive(true);
+  confirming(false);
   // Every save starts from the waiting text, not from the last one's "Ok!".
   setLabel("...");
   IS_SAVING_PHOTO = true;
@@ -125,6 +274,7 @@ void Game4_Paint::saveFailed(const std::string& why) {
   log().write("Not saved: " + why);
   IS_SAVING_PHOTO = false;
   setLabel("Not saved");
+  confirming(true);
   invoke("finishLoadingLayout", kConfirmSeconds, [this] { finishLoadingLayout(); });
 }
 
@@ -166,9 +316,10 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   const std::string name = freeName(dir, gallery, getPhotoName(wallClock()));
   const fs::path picturePath = dir / name;
   log().write("Path:" + picturePath.string());
-  if (!dev.writeBytes(picturePath, *png) || !dev.exists(picturePath)) {
+  std::string why;
+  if (!dev.writeBytes(picturePath, *png, &why) || !dev.exists(picturePath)) {
     log().write("No Existe la imagen");
-    saveFailed("cannot write " + picturePath.string());
+    saveFailed("cannot write " + picturePath.string() + " (" + (why.empty() ? "it is not there" : why) + ")");
     co_return;
   }
   if (!dev.exists(gallery)) {
@@ -182,8 +333,9 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   log().write("MovePhoto");
   log().write("picturePath: " + picturePath.string());
   log().write("path_final: " + finalPath.string());
-  if (!dev.move(picturePath, finalPath) || !dev.exists(finalPath)) {
-    saveFailed("cannot move it to " + finalPath.string() + "; the picture stays in " + picturePath.string());
+  if (!dev.move(picturePath, finalPath, &why) || !dev.exists(finalPath)) {
+    saveFailed("cannot move it to " + finalPath.string() + " (" + (why.empty() ? "it is not there" : why) +
+               "); the picture stays in " + picturePath.string());
     co_return;
   }
   dev.fileWritten(finalPath);
@@ -201,7 +353,15 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
 
   IS_SAVING_PHOTO = false;
   setLabel("Ok!");
+  confirming(true);
   invoke("finishLoadingLayout", kConfirmSeconds, [this] { finishLoadingLayout(); });
+}
+
+void Game4_Paint::confirming(bool on) {
+  // While "Ok!" shows, presses reach the page and its buttons again: a new
+  // save may start in these 1.5 s.
+  if (loadingLayout)
+    if (auto* veil = loadingLayout->get<Image>()) veil->raycastTarget = !on;
 }
 
 }  // namespace wumbly

@@ -5,9 +5,11 @@
 #include <functional>
 #include <random>
 
+#include "assets/app_pictures.h"
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
 #include "assets/synth.h"
+#include "assets/synth_mix.h"
 #include "platform/paint/paint_surface.h"
 
 namespace wumbly {
@@ -371,6 +373,49 @@ void drawNextPage(Picture& pic) {
          pal::orange);
 }
 
+// The same picture seen in a mirror: redo is undo turned round, the page
+// before is the next page turned round.
+void mirror(Picture& pic) {
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width / 2; ++x)
+      std::swap_ranges(pic.pixel(x, y), pic.pixel(x, y) + 4, pic.pixel(pic.width - 1 - x, y));
+}
+
+void drawStamp(Picture& pic) {
+  // A rubber stamp pressing a star.
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  glossy(p, Shape::roundedRect(s * 0.38f, s * 0.14f, s * 0.24f, s * 0.34f, s * 0.1f), pal::brown);
+  glossy(p, Shape::roundedRect(s * 0.2f, s * 0.46f, s * 0.6f, s * 0.16f, s * 0.04f), pal::red);
+  p.fill(Shape::star({s * 0.5f, s * 0.77f}, s * 0.14f, s * 0.06f, 5), pal::yellow);
+}
+
+void drawClearPage(Picture& pic) {
+  // A clean page with a sponge sweeping it.
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  p.fill(Shape::roundedRect(s * 0.2f, s * 0.16f, s * 0.5f, s * 0.66f, s * 0.04f), pal::ink);
+  p.fill(Shape::roundedRect(s * 0.22f, s * 0.18f, s * 0.46f, s * 0.62f, s * 0.03f), pal::white);
+  glossy(p,
+         Shape::roundedRect(s * 0.46f, s * 0.52f, s * 0.38f, s * 0.24f, s * 0.08f)
+             .rotated({s * 0.65f, s * 0.64f}, -20),
+         pal::yellow);
+}
+
+void drawYes(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  p.fill(Shape::polyline({{s * 0.24f, s * 0.52f}, {s * 0.43f, s * 0.7f}, {s * 0.78f, s * 0.3f}}, s * 0.12f),
+         pal::white);
+}
+
+void drawNo(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  p.fill(Shape::polyline({{s * 0.28f, s * 0.28f}, {s * 0.72f, s * 0.72f}}, s * 0.12f), pal::white);
+  p.fill(Shape::polyline({{s * 0.72f, s * 0.28f}, {s * 0.28f, s * 0.72f}}, s * 0.12f), pal::white);
+}
+
 void drawSizeDot(Picture& pic, float radius) {
   CanvasPainter p(pic);
   const float s = float(pic.width);
@@ -436,7 +481,50 @@ SoundClip shutterClip() {
   return SoundClip(std::move(clip));
 }
 
+// The tools' sounds: short and soft, so a child who scribbles for minutes
+// hears a gentle rhythm, not a din.
+SoundClip brushClip() {
+  Mix m(0.14);
+  m.noise(0, 0.13, 2400, 1200, 0.6, 2.5);  // the bristles' swish
+  return m.finish("paint/sound_brush", 0.05);
+}
+
+SoundClip fillClip() {
+  Mix m(0.3);
+  m.add({0, 0.26, 300, 620, 0.8, Wave::Sine, 0.005, 0.1});  // a rising bloop, the paint pouring in
+  m.noise(0, 0.08, 900, 500, 0.15, 3);
+  return m.finish("paint/sound_fill", 0.06);
+}
+
+SoundClip eraserClip() {
+  Mix m(0.16);
+  m.noise(0, 0.15, 500, 380, 0.7, 1.5);  // rubber on paper, lower than the brush
+  return m.finish("paint/sound_eraser", 0.05);
+}
+
+SoundClip stampClip() {
+  Mix m(0.22);
+  m.add({0, 0.12, 160, 90, 0.9, Wave::Sine, 0.002, 0.04});            // the thump
+  m.add({0.05, 0.14, 880, 1320, 0.35, Wave::Triangle, 0.004, 0.05});  // and a bright pop
+  return m.finish("paint/sound_stamp", 0.05);
+}
+
 }  // namespace
+
+const std::vector<PaintSticker>& paintStickers() {
+  // Animals, shapes and toys a small child names at once.
+  static const std::vector<PaintSticker> stickers = {{"paint/sticker_cat", "\U0001F431", "cat"},
+                                                     {"paint/sticker_dog", "\U0001F436", "dog"},
+                                                     {"paint/sticker_fish", "\U0001F41F", "fish"},
+                                                     {"paint/sticker_butterfly", "\U0001F98B", "butterfly"},
+                                                     {"paint/sticker_star", "\u2B50", "star"},
+                                                     {"paint/sticker_heart", "\u2764\uFE0F", "heart"},
+                                                     {"paint/sticker_ball", "\u26BD", "ball"},
+                                                     {"paint/sticker_car", "\U0001F697", "car"},
+                                                     {"paint/sticker_balloon", "\U0001F388", "balloon"},
+                                                     {"paint/sticker_flower", "\U0001F338", "flower"}};
+  return stickers;
+}
 
 const std::vector<std::string>& paintPageNames() {
   static const std::vector<std::string> names = {"paint/page_shapes", "paint/page_cat", "paint/page_house",
@@ -487,6 +575,24 @@ void addPaintAssets(AssetRegistry& assets) {
   assets.addPicture(drawnRecipe("paint/sparkle", 64, 64, drawSparkle));
   assets.addPicture(drawnRecipe("paint/page_shadow", 240, 140, drawPageShadow));
   assets.addClip("paint/shutter", shutterClip);
+  assets.addClip("paint/sound_brush", brushClip);
+  assets.addClip("paint/sound_fill", fillClip);
+  assets.addClip("paint/sound_eraser", eraserClip);
+  assets.addClip("paint/sound_stamp", stampClip);
+  assets.addPicture(drawnRecipe("paint/redo", 192, 192, [](Picture& p) {
+    drawUndo(p);
+    mirror(p);
+  }));
+  assets.addPicture(drawnRecipe("paint/previous_page", 192, 192, [](Picture& p) {
+    drawNextPage(p);
+    mirror(p);
+  }));
+  assets.addPicture(drawnRecipe("paint/stamp", 192, 192, drawStamp));
+  assets.addPicture(drawnRecipe("paint/clear_page", 192, 192, drawClearPage));
+  assets.addPicture(drawnRecipe("paint/yes", 128, 128, drawYes));
+  assets.addPicture(drawnRecipe("paint/no", 128, 128, drawNo));
+  for (const PaintSticker& s : paintStickers())
+    assets.addPicture(emojiPictureRecipe(assets.text(), s.name, s.emoji, s.word));
 }
 
 }  // namespace wumbly

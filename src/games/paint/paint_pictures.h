@@ -26,6 +26,14 @@ const std::vector<PageShape>& shapesPageShapes();
 // The path page carries the tiles; it is the page with this name.
 extern const char* const kPathPageName;
 
+// The stamp tool's stickers, from the colour emoji font.
+struct PaintSticker {
+  const char* name;
+  const char* emoji;
+  const char* word;
+};
+const std::vector<PaintSticker>& paintStickers();
+
 // Draws the shapes page (exposed for tests and the benchmark).
 Picture drawShapesPage();
 

@@ -22,6 +22,7 @@
 #include "platform/render/render_components.h"
 #include "platform/services/resources.h"
 #include "platform/ui/canvas_fit.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
@@ -34,7 +35,7 @@ constexpr float kPagePixelsPerUnit = 10;
 // Room the toolbars take, in layout units: tools on the left, page and size
 // buttons on the right, the palette along the bottom.
 constexpr float kColumn = 190, kPaletteRow = 130, kTopGap = 10, kPortraitColumns = 900;
-constexpr float kButton = 140, kSwatch = 100;
+constexpr float kButton = 135, kSwatch = 100, kGap = 10;
 
 Vec2 pageToWorld(float x, float y) {
   return {(x - kPageWidth / 2.f) / kPagePixelsPerUnit, (kPageHeight / 2.f - y) / kPagePixelsPerUnit};
@@ -131,6 +132,7 @@ void buildPaintScene(Engine& e) {
   paint.canvasWidth = kPageWidth;
   paint.canvasHeight = kPageHeight;
   zoom.canvas = &paint;
+  for (const PaintSticker& st : paintStickers()) paint.stickers.push_back(e.resources().picture(st.name));
 
   SceneObject& tiles = e.create("PathTiles");
   const char* rows = "ABC";
@@ -186,35 +188,49 @@ void buildPaintScene(Engine& e) {
     };
   };
 
-  // Tools on the left, under the back button.
+  // Tools on the left, under the back button; undo and redo below them.
   const struct {
     const char* name;
     const char* icon;
     PaintTool tool;
   } tools[] = {{"btnBrush", "paint/brush", PaintTool::Brush},
                {"btnFill", "paint/bucket", PaintTool::Fill},
-               {"btnEraser", "paint/eraser", PaintTool::Eraser}};
-  float y = -200;
+               {"btnEraser", "paint/eraser", PaintTool::Eraser},
+               {"btnStamp", "paint/stamp", PaintTool::Stamp}};
+  float y = -175;
   for (const auto& t : tools) {
-    SceneObject& b = roundButton(e, toolbarObject, t.name, t.icon, {0, 1}, {35, y}, kButton,
-                                 choose([&paint, tool = t.tool] { paint.setTool(tool); }));
+    SceneObject& b = roundButton(
+        e, toolbarObject, t.name, t.icon, {0, 1}, {40, y}, kButton, choose([&paint, tool = t.tool] {
+          // The stamp pressed again offers the next sticker.
+          if (tool == PaintTool::Stamp && paint.tool() == PaintTool::Stamp)
+            paint.setStickerIndex(
+                paint.stickerIndex() + 1 < int(paint.stickers.size()) ? paint.stickerIndex() + 1 : 0);
+          paint.setTool(tool);
+        }));
     addRing(e, b);
     toolbar.tools.push_back(&b);
-    y -= kButton + 15;
+    y -= kButton + kGap;
   }
-  roundButton(e, toolbarObject, "btnUndo", "paint/undo", {0, 1}, {35, y - 20}, kButton,
+  toolbar.stampIcon = toolbar.tools.back()->find("Icon")->get<Image>();
+  roundButton(e, toolbarObject, "btnUndo", "paint/undo", {0, 1}, {40, y - 10}, kButton,
               choose([&paint] { paint.undo(); }));
+  roundButton(e, toolbarObject, "btnRedo", "paint/redo", {0, 1}, {40, y - 20 - kButton - kGap}, kButton,
+              choose([&paint] { paint.redo(); }));
 
-  // Saving and the next page on the right, then the brush sizes.
-  roundButton(e, toolbarObject, "btnSave", "paint/save", {1, 1}, {-35, -30}, kButton,
+  // Saving, the pages either way and the clean page on the right, then the brush sizes.
+  roundButton(e, toolbarObject, "btnSave", "paint/save", {1, 1}, {-40, -30}, kButton,
               [&game] { game.onClickSave(); });
-  roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", {1, 1}, {-35, -200}, kButton,
-              choose([&game] { game.nextPage(); }));
+  roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", {1, 1}, {-40, -40 - kButton - kGap},
+              kButton, choose([&game] { game.nextPage(); }));
+  roundButton(e, toolbarObject, "btnPreviousPage", "paint/previous_page", {1, 1},
+              {-40, -40 - 2 * (kButton + kGap)}, kButton, choose([&game] { game.previousPage(); }));
+  roundButton(e, toolbarObject, "btnClearPage", "paint/clear_page", {1, 1}, {-40, -40 - 3 * (kButton + kGap)},
+              kButton, choose([&game] { game.openClearDialog(); }));
   const char* sizes[] = {"paint/size_small", "paint/size_medium", "paint/size_large"};
   for (int i = 0; i < 3; ++i) {
-    SceneObject& b =
-        roundButton(e, toolbarObject, std::string("btnSize") + std::to_string(i + 1), sizes[i], {1, 1},
-                    {-45, -400 - 140 * float(i)}, 120, choose([&paint, i] { paint.setBrushSize(i); }));
+    SceneObject& b = roundButton(e, toolbarObject, std::string("btnSize") + std::to_string(i + 1), sizes[i],
+                                 {1, 1}, {-40, -70 - (4 + float(i)) * (kButton + kGap)}, kButton,
+                                 choose([&paint, i] { paint.setBrushSize(i); }));
     addRing(e, b);
     toolbar.sizes.push_back(&b);
   }
@@ -271,10 +287,38 @@ void buildPaintScene(Engine& e) {
   camIcon.raycastTarget = false;
   loading.setActive(false);
 
+  // Wiping the page asks first, with a hold a small child does not make by
+  // accident: the tick fills while it is held and wipes when full.
+  SceneObject& clear = e.create("clearDialog", &canvas);
+  clear.rect().stretch();
+  clear.add<Image>().color = Color{0.1f, 0.1f, 0.2f, 0.55f};
+  clear.add<Dialog>();
+  SceneObject& sheet = e.create("ClearPage", &clear);
+  sheet.rect().anchorAt({0.5f, 0.5f});
+  sheet.rect().sizeDelta = {260, 260};
+  sheet.rect().anchoredPosition = {0, 150};
+  Image& sheetImage = sheet.add<Image>();
+  sheetImage.sprite = e.resources().picture("paint/clear_page");
+  sheetImage.raycastTarget = false;
+  SceneObject& yes = roundButton(e, clear, "btnClearYes", "paint/yes", {0.5f, 0.5f}, {170, -130}, 200, [] {});
+  yes.get<Image>()->color = Color::rgb255(67, 160, 71);
+  SceneObject& fill = e.create("Hold", &yes);
+  fill.rect().stretch();
+  Image& hold = fill.add<Image>();
+  hold.sprite = e.resources().picture("paint/selected");
+  hold.fillMethod = FillMethod::Radial360;
+  hold.setFillAmount(0);
+  hold.raycastTarget = false;
+  SceneObject& no = roundButton(e, clear, "btnClearNo", "paint/no", {0.5f, 0.5f}, {-170, -130}, 200,
+                                choose([&game] { game.closeClearDialog(); }));
+  no.get<Image>()->color = Color::rgb255(229, 57, 53);
+  clear.setActive(false);
+
   GameSceneLook freePlay;
   freePlay.freePlay = true;
   finishGameScene(e, scene, freePlay);
   // Above the back button too: nothing is pressed while a picture is saved.
+  clear.setSiblingIndex(-1);
   loading.setSiblingIndex(-1);
 
   SceneObject& listenerObject = e.create("PaintAreaEventListener");
@@ -285,7 +329,13 @@ void buildPaintScene(Engine& e) {
 
   game.canvas = &paint;
   game.loadingLayout = &loading;
-  for (const std::string& name : paintPageNames()) game.pages.push_back(e.resources().picture(name));
+  game.pages = paintPageNames();
+  game.pages.push_back("");  // and a blank page
+  game.clearDialog = &clear;
+  game.btnClearYes = yes.get<Button>();
+  game.clearHold = &hold;
+  game.toolSounds = {e.resources().clip("paint/sound_brush"), e.resources().clip("paint/sound_fill"),
+                     e.resources().clip("paint/sound_eraser"), e.resources().clip("paint/sound_stamp")};
   game.pathTiles = &tiles;
   game.soundSave = e.resources().clip("paint/shutter");
   game.zoom = &zoom;

@@ -2,6 +2,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/paint/painting_canvas.h"
+#include "platform/ui/ui.h"
 
 namespace wumbly {
 
@@ -20,6 +21,10 @@ void PaintToolbar::update() {
   mark(colours, canvas->colourIndex());
   mark(tools, int(canvas->tool()));
   mark(sizes, canvas->brushSize());
+  if (stampIcon && !canvas->stickers.empty()) {
+    const PictureRef& sticker = canvas->stickers[std::size_t(canvas->stickerIndex())];
+    if (stampIcon->sprite != sticker) stampIcon->sprite = sticker;
+  }
 }
 
 }  // namespace wumbly

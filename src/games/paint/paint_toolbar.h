@@ -9,13 +9,15 @@
 namespace wumbly {
 
 class PaintingCanvas;
+class Image;
 class SceneObject;
 
 class PaintToolbar : public ComponentOf<PaintToolbar> {
  public:
   PaintingCanvas* canvas = nullptr;
   std::vector<SceneObject*> colours;  // in palette order
-  std::vector<SceneObject*> tools;    // brush, fill, eraser
+  std::vector<SceneObject*> tools;    // brush, fill, eraser, stamp
+  Image* stampIcon = nullptr;         // shows the sticker the stamp presses
   std::vector<SceneObject*> sizes;    // small, medium, large
 
  protected:

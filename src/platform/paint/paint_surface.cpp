@@ -39,43 +39,51 @@ std::uint8_t clampByte(float v) {
   return std::uint8_t(std::lround(std::clamp(v, 0.f, 255.f)));
 }
 
-// Labels 4-connected runs of pixels for which `open` holds, one scanline
-// flood per unlabelled pixel; returns the areas, index 0 unused.
+// The scanline walk of one 4-connected piece from (sx, sy): `free(i)` says
+// whether pixel i belongs and is not taken yet, `take(row, xl, xr)` takes a
+// span. Returns the pixels taken. Region labelling and measuring share it.
+template <class Free, class Take>
+int walkPiece(int w, int h, int sx, int sy, Free free, Take take) {
+  int count = 0;
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    const std::size_t row = std::size_t(y) * w;
+    if (!free(row + x)) continue;
+    int xl = x, xr = x;
+    while (xl > 0 && free(row + xl - 1)) --xl;
+    while (xr < w - 1 && free(row + xr + 1)) ++xr;
+    take(row, xl, xr);
+    count += xr - xl + 1;
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const std::size_t nrow = std::size_t(ny) * w;
+      bool run = false;
+      for (int i = xl; i <= xr; ++i) {
+        const bool f = free(nrow + i);
+        if (f && !run) stack.push_back({i, ny});
+        run = f;
+      }
+    }
+  }
+  return count;
+}
+
+// Labels 4-connected runs of pixels for which `open` holds, one walk per
+// unlabelled pixel; returns the areas, index 0 unused.
 template <class Open>
 std::vector<int> labelComponents(int w, int h, std::vector<std::int32_t>& label, Open open) {
   label.assign(std::size_t(w) * h, 0);
   std::vector<int> area{0};
-  std::vector<std::pair<int, int>> stack;
   for (int sy = 0; sy < h; ++sy)
     for (int sx = 0; sx < w; ++sx) {
       const std::size_t s = std::size_t(sy) * w + sx;
       if (label[s] || !open(s)) continue;
       const std::int32_t id = std::int32_t(area.size());
-      int count = 0;
-      stack.assign(1, {sx, sy});
-      auto free = [&](std::size_t i) { return label[i] == 0 && open(i); };
-      while (!stack.empty()) {
-        auto [x, y] = stack.back();
-        stack.pop_back();
-        const std::size_t row = std::size_t(y) * w;
-        if (!free(row + x)) continue;
-        int xl = x, xr = x;
-        while (xl > 0 && free(row + xl - 1)) --xl;
-        while (xr < w - 1 && free(row + xr + 1)) ++xr;
-        for (int i = xl; i <= xr; ++i) label[row + i] = id;
-        count += xr - xl + 1;
-        for (int ny : {y - 1, y + 1}) {
-          if (ny < 0 || ny >= h) continue;
-          const std::size_t nrow = std::size_t(ny) * w;
-          bool run = false;
-          for (int i = xl; i <= xr; ++i) {
-            const bool f = free(nrow + i);
-            if (f && !run) stack.push_back({i, ny});
-            run = f;
-          }
-        }
-      }
-      area.push_back(count);
+      area.push_back(walkPiece(
+          w, h, sx, sy, [&](std::size_t i) { return label[i] == 0 && open(i); },
+          [&](std::size_t row, int xl, int xr) { std::fill(&label[row + xl], &label[row + xr] + 1, id); }));
     }
   return area;
 }
@@ -99,31 +107,11 @@ int measureRegionAt(const Picture& outline, int sx, int sy) {
   const int w = outline.width, h = outline.height;
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return 0;
   std::vector<std::uint8_t> seen(std::size_t(w) * h, 0);
-  auto free = [&](std::size_t i) { return !seen[i] && outline.rgba[i * 4 + 3] < kOutlineAlpha; };
-  int count = 0;
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
-  while (!stack.empty()) {
-    auto [x, y] = stack.back();
-    stack.pop_back();
-    const std::size_t row = std::size_t(y) * w;
-    if (!free(row + x)) continue;
-    int xl = x, xr = x;
-    while (xl > 0 && free(row + xl - 1)) --xl;
-    while (xr < w - 1 && free(row + xr + 1)) ++xr;
-    std::fill(&seen[row + xl], &seen[row + xr] + 1, std::uint8_t(1));
-    count += xr - xl + 1;
-    for (int ny : {y - 1, y + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      const std::size_t nrow = std::size_t(ny) * w;
-      bool run = false;
-      for (int i = xl; i <= xr; ++i) {
-        const bool f = free(nrow + i);
-        if (f && !run) stack.push_back({i, ny});
-        run = f;
-      }
-    }
-  }
-  return count;
+  return walkPiece(
+      w, h, sx, sy, [&](std::size_t i) { return !seen[i] && outline.rgba[i * 4 + 3] < kOutlineAlpha; },
+      [&](std::size_t row, int xl, int xr) {
+        std::fill(&seen[row + xl], &seen[row + xr] + 1, std::uint8_t(1));
+      });
 }
 
 PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
@@ -134,7 +122,6 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
       paper_(paper) {
   const std::size_t n = std::size_t(width_) * height_;
   paint_.assign(n, pack(paper_));
-  painted_.assign(n, 0);
   outlineAlpha_.assign(n, 0);
   strokeStamp_.assign(n, 0);
   strokeCover_.assign(n, 0);
@@ -163,7 +150,6 @@ void PaintSurface::setOutline(PictureRef outline) {
   outline_ = std::move(outline);
   for (std::size_t i = 0; i < n; ++i) outlineAlpha_[i] = outline_ ? outline_->rgba[i * 4 + 3] : 0;
   std::fill(paint_.begin(), paint_.end(), pack(paper_));
-  std::fill(painted_.begin(), painted_.end(), 0);
   steps_.clear();
   redone_.clear();
   inStep_ = false;
@@ -179,18 +165,13 @@ void PaintSurface::relabel() {
   for (std::size_t i = 0; i < label_.size(); ++i) lineMask_[i] = label_[i] == 0;
   paintedCount_.assign(area_.size(), 0);
   regionTouched_.assign(area_.size(), 0);
-  recount(0, 0, width_ - 1, height_ - 1);
+  recount();
 }
 
-void PaintSurface::recount(int x0, int y0, int x1, int y1) {
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      const std::size_t i = index(x, y);
-      const bool now = paintedColour(unpack(paint_[i]));
-      if (now == bool(painted_[i])) continue;
-      painted_[i] = now;
-      if (label_[i]) paintedCount_[label_[i]] += now ? 1 : -1;
-    }
+void PaintSurface::recount() {
+  std::fill(paintedCount_.begin(), paintedCount_.end(), 0);
+  for (std::size_t i = 0; i < paint_.size(); ++i)
+    if (label_[i] && paintedColour(unpack(paint_[i]))) ++paintedCount_[label_[i]];
 }
 
 bool PaintSurface::paintedColour(Rgba8 c) const {
@@ -229,8 +210,11 @@ PaintSurface::TileCopy PaintSurface::copyTile(int t) const {
   const std::uint32_t first = paint_[index(tx, ty)];
   bool uniform = true;
   for (int r = 0; r < th && uniform; ++r) {
+    // No early exit within a row, so the compiler can compare many pixels at once.
     const std::uint32_t* line = &paint_[index(tx, ty + r)];
-    uniform = std::all_of(line, line + tw, [first](std::uint32_t v) { return v == first; });
+    std::uint32_t differs = 0;
+    for (int c = 0; c < tw; ++c) differs |= line[c] ^ first;
+    uniform = differs == 0;
   }
   if (uniform) {
     copy.pixels.assign(1, first);
@@ -295,10 +279,11 @@ Rgba8 PaintSurface::original(std::size_t i) const {
 }
 
 void PaintSurface::write(std::size_t i, Rgba8 c) {
+  // Whether a pixel is painted follows from its colour, so it is worked out,
+  // not kept: a byte a pixel less, and a fill writes one buffer less.
+  const bool was = paintedColour(unpack(paint_[i])), now = paintedColour(c);
   paint_[i] = pack(c);
-  const bool now = paintedColour(c);
-  if (now == bool(painted_[i])) return;
-  painted_[i] = now;
+  if (now == was) return;
   if (const int r = label_[i]) paintedCount_[r] += now ? 1 : -1;
 }
 
@@ -309,6 +294,7 @@ void PaintSurface::touch(int region) {
 }
 
 void PaintSurface::dirty(int x0, int y0, int x1, int y1) {
+  ++edits_;
   if (dirtyX0_ <= dirtyX1_) {
     dirtyX0_ = std::min(dirtyX0_, x0);
     dirtyY0_ = std::min(dirtyY0_, y0);
@@ -399,7 +385,7 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
     fillMark_[i] = kRim;
     edges.push_back(i);
   };
-  const bool toPainted = paintedColour(colour);
+  const bool toPainted = paintedColour(colour), fromPainted = paintedColour(from);
   const std::uint32_t packed = pack(colour);
 
   int minX = sx, maxX = sx, minY = sy, maxY = sy;
@@ -410,26 +396,44 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
   // only its ends need looking at again.
   struct Seed {
     int x, known, y, parentY, parentL, parentR;
+    bool exact;  // every pixel from x to known is exactly the seed's colour
   };
-  std::vector<Seed> stack{{sx, sx, sy, -2, 0, -1}};
+  std::vector<Seed> stack{{sx, sx, sy, -2, 0, -1, paint_[seed] == fromPacked}};
   while (!stack.empty()) {
-    const auto [x, known, y, parentY, parentL, parentR] = stack.back();
+    const auto [x, known, y, parentY, parentL, parentR, seedExact] = stack.back();
     stack.pop_back();
     const std::size_t row = index(0, y);
     if (!open(row + x)) continue;
     int xl = x, xr = known;
-    while (xl > 0 && open(row + xl - 1)) --xl;
-    while (xr < width_ - 1 && open(row + xr + 1)) ++xr;
+    // Most of a span is exactly the seed's colour: that is checked first, in
+    // a tight loop; the near colours of soft edges only where it stops.
+    bool exact = true;
+    for (;;) {
+      while (xl > 0 && fillMark_[row + xl - 1] == kOpen && paint_[row + xl - 1] == fromPacked) --xl;
+      if (!(xl > 0 && open(row + xl - 1))) break;
+      exact = false;
+      --xl;
+    }
+    for (;;) {
+      while (xr < width_ - 1 && fillMark_[row + xr + 1] == kOpen && paint_[row + xr + 1] == fromPacked) ++xr;
+      if (!(xr < width_ - 1 && open(row + xr + 1))) break;
+      exact = false;
+      ++xr;
+    }
+    exact = exact && seedExact;  // between x and known, as the row that found it saw them
     if (xl > 0) rim(row + xl - 1);
     if (xr < width_ - 1) rim(row + xr + 1);
     saveSpan(xl, xr, y);
     // The whole span takes one colour: write it in runs, and move the
     // region's painted count once for the pixels that change state.
+    int changed = 0;
+    if (exact) {
+      changed = fromPainted != toPainted ? xr - xl + 1 : 0;
+    } else {
+      for (int i = xl; i <= xr; ++i) changed += paintedColour(unpack(paint_[row + i])) != toPainted;
+    }
     std::fill(&fillMark_[row + xl], &fillMark_[row + xr] + 1, std::uint8_t(kFilled));
     std::fill(&paint_[row + xl], &paint_[row + xr] + 1, packed);
-    const int changed = (xr - xl + 1) - int(std::count(&painted_[row + xl], &painted_[row + xr] + 1,
-                                                       std::uint8_t(toPainted)));
-    std::fill(&painted_[row + xl], &painted_[row + xr] + 1, std::uint8_t(toPainted));
     paintedCount_[region] += toPainted ? changed : -changed;
     result.pixels += xr - xl + 1;
     minX = std::min(minX, xl);
@@ -453,9 +457,29 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
           continue;
         }
         const std::uint32_t v = paint_[j];
-        const bool o = m == kOpen && (v == fromPacked || difference(unpack(v), from) <= kFillTolerance);
-        if (o && !run) stack.push_back({i, i, ny, y, xl, xr});
-        if (o && run) stack.back().known = i;
+        if (m == kOpen && v == fromPacked) {
+          // A run of exactly the seed's colour, the common case: one seed for
+          // all of it, found in a tight loop up to the span's end or the parent row.
+          const int end = ny == parentY && parentL > i ? std::min(xr, parentL - 1) : xr;
+          int k = i;
+          while (k < end && fillMark_[j + std::size_t(k + 1 - i)] == kOpen &&
+                 paint_[j + std::size_t(k + 1 - i)] == fromPacked)
+            ++k;
+          if (!run) {
+            stack.push_back({i, k, ny, y, xl, xr, true});
+          } else {
+            stack.back().known = k;
+          }
+          run = true;
+          i = k;
+          continue;
+        }
+        const bool o = m == kOpen && difference(unpack(v), from) <= kFillTolerance;
+        if (o && !run) stack.push_back({i, i, ny, y, xl, xr, false});
+        if (o && run) {
+          stack.back().known = i;
+          stack.back().exact = stack.back().exact && v == fromPacked;
+        }
         if (!o) {
           fillMark_[j] = kRim;
           edges.push_back(j);
@@ -600,7 +624,7 @@ bool PaintSurface::loadPaint(const Picture& paint) {
       const std::uint8_t* p = &paint.rgba[i * 4];
       paint_[i] = pack({p[0], p[1], p[2], 255});
     }
-  recount(0, 0, width_ - 1, height_ - 1);
+  recount();
   touched_.clear();
   std::fill(regionTouched_.begin(), regionTouched_.end(), 0);
   dirty(0, 0, width_ - 1, height_ - 1);
@@ -655,7 +679,7 @@ PictureRef PaintSurface::picture() {
         line += 4;
       }
     }
-    ++picture_->version;
+    picture_->changed(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     dirtyX0_ = 1;
     dirtyX1_ = 0;
   }

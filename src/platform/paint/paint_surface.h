@@ -101,6 +101,8 @@ class PaintSurface {
   bool loadPaint(const Picture& paint);
   // True when no pixel differs from the paper.
   bool blank() const;
+  // Grows with every change of the paint.
+  std::uint64_t edits() const { return edits_; }
 
   // Regions.
   int regionAt(int x, int y) const;
@@ -111,7 +113,7 @@ class PaintSurface {
   std::vector<int> takeTouchedRegions();
 
   Rgba8 paint(int x, int y) const;
-  bool painted(int x, int y) const { return painted_[index(x, y)] != 0; }
+  bool painted(int x, int y) const { return paintedColour(paint(x, y)); }
   // The paint with the outline over it, brought up to date. The picture is
   // the same object for the surface's life; its version grows when it changes.
   PictureRef picture();
@@ -137,13 +139,12 @@ class PaintSurface {
   void dirty(int x0, int y0, int x1, int y1);
   void touch(int region);
   void relabel();
-  void recount(int x0, int y0, int x1, int y1);
+  void recount();
 
   int width_, height_;
   int tilesX_, tilesY_;
   Rgba8 paper_;
   std::vector<std::uint32_t> paint_;  // RGBA bytes in memory order
-  std::vector<std::uint8_t> painted_;
   PictureRef outline_;
   std::vector<std::uint8_t> outlineAlpha_;
   std::vector<std::int32_t> label_;
@@ -164,6 +165,7 @@ class PaintSurface {
   std::vector<std::uint8_t> fillMark_;
 
   std::shared_ptr<Picture> picture_;
+  std::uint64_t edits_ = 0;
   int dirtyX0_ = 1, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty while x0 > x1
 };
 

@@ -41,30 +41,35 @@ std::uint8_t byte(float v) {
 // Upright and unmirrored at no more than half size: one bilinear sample per
 // pixel from tables worked out once per row and column. Most of what a
 // screen shows is drawn this way, the first frame's bakes above all.
-void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, Picture& out) {
-  struct Tap {
-    int i, j;
-    float f;
-  };
-  auto taps = [](int n, float size, int lo, int hi) {
-    std::vector<Tap> t(static_cast<std::size_t>(n));
-    const float offset = (float(n) - size) / 2;  // the quad centred in the bake
-    for (int k = 0; k < n; ++k) {
-      float v = lo + (k + 0.5f - offset) / size * float(hi - lo) - 0.5f;
-      v = std::clamp(v, float(lo), float(hi - 1));
-      const int i = int(v);
-      t[std::size_t(k)] = {i, std::min(i + 1, hi - 1), v - float(i)};
-    }
-    return t;
-  };
-  const std::vector<Tap> cols = taps(out.width, s.width, x0, x1), rows = taps(out.height, s.height, y0, y1);
+struct Tap {
+  int i, j;
+  float f;
+};
+
+std::vector<Tap> taps(int n, float size, int lo, int hi) {
+  std::vector<Tap> t(static_cast<std::size_t>(n));
+  const float offset = (float(n) - size) / 2;  // the quad centred in the bake
+  for (int k = 0; k < n; ++k) {
+    float v = lo + (k + 0.5f - offset) / size * float(hi - lo) - 0.5f;
+    v = std::clamp(v, float(lo), float(hi - 1));
+    const int i = int(v);
+    t[std::size_t(k)] = {i, std::min(i + 1, hi - 1), v - float(i)};
+  }
+  return t;
+}
+
+// The bake's pixels in columns [px0, px1) and rows [py0, py1), into `pixels`
+// (`pitch` bytes a row, its first pixel the window's top-left one).
+void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vector<Tap>& cols,
+                       const std::vector<Tap>& rows, int px0, int py0, int px1, int py1, std::uint8_t* pixels,
+                       std::size_t pitch) {
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
-  for (int py = 0; py < out.height; ++py) {
+  for (int py = py0; py < py1; ++py) {
     const Tap& ry = rows[std::size_t(py)];
     const std::uint8_t* rowA = src.pixel(0, ry.i);
     const std::uint8_t* rowB = src.pixel(0, ry.j);
-    std::uint8_t* o = out.pixel(0, py);
-    for (int px = 0; px < out.width; ++px, o += 4) {
+    std::uint8_t* o = pixels + std::size_t(py - py0) * pitch;
+    for (int px = px0; px < px1; ++px, o += 4) {
       const Tap& cx = cols[std::size_t(px)];
       const std::uint8_t* t[4] = {rowA + cx.i * 4, rowA + cx.j * 4, rowB + cx.i * 4, rowB + cx.j * 4};
       const float w[4] = {(1 - cx.f) * (1 - ry.f), cx.f * (1 - ry.f), (1 - cx.f) * ry.f, cx.f * ry.f};
@@ -76,13 +81,52 @@ void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x
         b += t[k][2] * wa;
         a += wa;
       }
-      if (a <= 0) continue;
+      if (a <= 0) {
+        o[0] = o[1] = o[2] = o[3] = 0;
+        continue;
+      }
       o[0] = byte(r / a / 255.f * tint[0]);
       o[1] = byte(g / a / 255.f * tint[1]);
       o[2] = byte(b / a / 255.f * tint[2]);
       o[3] = byte(a / 255.f * tint[3]);
     }
   }
+}
+
+void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, Picture& out) {
+  const std::vector<Tap> cols = taps(out.width, s.width, x0, x1), rows = taps(out.height, s.height, y0, y1);
+  bakeUprightWindow(src, s, cols, rows, 0, 0, out.width, out.height, out.rgba.data(),
+                    std::size_t(out.width) * 4);
+}
+
+// The first and one past the last tap that reads a source index in [lo, hi).
+std::pair<int, int> tapsReading(const std::vector<Tap>& t, int lo, int hi) {
+  int first = int(t.size()), last = 0;
+  for (int k = 0; k < int(t.size()); ++k)
+    if ((t[std::size_t(k)].i >= lo && t[std::size_t(k)].i < hi) ||
+        (t[std::size_t(k)].j >= lo && t[std::size_t(k)].j < hi)) {
+      first = std::min(first, k);
+      last = k + 1;
+    }
+  return {first, last};
+}
+
+struct SourcePart {
+  int x0, y0, x1, y1;
+  float ratio;
+};
+
+SourcePart sourcePart(const Picture* src, const BakeRequest& s) {
+  const bool textured = src && src->width > 0 && s.srcW > 0 && s.srcH > 0;
+  SourcePart p;
+  p.x0 = textured ? std::clamp(s.srcX, 0, src->width - 1) : 0;
+  p.y0 = textured ? std::clamp(s.srcY, 0, src->height - 1) : 0;
+  p.x1 = textured ? std::clamp(s.srcX + s.srcW, p.x0 + 1, src->width) : 1;
+  p.y1 = textured ? std::clamp(s.srcY + s.srcH, p.y0 + 1, src->height) : 1;
+  // Shrinking a lot: average a few samples per pixel so fine detail does not
+  // sparkle into noise.
+  p.ratio = textured ? std::max(float(p.x1 - p.x0) / s.width, float(p.y1 - p.y0) / s.height) : 1.f;
+  return p;
 }
 
 // Upright and shrunk more than twice: the general path's few samples a
@@ -171,13 +215,7 @@ Picture bakeQuad(const Picture* src, const BakeRequest& s) {
   if (s.width <= 0 || s.height <= 0) return out;
 
   const bool textured = src && src->width > 0 && s.srcW > 0 && s.srcH > 0;
-  const int x0 = textured ? std::clamp(s.srcX, 0, src->width - 1) : 0;
-  const int y0 = textured ? std::clamp(s.srcY, 0, src->height - 1) : 0;
-  const int x1 = textured ? std::clamp(s.srcX + s.srcW, x0 + 1, src->width) : 1;
-  const int y1 = textured ? std::clamp(s.srcY + s.srcH, y0 + 1, src->height) : 1;
-  // Shrinking a lot: average a few samples per pixel so fine detail does not
-  // sparkle into noise.
-  const float ratio = textured ? std::max(float(x1 - x0) / s.width, float(y1 - y0) / s.height) : 1.f;
+  const auto [x0, y0, x1, y1, ratio] = sourcePart(src, s);
   const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
   if (textured && upright && ratio <= 2.f) {
     bakeUpright(*src, s, x0, y0, x1, y1, out);
@@ -233,6 +271,25 @@ bool isOpaque(const Picture& p) {
   for (std::size_t i = 3; i < p.rgba.size(); i += 4)
     if (p.rgba[i] != 255) return false;
   return !p.rgba.empty();
+}
+
+bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw, int ch, int outW, int outH,
+                int rect[4], std::vector<std::uint8_t>& pixels) {
+  if (src.width <= 0 || s.srcW <= 0 || s.srcH <= 0 || s.width <= 0 || s.height <= 0) return false;
+  const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
+  const auto [x0, y0, x1, y1, ratio] = sourcePart(&src, s);
+  if (!upright || ratio > 2.f) return false;
+  if (outW != std::max(1, int(std::ceil(s.width - 1e-3f))) ||
+      outH != std::max(1, int(std::ceil(s.height - 1e-3f))))
+    return false;
+  const std::vector<Tap> cols = taps(outW, s.width, x0, x1), rows = taps(outH, s.height, y0, y1);
+  const auto [px0, px1] = tapsReading(cols, cx, cx + cw);
+  const auto [py0, py1] = tapsReading(rows, cy, cy + ch);
+  rect[0] = px0, rect[1] = py0, rect[2] = std::max(0, px1 - px0), rect[3] = std::max(0, py1 - py0);
+  pixels.resize(std::size_t(rect[2]) * std::size_t(rect[3]) * 4);
+  if (px0 < px1 && py0 < py1)
+    bakeUprightWindow(src, s, cols, rows, px0, py0, px1, py1, pixels.data(), std::size_t(rect[2]) * 4);
+  return true;
 }
 
 }  // namespace wumbly

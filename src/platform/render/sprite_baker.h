@@ -4,7 +4,9 @@
 // turning and tinting on every frame cost it many times more. So for the
 // software renderer each drawn quad is baked once into exactly the pixels it
 // covers, and later frames copy that.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
@@ -23,6 +25,14 @@ struct BakeRequest {
 // The quad's pixels, centred in the returned picture (whose size is the
 // turned quad's bounding box rounded up). A null `source` is plain colour.
 Picture bakeQuad(const Picture* source, const BakeRequest& req);
+// A picture painted into in place changed in the source rectangle (cx, cy,
+// cw, ch) since an earlier bake of `req` (outW x outH) was made: only the
+// bake's pixels that sample it are made again, exactly as a new bake would
+// make them. `rect` gets where they go in the bake (x, y, w, h) and `pixels`
+// the pixels, w * 4 bytes a row. False when this bake cannot be redone in
+// part (turned, mirrored, shrunk a lot): bake it anew.
+bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, int cw, int ch, int outW,
+                int outH, int rect[4], std::vector<std::uint8_t>& pixels);
 // True when every pixel is fully opaque (it can be copied without blending).
 bool isOpaque(const Picture& p);
 

@@ -562,10 +562,11 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     // BGR888) gets bakes with the same layout plus alpha: SDL blends those
     // onto it on its fast path.
     if (d.blitTarget) {
-      const Uint32 format = d.blitTarget->format->format;
-      d.textures->setSurfaceFormat(format == SDL_PIXELFORMAT_RGB888   ? Uint32(SDL_PIXELFORMAT_ARGB8888)
-                                   : format == SDL_PIXELFORMAT_BGR888 ? Uint32(SDL_PIXELFORMAT_ABGR8888)
-                                                                      : format);
+      const Uint32 own = d.blitTarget->format->format;
+      d.textures->setSurfaceFormat(own == SDL_PIXELFORMAT_RGB888   ? Uint32(SDL_PIXELFORMAT_ARGB8888)
+                                   : own == SDL_PIXELFORMAT_BGR888 ? Uint32(SDL_PIXELFORMAT_ABGR8888)
+                                                                   : own,
+                                   own);
     }
   }
   for (const PixelRect& area : areas ? *areas : whole) {

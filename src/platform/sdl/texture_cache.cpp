@@ -41,9 +41,17 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
     // was reused, so the texture is stale.
     if (it->second.picture.lock() == picture) {
       if (it->second.version == picture->version) return it->second.texture;
-      // Painted into since: the same texture takes the new pixels.
+      // Painted into since: the same texture takes the new pixels, only
+      // the part that changed when it is one version behind.
+      int c[4];
+      if (picture->changedSince(it->second.version, c)) {
+        const SDL_Rect part{c[0], c[1], c[2], c[3]};
+        if (c[2] > 0 && c[3] > 0)
+          SDL_UpdateTexture(it->second.texture, &part, picture->pixel(c[0], c[1]), picture->width * 4);
+      } else {
+        SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
+      }
       it->second.version = picture->version;
-      SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
       ++uploads_;
       return it->second.texture;
     }
@@ -80,6 +88,10 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
                                                    bool asSurface) {
   const BakedKey key{picture.get(), req};
   auto it = baked_.find(key);
+  if (it != baked_.end() && picture && asSurface && it->second.surface &&
+      it->second.picture.lock() == picture && it->second.version != picture->version &&
+      rebakeChanged(*picture, req, it->second))
+    it->second.version = picture->version;
   if (it != baked_.end() && picture &&
       (it->second.picture.lock() != picture || it->second.version != picture->version)) {
     drop(it->second);
@@ -97,13 +109,14 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
       for (int y = 0; y < pic.height; ++y)
         std::copy_n(pic.pixel(0, y), std::size_t(pic.width) * 4,
                     static_cast<Uint8*>(e.surface->pixels) + std::size_t(y) * e.surface->pitch);
-      if (surfaceFormat_ != SDL_PIXELFORMAT_RGBA32) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(e.surface, surfaceFormat_, 0)) {
+      const bool opaque = isOpaque(pic);
+      if (const Uint32 format = opaque ? opaqueFormat_ : surfaceFormat_; format != SDL_PIXELFORMAT_RGBA32) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(e.surface, format, 0)) {
           SDL_FreeSurface(e.surface);
           e.surface = converted;
         }
       }
-      SDL_SetSurfaceBlendMode(e.surface, isOpaque(pic) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceBlendMode(e.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetSurfaceRLE(e.surface, 1);
     } else {
       e.texture = upload(pic, true);
@@ -120,6 +133,33 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
   return &e;
 }
 
+bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e) {
+  // A canvas painted into since it was last drawn: only the part of the bake
+  // that samples the changed tiles is made again, and only that part goes
+  // to the texture or the surface.
+  int c[4];
+  if (!picture.changedSince(e.version, c)) return false;
+  if (c[2] <= 0 || c[3] <= 0) return true;
+  int part[4];
+  std::vector<std::uint8_t> pixels;
+  if (!rebakePart(picture, req, c[0], c[1], c[2], c[3], e.w, e.h, part, pixels)) return false;
+  if (part[2] <= 0 || part[3] <= 0) return true;
+  const std::size_t rowBytes = std::size_t(part[2]) * 4;
+  if (e.texture) {
+    const SDL_Rect r{part[0], part[1], part[2], part[3]};
+    if (SDL_UpdateTexture(e.texture, &r, pixels.data(), int(rowBytes)) != 0) return false;
+  } else {
+    if (SDL_LockSurface(e.surface) != 0) return false;
+    for (int y = 0; y < part[3]; ++y)
+      std::copy_n(&pixels[std::size_t(y) * rowBytes], rowBytes,
+                  static_cast<Uint8*>(e.surface->pixels) + std::size_t(part[1] + y) * e.surface->pitch +
+                      std::size_t(part[0]) * 4);
+    SDL_UnlockSurface(e.surface);
+  }
+  rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
+  return true;
+}
+
 SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h) {
   BakedEntry* e = findOrBake(picture, req, false);
   if (!e) return nullptr;
@@ -133,9 +173,10 @@ SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeReq
   return e ? e->surface : nullptr;
 }
 
-void TextureCache::setSurfaceFormat(Uint32 format) {
-  if (format == surfaceFormat_) return;
-  surfaceFormat_ = format;
+void TextureCache::setSurfaceFormat(Uint32 withAlpha, Uint32 opaque) {
+  if (withAlpha == surfaceFormat_ && opaque == opaqueFormat_) return;
+  surfaceFormat_ = withAlpha;
+  opaqueFormat_ = opaque;
   dropBaked([](const BakedKey&, const BakedEntry& e) { return e.surface != nullptr; });
 }
 

@@ -30,9 +30,11 @@ class TextureCache {
   // off-screen target: transparent runs are skipped and opaque runs copied,
   // so only the soft edges are blended.
   SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req);
-  // The pixel format bakes for blitting are kept in (that of the surface they
-  // go onto); a change lets go of the bakes made for the old one.
-  void setSurfaceFormat(Uint32 format);
+  // The pixel formats bakes for blitting are kept in: `opaque` (the target's
+  // own, so that an opaque bake is a plain copy) and `withAlpha` (its layout
+  // with an alpha channel, for blending). A change lets go of the bakes made
+  // for the old ones.
+  void setSurfaceFormat(Uint32 withAlpha, Uint32 opaque);
   // A 1x1 white texture: plain colours are drawn as tinted white.
   SDL_Texture* white();
   // Drops textures whose pictures are gone and bakes that are no longer
@@ -47,6 +49,8 @@ class TextureCache {
   std::size_t size() const { return textures_.size(); }
   std::size_t uploads() const { return uploads_; }
   std::size_t bakedCount() const { return baked_.size(); }
+  // Pixels made again in part for pictures painted into in place (the canvas's changed tiles).
+  std::size_t rebakedPixels() const { return rebakedPixels_; }
 
  private:
   struct Entry {
@@ -73,6 +77,7 @@ class TextureCache {
     long frames = 0;  // how many frames drew it
   };
   BakedEntry* findOrBake(const PictureRef& picture, const BakeRequest& req, bool asSurface);
+  bool rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e);
   void drop(BakedEntry& e);
   template <class Stale>
   void dropBaked(Stale stale);
@@ -80,11 +85,12 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::unordered_map<BakedKey, BakedEntry, BakedHash> baked_;
   std::size_t bakedPixels_ = 0;
+  std::size_t rebakedPixels_ = 0;
   std::unordered_map<const Picture*, Entry> textures_;
   SDL_Texture* white_ = nullptr;
   long frames_ = 0;
   std::size_t uploads_ = 0;
-  Uint32 surfaceFormat_ = SDL_PIXELFORMAT_RGBA32;
+  Uint32 surfaceFormat_ = SDL_PIXELFORMAT_RGBA32, opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
 };
 
 }  // namespace wumbly

@@ -1,11 +1,12 @@
 #include "platform/services/device.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/failure.h"
@@ -109,6 +110,46 @@ bool Device::writeBytes(const fs::path& p, const std::vector<std::uint8_t>& byte
   return true;
 }
 
+std::optional<std::vector<std::uint8_t>> Device::readBytes(const fs::path& p, std::size_t maxBytes,
+                                                           std::string* why) const {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  const fs::path file = resolve(p);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return fail(errnoText("open"));
+  struct stat st {};
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (::fstat(fd, &st) != 0) {
+    reason = errnoText("stat");
+  } else if (!S_ISREG(st.st_mode)) {
+    reason = "not a regular file";
+  } else if (std::uint64_t(st.st_size) > maxBytes) {
+    reason = "larger than " + std::to_string(maxBytes) + " bytes";
+  } else {
+    std::uint8_t buffer[1 << 14];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        reason = errnoText("read");
+        break;
+      }
+      if (n == 0) break;
+      bytes.insert(bytes.end(), buffer, buffer + n);
+      if (bytes.size() > maxBytes) {  // grew while we read
+        reason = "larger than " + std::to_string(maxBytes) + " bytes";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (!reason.empty()) return fail(reason);
+  return bytes;
+}
+
 bool Device::move(const fs::path& from, const fs::path& to, std::string* why) const {
   const fs::path src = resolve(from), dst = resolve(to);
   std::error_code ec;
@@ -118,12 +159,36 @@ bool Device::move(const fs::path& from, const fs::path& to, std::string* why) co
   if (ec != std::errc::cross_device_link || !fs::is_regular_file(src, asked)) return fail(why, ec.message());
   // The gallery usually sits on another volume than the app's data, where a
   // rename cannot reach: copy durably, then drop the original.
-  std::ifstream in(src, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) return fail(why, "cannot read " + src.string());
-  if (!writeFileDurably(dst, bytes, why)) return false;
+  constexpr std::size_t kMaxPicture = std::size_t(256) << 20;
+  const auto bytes = readBytes(src, kMaxPicture, why);
+  if (!bytes) return false;
+  const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (!writeFileDurably(dst, view, why)) return false;
   fs::remove(src, ec);
   return true;
+}
+
+int sweepDeadTemporaries(const fs::path& dir, bool (*ours)(const std::string& name)) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string suffix = ".tmp";
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    const std::string stem = name.substr(0, name.size() - suffix.size());
+    const auto dot = stem.rfind('.');
+    if (dot == std::string::npos || dot + 1 == stem.size() || dot + 10 < stem.size()) continue;
+    const std::string pid = stem.substr(dot + 1);
+    if (!std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    if (!ours(stem.substr(0, dot))) continue;
+    // A process that is still there (or is someone else's we may not signal) is writing it now.
+    const pid_t owner = pid_t(std::stol(pid));
+    if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno == EPERM) continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && fs::remove(it->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 std::string Device::formatLocalTime(std::time_t when, const std::string& format) {

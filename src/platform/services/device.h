@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ class Device {
   // Renames, or across file systems copies durably and removes the original.
   bool move(const std::filesystem::path& from, const std::filesystem::path& to,
             std::string* why = nullptr) const;
+  // A regular file of at most `maxBytes`, opened so that a FIFO or a device
+  // in its place cannot hang the read; empty optional and `why` otherwise.
+  std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p, std::size_t maxBytes,
+                                                     std::string* why = nullptr) const;
   // Called after a file was written successfully.
   virtual void fileWritten(const std::filesystem::path&) {}
   // Gives a picture the child saved to the person holding the device, where
@@ -72,5 +77,9 @@ class Device {
 // and renamed over it. The directory must exist. On failure returns false and,
 // when `why` is given, says why in a few words.
 bool writeFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
+// Removes what writeFileDurably leaves when its process is killed mid-write:
+// "<name>.<pid>.tmp" in `dir` whose process is gone, for names `ours` accepts
+// (a living process's temporary is its write in progress). Returns how many went.
+int sweepDeadTemporaries(const std::filesystem::path& dir, bool (*ours)(const std::string& name));
 
 }  // namespace wumbly

@@ -17,8 +17,11 @@ GameSceneFixture::GameSceneFixture(Engine::Config config) : rt(config) {
   Engine& e = rt.engine();
   e.log().setSink([](const std::string&) {});
   e.setResources(std::make_unique<SharedAssets>());
-  e.trace().listen([this](const TraceEvent& ev) {
-    const double now = rt.engine().clock().time;
+  // The engine itself, not rt.engine(): objects going as the engine is
+  // destroyed (a painting kept on the way out) still report, while the
+  // runtime's pointer to it is already cleared.
+  e.trace().listen([this, &e](const TraceEvent& ev) {
+    const double now = e.clock().time;
     std::string text = ev.kind == "sound"     ? ev.text("clip")
                        : ev.kind == "log"     ? ev.text("text")
                        : ev.kind == "scene"   ? ev.text("name")

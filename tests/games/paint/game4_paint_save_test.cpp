@@ -123,10 +123,16 @@ TEST_F(Game4PaintSaveTest, AGalleryThatCannotBeWrittenEndsTheSaveWithAShortError
   EXPECT_TRUE(std::filesystem::exists(scene.device->dataDirectory() / "screenshots" /
                                       "picture_2024-05-01_12-00-00.png"));
 
-  // A folder that exists but refuses the move fails the same way.
+  // A folder that exists but refuses the move fails the same way, and the log says what the system said.
   scene.device->setPicturesDirectory("/proc");
   save();
   EXPECT_EQ(label(), "Not saved");
+  bool reason = false;
+  for (auto& h : scene.fx.happened)
+    reason =
+        reason || (h.kind == "log" && h.text.rfind("Not saved: cannot move it to /proc/", 0) == 0 &&
+                   h.text.find(" (create: ") != std::string::npos);  // across volumes: the copy is refused
+  EXPECT_TRUE(reason);
   EXPECT_FALSE(scene.game().IS_SAVING_PHOTO);
   EXPECT_EQ(scans(), 0);
   // And the next save to a good folder works, under a name of its own.

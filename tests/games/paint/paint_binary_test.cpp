@@ -60,5 +60,31 @@ TEST(PaintBinaryTest, FillingTheCircleShowsOnScreenAndSavesAPng) {
   EXPECT_EQ(png.pixel(20, 20)[1], 255);
 }
 
+TEST(PaintBinaryTest, AFileSizeLimitFailsTheSaveWithItsReasonInsteadOfKillingTheApp) {
+  testing::ScratchDir dir;
+  const auto d = dir.path();
+  std::ofstream(d / "play.txt") << "0.2 tap @Canvas/PaintToolbar/btnFill\n"
+                                << "0.4 tap 330 185\n"
+                                << "0.6 tap @Canvas/PaintToolbar/btnSave\n";
+  // 40 blocks of 512 bytes: room for the trace, not for the picture.
+  const std::string cmd = "ulimit -f 40; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec '" +
+                          std::string(WUMBLY_BINARY) + "' --headless --data-dir '" + d.string() +
+                          "' --size 1280x720 --scene Game4_Paint --script '" + (d / "play.txt").string() +
+                          "' --seconds 1 --trace '" + (d / "trace.jsonl").string() + "' >/dev/null 2>&1";
+  const int status = std::system(("sh -c \"" + cmd + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  bool told = false;
+  for (const nlohmann::json& ev : testing::readJsonLines(d / "trace.jsonl"))
+    if (ev.at("event") == "log") {
+      const std::string text = ev.at("text");
+      told = told || (text.rfind("Not saved: cannot write ", 0) == 0 &&
+                      text.find("File too large") != std::string::npos);
+    }
+  EXPECT_TRUE(told);
+  for (const auto& f : std::filesystem::recursive_directory_iterator(d))
+    EXPECT_NE(f.path().extension(), ".tmp") << f.path();
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "games/paint/paint_test_scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
 
 namespace wumbly {
 namespace {

@@ -3,6 +3,7 @@
 // own, and the ways a test reaches into it: the page as the screen shows it
 // (a canvas pixel to a screen point, found from the dump as a tester would).
 #include <memory>
+#include <optional>
 
 #include "games/kit/game_scene_fixture.h"
 #include "games/paint/game4_paint.h"
@@ -16,13 +17,17 @@
 namespace wumbly::testing {
 
 struct PaintTestScene {
-  ScratchDir dir;
+  std::optional<ScratchDir> dir;  // only when no data directory is handed in
   GameSceneFixture fx;
   HeadlessDevice* device = nullptr;
 
-  explicit PaintTestScene(Engine::Config config = {1920, 1080, 1}) : fx(config) {
+  // `dataDir` (empty: a scratch directory of its own) lets a second scene
+  // play a restart on the first one's data.
+  explicit PaintTestScene(Engine::Config config = {1920, 1080, 1}, std::filesystem::path dataDir = {})
+      : fx(config) {
     resetProcessState();
-    auto d = std::make_unique<HeadlessDevice>(dir.path(), &fx.engine().trace());
+    if (dataDir.empty()) dataDir = dir.emplace().path();
+    auto d = std::make_unique<HeadlessDevice>(dataDir, &fx.engine().trace());
     device = d.get();
     fx.engine().setDevice(std::move(d));
     fx.addGame(paintGame());

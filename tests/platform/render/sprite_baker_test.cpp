@@ -1,0 +1,44 @@
+// A canvas painted into in place is baked again only where it changed, and
+// the result is the same, pixel for pixel, as baking it anew.
+#include "platform/render/sprite_baker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace wumbly {
+namespace {
+
+TEST(SpriteBakerTest, RebakingTheChangedPartMatchesAFreshBake) {
+  Picture page("page", 480, 270);
+  std::mt19937 rng(3);
+  for (auto& v : page.rgba) v = std::uint8_t(rng());
+  for (std::size_t i = 3; i < page.rgba.size(); i += 4) page.rgba[i] = 255;
+  // Shown smaller and larger than the page, at sizes that fall between pixels.
+  for (float scale : {0.61f, 1.37f}) {
+    BakeRequest req;
+    req.srcW = page.width;
+    req.srcH = page.height;
+    req.width = page.width * scale;
+    req.height = page.height * scale;
+    Picture shown = bakeQuad(&page, req);
+    Picture painted = page;
+    for (int y = 100; y < 140; ++y)
+      for (int x = 200; x < 264; ++x) painted.pixel(x, y)[0] = 7;
+    const Picture fresh = bakeQuad(&painted, req);
+    int rect[4];
+    std::vector<std::uint8_t> part;
+    ASSERT_TRUE(rebakePart(painted, req, 200, 100, 64, 40, shown.width, shown.height, rect, part));
+    for (int y = 0; y < rect[3]; ++y)
+      std::copy_n(&part[std::size_t(y * rect[2]) * 4], rect[2] * 4, shown.pixel(rect[0], rect[1] + y));
+    EXPECT_EQ(shown.rgba, fresh.rgba) << scale;
+    EXPECT_LT(rect[2] * rect[3], shown.width * shown.height / 10);  // a small part, not the whole
+    // A turned quad is not redone in part.
+    req.angle = 10;
+    EXPECT_FALSE(rebakePart(painted, req, 200, 100, 64, 40, shown.width, shown.height, rect, part));
+  }
+}
+
+}  // namespace
+}  // namespace wumbly

@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_audio_out.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -61,7 +62,9 @@ namespace {
 
 // SDL's disk driver writes what the device is given to a file: the mix itself.
 TEST(SdlAudioOutTest, AVoiceIsMixedAtItsVolumeAndTwoVoicesAdd) {
-  const std::string file = ::testing::TempDir() + "wumbly_sdl_audio_out_test.raw";
+  // A name of this run's own: other builds' suites may run at the same time.
+  const std::string file =
+      ::testing::TempDir() + "wumbly_sdl_audio_out_test." + std::to_string(::getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   std::string why;

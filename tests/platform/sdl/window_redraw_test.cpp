@@ -1,0 +1,128 @@
+// The window's own drawing path, which headless runs never take: drawn with
+// the software renderer straight into the window's pixels (SDL's dummy
+// video driver here), only the changed rectangles drawn and shown, and bars
+// around the canvas once the window is resized to another shape. What the
+// window holds must be what a full redraw paints, with black bars.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/scene_list.h"
+#include "games/kit/game_scene_fixture.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/ui/screen.h"
+
+namespace wumbly {
+namespace {
+
+constexpr const char* kTitle = "window redraw test";
+
+// The backend keeps its window to itself; SDL finds it by its title.
+SDL_Window* findWindow() {
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::string(SDL_GetWindowTitle(w)) == kTitle) return w;
+  return nullptr;
+}
+
+// The window's pixels as RGBA, as the screen would get them.
+Picture windowPixels(SDL_Window* window) {
+  SDL_Surface* own = SDL_GetWindowSurface(window);
+  if (!own) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(own, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  Picture pic("window", rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
+                std::size_t(rgba->w) * 4, pic.pixel(0, y));
+  SDL_FreeSurface(rgba);
+  return pic;
+}
+
+// Pixels of the window that differ from the canvas drawn whole at (x0, y0),
+// or from black outside it; the first of them as "x,y". Alpha is not shown.
+std::pair<int, std::string> difference(const Picture& window, const Picture& canvas, int x0, int y0) {
+  int n = 0;
+  std::string first;
+  const std::uint8_t black[3] = {0, 0, 0};
+  for (int y = 0; y < window.height; ++y)
+    for (int x = 0; x < window.width; ++x) {
+      const bool inside = x >= x0 && y >= y0 && x < x0 + canvas.width && y < y0 + canvas.height;
+      const std::uint8_t* want = inside ? canvas.pixel(x - x0, y - y0) : black;
+      if (!std::equal(want, want + 3, window.pixel(x, y)) && n++ == 0)
+        first = std::to_string(x) + "," + std::to_string(y);
+    }
+  return {n, first};
+}
+
+class WindowRedrawTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // A window that shows nowhere, whatever display the machine has; the
+  // backend opens one when it is asked for by name.
+  void SetUp() override { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+  void TearDown() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+};
+
+TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
+  constexpr int kW = 640, kH = 360;
+  testing::GameSceneFixture game({kW, kH, 3});
+  registerScenes(game.engine().scenes());
+  TtfTextRasterizer text(nullptr);
+  std::string why;
+  auto window = SdlBackend::create({false, kW, kH, kTitle}, &why);
+  ASSERT_TRUE(window) << why;
+  if (window->rendererName() != "software") GTEST_SKIP() << "drawn by " << window->rendererName();
+  SDL_Window* sdlWindow = findWindow();
+  ASSERT_TRUE(sdlWindow);
+  window->setTextRasterizer(&text);
+  window->attach(game.engine());
+  game.start(GetParam());
+  window->draw(game.engine());
+
+  std::mt19937 rng(5);
+  Vec2 finger;
+  // Before the resize the canvas fills the window; after it, a 500x300
+  // window shows a 500x281 canvas between bars 9 and 10 pixels high.
+  int x0 = 0, y0 = 0;
+  std::unique_ptr<SdlBackend> whole = SdlBackend::create({true, kW, kH, "whole"}, &why);
+  ASSERT_TRUE(whole) << why;
+  whole->setTextRasterizer(&text);
+  for (int frame = 1; frame <= 300; ++frame) {
+    if (frame == 150) {
+      SDL_SetWindowSize(sdlWindow, 500, 300);
+      whole = SdlBackend::create({true, 500, 281, "whole"}, &why);
+      ASSERT_TRUE(whole) << why;
+      whole->setTextRasterizer(&text);
+      y0 = 9;
+    }
+    const int w = game.engine().screen().width(), h = game.engine().screen().height();
+    std::uniform_real_distribution<float> x(0, float(w)), y(0, float(h));
+    // A finger taps somewhere every few frames, as a child plays.
+    if (frame % 12 == 0) game.rt.down(0, finger = {x(rng), y(rng)});
+    if (frame % 12 == 3) game.rt.up(0, finger);
+    window->pollEvents();
+    game.rt.step();
+    window->drawIfChanged(game.engine());
+    if (frame % 6 != 0) continue;
+    Picture fresh;
+    whole->draw(game.engine(), &fresh);
+    const Picture shown = windowPixels(sdlWindow);
+    ASSERT_GT(shown.width, 0) << SDL_GetError();
+    const auto [n, first] = difference(shown, fresh, x0, y0);
+    ASSERT_EQ(n, 0) << GetParam() << ", frame " << frame << " (" << game.engine().scenes().activeName()
+                    << ", window " << shown.width << "x" << shown.height << "): pixels differ, first at "
+                    << first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowRedrawTest,
+                         ::testing::Values("MainMenu", "Game1_Piano", "Game2_Memory", "Game5_Shapes",
+                                           "Game6_Mole", "Game9_Relacionar", "Game10_Cloud", "Game11_Cup",
+                                           "Game12_Dots"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace wumbly

@@ -73,7 +73,8 @@ PaintLayoutPlan rows(Vec2 units, float minUnits, float back, float besideBack, i
                      int swatches) {
   PaintLayoutPlan p;
   p.rows = true;
-  const float b = std::max(kRowButton, minUnits * kOverMinimum), s = std::max(kSwatch, minUnits * kOverMinimum);
+  const float b = std::max(kRowButton, minUnits * kOverMinimum),
+              s = std::max(kSwatch, minUnits * kOverMinimum);
   const float rowHeight = besideBack > 0 ? std::max(b, back) : b, right = units.x - kEdge;
   float x = besideBack > 0 ? kEdge + besideBack + 2 * kGap : kEdge, y = kEdge;
   auto group = [&](std::vector<Rect>& out, int n) {
@@ -153,8 +154,8 @@ void PaintLayout::fit() {
   for (const SceneObject* o = object().parent(); o && !ui; o = o->parent()) ui = o->get<Canvas>();
   if (!ui || sc.width() <= 0 || sc.height() <= 0) return;
   // As the canvas scales: the whole reference layout on screen.
-  const float scale = std::min(float(sc.width()) / ui->referenceResolution.x,
-                               float(sc.height()) / ui->referenceResolution.y);
+  const float scale =
+      std::min(float(sc.width()) / ui->referenceResolution.x, float(sc.height()) / ui->referenceResolution.y);
   const Vec2 units{float(sc.width()) / scale, float(sc.height()) / scale};
   const float minUnits = kit::minTargetPixels(sc.width(), sc.height()) / scale;
   const float backSide = back ? back->rect().sizeDelta.x : 0;

@@ -76,13 +76,11 @@ struct OpenGroup {
   const char* reason;
 };
 
-const std::vector<OpenGroup> kOpenGroups = {
-    {"Game4_Paint", "Canvas/PaintToolbar/", kMinimumCheck, "the paint toolbar's layout is the paint work's"},
-    {"Game4_Paint", "PathTracer", kMinimumCheck, "the paint page's path tracer is the paint work's"},
-};
+const std::vector<OpenGroup> kOpenGroups = {};
 
 // Colliders no finger aims at (walls, an exit, a ball the finger drags from
-// anywhere): a size check does not apply to them.
+// anywhere, the paint page's tracer, which is the finger itself following it
+// through the dots): a size check does not apply to them.
 struct NotATarget {
   std::string scene;
   std::string pathPrefix;
@@ -91,6 +89,7 @@ struct NotATarget {
 const std::vector<NotATarget> kNotTargets = {
     {"Game3_MazeTouch", "Canvas/MazeArea/"},
     {"Game7_MazeAccel", "Canvas/MazeArea/"},
+    {"Game4_Paint", "PathTracer"},
 };
 
 // Targets that leave the screen as the game is meant to play, by path prefix.

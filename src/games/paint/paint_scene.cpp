@@ -8,6 +8,7 @@
 #include "games/paint/game4_paint.h"
 #include "games/paint/paint_area_event_listener.h"
 #include "games/paint/paint_icon.h"
+#include "games/paint/paint_layout.h"
 #include "games/paint/paint_path.h"
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_toolbar.h"
@@ -32,23 +33,17 @@ namespace {
 
 // Canvas pixels per world unit of the page.
 constexpr float kPagePixelsPerUnit = 10;
-// Room the toolbars take, in layout units: tools on the left, page and size
-// buttons on the right, the palette along the bottom.
-constexpr float kColumn = 190, kPaletteRow = 130, kTopGap = 10, kPortraitColumns = 900;
-constexpr float kButton = 135, kSwatch = 100, kGap = 10;
+// The controls' sizes as built; PaintLayout places and sizes them for the screen.
+constexpr float kButton = 135, kSwatch = 100;
 
 Vec2 pageToWorld(float x, float y) {
   return {(x - kPageWidth / 2.f) / kPagePixelsPerUnit, (kPageHeight / 2.f - y) / kPagePixelsPerUnit};
 }
 
 SceneObject& roundButton(Engine& e, SceneObject& parent, const std::string& name, const std::string& icon,
-                         Vec2 anchor, Vec2 at, float size, std::function<void()> onClick) {
+                         float size, std::function<void()> onClick) {
   SceneObject& b = e.create(name, &parent);
-  RectTransform& r = b.rect();
-  r.anchorAt(anchor);
-  r.pivot = anchor;
-  r.anchoredPosition = at;
-  r.sizeDelta = {size, size};
+  b.rect().sizeDelta = {size, size};
   b.add<Image>().sprite = e.resources().picture("ui/button_round");
   SceneObject& i = e.create("Icon", &b);
   i.rect().stretch();
@@ -188,7 +183,10 @@ void buildPaintScene(Engine& e) {
     };
   };
 
-  // Tools on the left, under the back button; undo and redo below them.
+  // The tools, undo and redo; saving, the pages either way, the clean page
+  // and the brush sizes; the palette. PaintLayout places them all.
+  auto& layout = toolbarObject.add<PaintLayout>();
+  layout.game = &game;
   const struct {
     const char* name;
     const char* icon;
@@ -197,10 +195,9 @@ void buildPaintScene(Engine& e) {
                {"btnFill", "paint/bucket", PaintTool::Fill},
                {"btnEraser", "paint/eraser", PaintTool::Eraser},
                {"btnStamp", "paint/stamp", PaintTool::Stamp}};
-  float y = -175;
   for (const auto& t : tools) {
     SceneObject& b = roundButton(
-        e, toolbarObject, t.name, t.icon, {0, 1}, {40, y}, kButton, choose([&paint, tool = t.tool] {
+        e, toolbarObject, t.name, t.icon, kButton, choose([&paint, tool = t.tool] {
           // The stamp pressed again offers the next sticker.
           if (tool == PaintTool::Stamp && paint.tool() == PaintTool::Stamp)
             paint.setStickerIndex(
@@ -209,45 +206,38 @@ void buildPaintScene(Engine& e) {
         }));
     addRing(e, b);
     toolbar.tools.push_back(&b);
-    y -= kButton + kGap;
+    layout.tools.push_back(&b);
   }
   toolbar.stampIcon = toolbar.tools.back()->find("Icon")->get<Image>();
-  roundButton(e, toolbarObject, "btnUndo", "paint/undo", {0, 1}, {40, y - 10}, kButton,
-              choose([&paint] { paint.undo(); }));
-  roundButton(e, toolbarObject, "btnRedo", "paint/redo", {0, 1}, {40, y - 20 - kButton - kGap}, kButton,
-              choose([&paint] { paint.redo(); }));
+  layout.tools.push_back(
+      &roundButton(e, toolbarObject, "btnUndo", "paint/undo", kButton, choose([&paint] { paint.undo(); })));
+  layout.tools.push_back(
+      &roundButton(e, toolbarObject, "btnRedo", "paint/redo", kButton, choose([&paint] { paint.redo(); })));
 
-  // Saving, the pages either way and the clean page on the right, then the brush sizes.
-  roundButton(e, toolbarObject, "btnSave", "paint/save", {1, 1}, {-40, -30}, kButton,
-              [&game] { game.onClickSave(); });
-  roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", {1, 1}, {-40, -40 - kButton - kGap},
-              kButton, choose([&game] { game.nextPage(); }));
-  roundButton(e, toolbarObject, "btnPreviousPage", "paint/previous_page", {1, 1},
-              {-40, -40 - 2 * (kButton + kGap)}, kButton, choose([&game] { game.previousPage(); }));
-  roundButton(e, toolbarObject, "btnClearPage", "paint/clear_page", {1, 1}, {-40, -40 - 3 * (kButton + kGap)},
-              kButton, choose([&game] { game.openClearDialog(); }));
+  layout.pageButtons = {
+      &roundButton(e, toolbarObject, "btnSave", "paint/save", kButton, [&game] { game.onClickSave(); }),
+      &roundButton(e, toolbarObject, "btnNextPage", "paint/next_page", kButton,
+                   choose([&game] { game.nextPage(); })),
+      &roundButton(e, toolbarObject, "btnPreviousPage", "paint/previous_page", kButton,
+                   choose([&game] { game.previousPage(); })),
+      &roundButton(e, toolbarObject, "btnClearPage", "paint/clear_page", kButton,
+                   choose([&game] { game.openClearDialog(); }))};
   const char* sizes[] = {"paint/size_small", "paint/size_medium", "paint/size_large"};
   for (int i = 0; i < 3; ++i) {
     SceneObject& b = roundButton(e, toolbarObject, std::string("btnSize") + std::to_string(i + 1), sizes[i],
-                                 {1, 1}, {-40, -70 - (4 + float(i)) * (kButton + kGap)}, kButton,
-                                 choose([&paint, i] { paint.setBrushSize(i); }));
+                                 kButton, choose([&paint, i] { paint.setBrushSize(i); }));
     addRing(e, b);
     toolbar.sizes.push_back(&b);
+    layout.pageButtons.push_back(&b);
   }
+  layout.sizeButtons = 3;
 
-  // The palette along the bottom.
   SceneObject& palette = e.create("Palette", &toolbarObject);
-  palette.rect().anchorAt({0.5f, 0});
-  palette.rect().pivot = {0.5f, 0};
-  palette.rect().anchoredPosition = {0, 15};
+  palette.rect().stretch();
   const int n = int(paint.palette.size());
-  palette.rect().sizeDelta = {float(n) * (kSwatch + 8), kSwatch};
   for (int i = 0; i < n; ++i) {
     SceneObject& sw = e.create("Colour" + std::to_string(i + 1), &palette);
-    RectTransform& r = sw.rect();
-    r.anchorAt({0, 0.5f});
-    r.anchoredPosition = {(kSwatch + 8) * (float(i) + 0.5f), 0};
-    r.sizeDelta = {kSwatch, kSwatch};
+    sw.rect().sizeDelta = {kSwatch, kSwatch};
     Image& blob = sw.add<Image>();
     blob.sprite = e.resources().picture("paint/swatch");
     blob.color = paint.palette[i].color();
@@ -263,6 +253,7 @@ void buildPaintScene(Engine& e) {
     }));
     addRing(e, sw);
     toolbar.colours.push_back(&sw);
+    layout.swatches.push_back(&sw);
   }
 
   // The overlay while a picture is saved: it takes every press.
@@ -300,7 +291,8 @@ void buildPaintScene(Engine& e) {
   Image& sheetImage = sheet.add<Image>();
   sheetImage.sprite = e.resources().picture("paint/clear_page");
   sheetImage.raycastTarget = false;
-  SceneObject& yes = roundButton(e, clear, "btnClearYes", "paint/yes", {0.5f, 0.5f}, {170, -130}, 200, [] {});
+  SceneObject& yes = roundButton(e, clear, "btnClearYes", "paint/yes", 200, [] {});
+  yes.rect().anchoredPosition = {170, -130};
   yes.get<Image>()->color = Color::rgb255(67, 160, 71);
   SceneObject& fill = e.create("Hold", &yes);
   fill.rect().stretch();
@@ -309,8 +301,9 @@ void buildPaintScene(Engine& e) {
   hold.fillMethod = FillMethod::Radial360;
   hold.setFillAmount(0);
   hold.raycastTarget = false;
-  SceneObject& no = roundButton(e, clear, "btnClearNo", "paint/no", {0.5f, 0.5f}, {-170, -130}, 200,
-                                choose([&game] { game.closeClearDialog(); }));
+  SceneObject& no =
+      roundButton(e, clear, "btnClearNo", "paint/no", 200, choose([&game] { game.closeClearDialog(); }));
+  no.rect().anchoredPosition = {-170, -130};
   no.get<Image>()->color = Color::rgb255(229, 57, 53);
   clear.setActive(false);
 
@@ -340,15 +333,7 @@ void buildPaintScene(Engine& e) {
   game.soundSave = e.resources().clip("paint/shutter");
   game.zoom = &zoom;
   game.ui = &ui;
-  game.marginBottom = kPaletteRow;
-  if (e.screen().height() > e.screen().width()) {
-    // Upright: the tool columns stand above the page, which takes the full width below them.
-    game.marginLeft = game.marginRight = kTopGap;
-    game.marginTop = kPortraitColumns;
-  } else {
-    game.marginLeft = game.marginRight = kColumn;
-    game.marginTop = kTopGap;
-  }
+  layout.back = scene.backButton;
 }
 
 }  // namespace

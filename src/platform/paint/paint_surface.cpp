@@ -123,8 +123,6 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
   const std::size_t n = std::size_t(width_) * height_;
   paint_.assign(n, pack(paper_));
   outlineAlpha_.assign(n, 0);
-  strokeStamp_.assign(n, 0);
-  strokeCover_.assign(n, 0);
   fillMark_.assign(n, 0);
   tileSaved_.assign(std::size_t(tilesX_) * tilesY_, 0);
   tileCopy_.assign(tileSaved_.size(), -1);
@@ -185,16 +183,19 @@ void PaintSurface::beginStep() {
   ++stepId_;
   if (stepId_ == 0) {  // wrapped: no stamp may look like the new id
     std::fill(tileSaved_.begin(), tileSaved_.end(), 0);
-    std::fill(strokeStamp_.begin(), strokeStamp_.end(), 0);
     stepId_ = 1;
   }
   steps_.push_back({});
+  strokeCover_.clear();
   while (int(steps_.size()) > kUndoSteps) steps_.pop_front();
 }
 
 void PaintSurface::endStep() {
   if (!inStep_) return;
   inStep_ = false;
+  strokeCover_.clear();
+  if (!steps_.empty())
+    for (TileCopy& copy : steps_.back().tiles) packTile(copy);
   // A step that changed nothing (a tap on a colour it already had) is no step.
   if (!steps_.empty() && steps_.back().tiles.empty())
     steps_.pop_back();
@@ -226,6 +227,24 @@ PaintSurface::TileCopy PaintSurface::copyTile(int t) const {
   return copy;
 }
 
+void PaintSurface::packTile(TileCopy& copy) {
+  if (copy.runs || copy.pixels.size() <= 1) return;
+  // Paint is mostly flat colour: a stroke's tile is a few runs a row.
+  std::vector<std::uint32_t> runs;
+  const std::vector<std::uint32_t>& px = copy.pixels;
+  for (std::size_t i = 0; i < px.size();) {
+    std::size_t j = i + 1;
+    while (j < px.size() && px[j] == px[i]) ++j;
+    runs.push_back(std::uint32_t(j - i));
+    runs.push_back(px[i]);
+    if (runs.size() >= px.size()) return;  // no smaller: kept as it is
+    i = j;
+  }
+  runs.shrink_to_fit();
+  copy.pixels = std::move(runs);
+  copy.runs = true;
+}
+
 void PaintSurface::save(int x, int y) {
   const int t = (y / kTile) * tilesX_ + x / kTile;
   if (tileSaved_[t] == stepId_) return;
@@ -237,11 +256,17 @@ void PaintSurface::save(int x, int y) {
 void PaintSurface::restoreTile(const TileCopy& copy) {
   const int tx = (copy.tile % tilesX_) * kTile, ty = (copy.tile / tilesX_) * kTile;
   const int tw = std::min(kTile, width_ - tx), th = std::min(kTile, height_ - ty);
+  std::vector<std::uint32_t> unpacked;
+  if (copy.runs) {
+    unpacked.reserve(std::size_t(tw) * th);
+    for (std::size_t k = 0; k + 1 < copy.pixels.size(); k += 2)
+      unpacked.insert(unpacked.end(), copy.pixels[k], copy.pixels[k + 1]);
+  }
+  const std::vector<std::uint32_t>& pixels = copy.runs ? unpacked : copy.pixels;
   for (int r = 0; r < th; ++r) {
     for (int c = 0; c < tw; ++c) {
       const std::size_t i = index(tx + c, ty + r);
-      const std::uint32_t was =
-          copy.pixels.size() == 1 ? copy.pixels[0] : copy.pixels[std::size_t(r) * tw + c];
+      const std::uint32_t was = pixels.size() == 1 ? pixels[0] : pixels[std::size_t(r) * tw + c];
       if (paint_[i] == was) continue;
       touch(label_[i]);
       write(i, unpack(was));
@@ -254,7 +279,10 @@ void PaintSurface::swapStep(std::deque<Step>& from, std::deque<Step>& to) {
   Step step = std::move(from.back());
   from.pop_back();
   Step now;
-  for (const TileCopy& copy : step.tiles) now.tiles.push_back(copyTile(copy.tile));
+  for (const TileCopy& copy : step.tiles) {
+    now.tiles.push_back(copyTile(copy.tile));
+    packTile(now.tiles.back());
+  }
   for (const TileCopy& copy : step.tiles) restoreTile(copy);
   to.push_back(std::move(now));
   while (int(to.size()) > kUndoSteps) to.pop_front();
@@ -266,6 +294,15 @@ void PaintSurface::forgetRedo() {
 
 void PaintSurface::saveSpan(int x0, int x1, int y) {
   for (int tx = x0 / kTile; tx <= x1 / kTile; ++tx) save(tx * kTile, y);
+}
+
+std::uint8_t& PaintSurface::coverAt(int x, int y) {
+  const int t = (y / kTile) * tilesX_ + x / kTile;
+  const std::size_t k = std::size_t(tileCopy_[t]);
+  if (strokeCover_.size() <= k) strokeCover_.resize(k + 1);
+  std::vector<std::uint8_t>& tile = strokeCover_[k];
+  if (tile.empty()) tile.assign(std::size_t(kTile) * kTile, 0);
+  return tile[std::size_t(y % kTile) * kTile + x % kTile];
 }
 
 Rgba8 PaintSurface::original(std::size_t i) const {
@@ -334,13 +371,15 @@ void PaintSurface::strokeSegment(Vec2 a, Vec2 b, float radius, Rgba8 colour) {
           saved = true;
         }
         const std::size_t i = index(x, y);
-        std::uint8_t c8 = std::uint8_t(std::lround(cover * 255));
-        if (strokeStamp_[i] == stepId_) {
-          if (c8 <= strokeCover_[i]) continue;
-        } else {
-          strokeStamp_[i] = stepId_;
+        const std::uint8_t c8 = std::uint8_t(std::lround(cover * 255));
+        // A cover too faint to change the pixel still counts its region as written.
+        if (c8 == 0) {
+          touch(label_[i]);
+          continue;
         }
-        strokeCover_[i] = c8;
+        std::uint8_t& most = coverAt(x, y);
+        if (c8 <= most) continue;
+        most = c8;
         const Rgba8 was = original(i);
         const float k = c8 / 255.f;
         write(i, {clampByte(was.r + (target.r * 255 - was.r) * k),

@@ -121,7 +121,11 @@ class PaintSurface {
  private:
   struct TileCopy {
     int tile;
-    std::vector<std::uint32_t> pixels;  // one pixel when the tile was one colour
+    // One pixel when the tile was one colour; every pixel while its step is
+    // painted (read back pixel by pixel); once the step ends, runs of one
+    // colour as (count, colour) pairs where that is smaller.
+    std::vector<std::uint32_t> pixels;
+    bool runs = false;
   };
   struct Step {
     std::vector<TileCopy> tiles;
@@ -131,11 +135,14 @@ class PaintSurface {
   void write(std::size_t i, Rgba8 c);
   void save(int x, int y);  // the tile holding the pixel, once per step
   TileCopy copyTile(int tile) const;
+  static void packTile(TileCopy& copy);
   void restoreTile(const TileCopy& copy);
   // Restores `from`'s tiles, first keeping their present pixels as a step in `to`.
   void swapStep(std::deque<Step>& from, std::deque<Step>& to);
   void saveSpan(int x0, int x1, int y);
-  Rgba8 original(std::size_t i) const;  // the pixel as it was when the step began
+  Rgba8 original(std::size_t i) const;
+  // The stroke's coverage so far at a pixel of a tile the step has saved.
+  std::uint8_t& coverAt(int x, int y);  // the pixel as it was when the step began
   void dirty(int x0, int y0, int x1, int y1);
   void touch(int region);
   void relabel();
@@ -158,8 +165,10 @@ class PaintSurface {
   std::deque<Step> redone_;
   std::vector<std::uint32_t> tileSaved_;  // step id that saved the tile
   std::vector<int> tileCopy_;             // its index in the current step
-  std::vector<std::uint32_t> strokeStamp_;
-  std::vector<std::uint8_t> strokeCover_;
+  // The stroke's largest coverage so far on each pixel, for the tiles the
+  // step touched only (by their index in the step; empty until a stroke
+  // covers the tile), freed when the step ends.
+  std::vector<std::vector<std::uint8_t>> strokeCover_;
 
   std::vector<std::uint8_t> lineMask_;  // 1 under the outline
   std::vector<std::uint8_t> fillMark_;

@@ -71,19 +71,25 @@ int walkPiece(int w, int h, int sx, int sy, Free free, Take take) {
 }
 
 // Labels 4-connected runs of pixels for which `open` holds, one walk per
-// unlabelled pixel; returns the areas, index 0 unused.
-template <class Open>
-std::vector<int> labelComponents(int w, int h, std::vector<std::int32_t>& label, Open open) {
+// unlabelled pixel; returns the areas, index 0 unused. Pieces beyond what
+// the label type counts share its last id (their areas added up).
+template <class Label, class Open>
+std::vector<int> labelComponents(int w, int h, std::vector<Label>& label, Open open) {
   label.assign(std::size_t(w) * h, 0);
   std::vector<int> area{0};
+  constexpr std::size_t kLastId = std::numeric_limits<Label>::max();
   for (int sy = 0; sy < h; ++sy)
     for (int sx = 0; sx < w; ++sx) {
       const std::size_t s = std::size_t(sy) * w + sx;
       if (label[s] || !open(s)) continue;
-      const std::int32_t id = std::int32_t(area.size());
-      area.push_back(walkPiece(
+      const Label id = Label(std::min(area.size(), kLastId));
+      const int piece = walkPiece(
           w, h, sx, sy, [&](std::size_t i) { return label[i] == 0 && open(i); },
-          [&](std::size_t row, int xl, int xr) { std::fill(&label[row + xl], &label[row + xr] + 1, id); }));
+          [&](std::size_t row, int xl, int xr) { std::fill(&label[row + xl], &label[row + xr] + 1, id); });
+      if (std::size_t(id) < area.size())
+        area[id] += piece;
+      else
+        area.push_back(piece);
     }
   return area;
 }
@@ -397,7 +403,7 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
   FillResult result;
   if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return result;
   const std::size_t seed = index(sx, sy);
-  const std::int32_t region = label_[seed];
+  const int region = label_[seed];
   result.region = region;
   if (!region) return result;
   touch(region);

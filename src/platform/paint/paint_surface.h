@@ -154,7 +154,9 @@ class PaintSurface {
   std::vector<std::uint32_t> paint_;  // RGBA bytes in memory order
   PictureRef outline_;
   std::vector<std::uint8_t> outlineAlpha_;
-  std::vector<std::int32_t> label_;
+  // 16 bits a pixel: a page has a few dozen regions; past 65,534 the rest
+  // share the last label (and count as one region).
+  std::vector<std::uint16_t> label_;
   std::vector<int> area_, paintedCount_;
   std::vector<std::uint8_t> regionTouched_;
   std::vector<int> touched_;
@@ -170,7 +172,7 @@ class PaintSurface {
   // covers the tile), freed when the step ends.
   std::vector<std::vector<std::uint8_t>> strokeCover_;
 
-  std::vector<std::uint8_t> lineMask_;  // 1 under the outline
+  std::vector<std::uint8_t> lineMask_;  // 1 under the outline: a fill's marks start as a copy
   std::vector<std::uint8_t> fillMark_;
 
   std::shared_ptr<Picture> picture_;

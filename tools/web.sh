@@ -26,7 +26,8 @@ esac
 
 # Debian's packages; only those missing are installed.
 need=""
-for p in emscripten chromium python3-fonttools vorbis-tools fonts-wqy-microhei fonts-noto-color-emoji; do
+for p in emscripten chromium python3-fonttools vorbis-tools fonts-wqy-microhei fonts-noto-color-emoji xz-utils bzip2 \
+  dpkg-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
 done
 command -v npm >/dev/null || need="$need npm"
@@ -41,7 +42,8 @@ fi
 export NODE_PATH=/usr/share/nodejs
 
 # The libraries for WebAssembly, once per version.
-prefix="$(tools/web/build_libs.sh "${WUMBLY_WEB_CACHE:-$HOME/.cache/wumbly-web}" | tail -n 1)"
+prefix="$(tools/web/build_libs.sh "${WUMBLY_WEB_CACHE:-$HOME/.cache/wumbly-web}")"
+[ -f "$prefix/.done" ] || { echo "web: the libraries were not built" >&2; exit 1; }
 
 # The desktop build bakes the clips and draws the icons (and its headless
 # screenshots are what the browser tests compare the page with).

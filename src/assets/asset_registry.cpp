@@ -127,6 +127,9 @@ void AssetRegistry::releaseUnused() {
     it = pictures_.erase(it);
   }
   std::erase_if(shown_, [](const auto& kv) { return kv.second.expired(); });
+  // Clips nothing plays or holds go too; they are read or made again when
+  // asked for (a game's words and notes are megabytes of samples).
+  std::erase_if(clips_, [](const auto& kv) { return kv.second && kv.second.use_count() == 1; });
 }
 
 SoundClip AssetRegistry::clip(const std::string& path) {

@@ -52,8 +52,9 @@ class AssetRegistry : public Resources {
   // Pictures drawn by code are stored in `cache` and read from it from then on.
   void setDiskCache(std::unique_ptr<PictureDiskCache> cache) { disk_ = std::move(cache); }
   // Lets go of the pictures nothing else holds, and holds the rest only as
-  // long as their users do (a scene's images): call after a scene load, so
-  // memory follows what the current scene shows rather than every scene seen.
+  // long as their users do (a scene's images), and of the clips nothing
+  // holds: call after a scene load, so memory follows what the current scene
+  // shows rather than every scene seen.
   void releaseUnused();
 
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.

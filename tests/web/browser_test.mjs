@@ -43,6 +43,25 @@ test("a touch on the start button opens the main menu", async ({ ctx, server }) 
   await tapUntilScene(t, await touchSession(t.page), centre(play), "MainMenu");
 });
 
+test("Escape on the start screen closes the app and the page says so", async ({ browser, server }) => {
+  const ctx = await browser.newContext({ viewport: PHONE });
+  try {
+    const t = await openPage(ctx, server.url, `seed=${SEED}&trace=1`);
+    await firstFrame(t.page);
+    await t.page.keyboard.press("Escape");
+    await waitForTrace(t, (e) => e.event === "quit", "the quit");
+    await t.page.waitForFunction(() => !document.getElementById("message").hidden);
+    check(/Reload/.test(await t.page.textContent("#message")), "no word on how to play again");
+  } finally {
+    await ctx.close();
+  }
+});
+
+test("a bad parameter shows a message on the page", async ({ ctx, server }) => {
+  const t = await openPage(ctx, server.url, "scene=Nowhere");
+  await t.page.waitForFunction(() => /no scene "Nowhere"/.test(document.getElementById("message").textContent));
+});
+
 test("every game opens from its slot by touch", async ({ ctx, server }) => {
   const menu = await desktopDump("MainMenu", PHONE, SEED, 1);
   const t = await openScene(ctx, server, "MainMenu");
@@ -93,6 +112,26 @@ test("memory is won by touch", async ({ ctx, server }) => {
   });
   const right = t.trace.filter((e) => e.event === "sound" && e.clip === "sfx/right").length;
   check(right === faces.length, `${right} right pairs of ${faces.length}`);
+});
+
+test("connect-the-dots is completed by one finger's drag", async ({ ctx, server }) => {
+  const board = await desktopDump("Game12_Dots", PHONE, SEED, 0.3);
+  const dots = board.objects.filter((o) => o.activeInHierarchy && o.path.startsWith("Canvas/board/") &&
+                                           o.name.startsWith("Dot")).map(centre);
+  check(dots.length >= 6, `${dots.length} dots`);
+  const t = await openScene(ctx, server, "Game12_Dots");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  await touch.down([{ ...dots[0], id: 1 }]);
+  for (let i = 1; i < dots.length; i++)
+    for (let k = 1; k <= 8; k++) {
+      const p = { x: dots[i - 1].x + (dots[i].x - dots[i - 1].x) * k / 8, y: dots[i - 1].y + (dots[i].y - dots[i - 1].y) * k / 8 };
+      await touch.move([{ ...p, id: 1 }]);
+      await t.page.waitForTimeout(16);
+    }
+  await touch.up();
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete", "the picture's completion");
+  await waitForTrace(t, (e) => e.event === "setting" && e.key === "GAME12_DOTS" && e.value === 2, "the next picture stored", 8000);
 });
 
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {

@@ -54,7 +54,11 @@ struct WebPage : AppHooks {
     const auto now = std::chrono::steady_clock::now();
     const double real = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
     last = now;
-    if (app->step(real) == App::Step::Ended) return -1;
+    if (app->step(real) == App::Step::Ended) {
+      // The start screen's way out (Escape) quits; a page cannot close its tab.
+      showPageMessage("Wumbly has closed. Reload the page to play again.");
+      return -1;
+    }
     if (app->shown()) {
       pageFrameDrawn();
       return 0;

@@ -108,7 +108,7 @@ TEST_F(PictureDiskCacheTest, TheRegistryDrawsAPictureOnceAcrossRunsAndAgainWhenI
   EXPECT_EQ(draws, 2) << "and stored again";
 }
 
-TEST_F(PictureDiskCacheTest, PicturesNoSceneHoldsAreLetGoAndThoseStillShownAreFoundAgain) {
+TEST_F(PictureDiskCacheTest, PicturesAndClipsNoSceneHoldsAreLetGoAndThoseStillHeldAreFoundAgain) {
   int draws = 0;
   AssetRegistry assets(dir_, nullptr, nullptr);
   for (const char* name : {"a", "b"})
@@ -124,6 +124,22 @@ TEST_F(PictureDiskCacheTest, PicturesNoSceneHoldsAreLetGoAndThoseStillShownAreFo
   EXPECT_EQ(draws, 2);
   assets.picture("b");
   EXPECT_EQ(draws, 3) << "without a disk cache, a picture let go is drawn again";
+
+  int clipsMade = 0;
+  for (const char* name : {"held", "loose"})
+    assets.addClip(name, [&clipsMade, name] {
+      ++clipsMade;
+      auto c = std::make_shared<ClipData>();
+      c->name = name;
+      c->samples.assign(100, 0.1f);
+      return SoundClip(c);
+    });
+  const SoundClip held = assets.clip("held");
+  assets.clip("loose");
+  assets.releaseUnused();
+  EXPECT_EQ(assets.clip("held"), held) << "a clip a player holds stays";
+  assets.clip("loose");
+  EXPECT_EQ(clipsMade, 3) << "a clip nothing holds is made again when asked for";
 }
 
 }  // namespace

@@ -536,7 +536,11 @@ def play_paint(app, d, report):
         was, now = xwd_pixel(before, *mid), xwd_pixel(after, *mid)
         if was == now:
             raise Fail(f"a brush stroke left the page unchanged at {mid} ({now})")
-        report.append(f"a brush stroke painted the page ({was} → {now})")
+        # The middle of a stroke is the crayon's own colour, as its swatch shows it.
+        crayon = tuple(obj(d, "Canvas/PaintToolbar/Palette/Colour1")["image"]["color"][:3])
+        if max(abs(a - b) for a, b in zip(now, crayon)) > 8:
+            raise Fail(f"a stroke with the crayon {crayon} painted {now} at {mid}")
+        report.append(f"a brush stroke painted the page in the crayon's colour ({was} → {now})")
     app.click_obj(d, "Canvas/PaintToolbar/btnSave")
     files = app.wait("a saved picture", lambda: [e["path"] for e in app.trace()[t0:] if e["event"] == "file"], 4)
     # The working copy moves into the gallery: the gallery's copy is the one left.

@@ -149,12 +149,15 @@ bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req,
     const SDL_Rect r{part[0], part[1], part[2], part[3]};
     if (SDL_UpdateTexture(e.texture, &r, pixels.data(), int(rowBytes)) != 0) return false;
   } else {
+    // The bake is kept in the window's own layout (a window's ARGB or
+    // ABGR, not our RGBA), so the new part is converted on its way in.
     if (SDL_LockSurface(e.surface) != 0) return false;
-    for (int y = 0; y < part[3]; ++y)
-      std::copy_n(&pixels[std::size_t(y) * rowBytes], rowBytes,
-                  static_cast<Uint8*>(e.surface->pixels) + std::size_t(part[1] + y) * e.surface->pitch +
-                      std::size_t(part[0]) * 4);
+    Uint8* at = static_cast<Uint8*>(e.surface->pixels) + std::size_t(part[1]) * e.surface->pitch +
+                std::size_t(part[0]) * e.surface->format->BytesPerPixel;
+    const int converted = SDL_ConvertPixels(part[2], part[3], SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                            int(rowBytes), e.surface->format->format, at, e.surface->pitch);
     SDL_UnlockSurface(e.surface);
+    if (converted != 0) return false;
   }
   rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
   return true;

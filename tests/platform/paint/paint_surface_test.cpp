@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace wumbly {
 namespace {
@@ -123,6 +124,58 @@ TEST(PaintSurface, UndoTakesBackStepsInOrderAndKeepsTheCountsRight) {
   const auto before = s.picture()->version;
   s.strokeSegment({5, 5}, {6, 6}, 2, kRed);
   EXPECT_GT(s.picture()->version, before);
+}
+
+// Every pixel of the surface, to compare states exactly.
+std::vector<Rgba8> pixels(const PaintSurface& s) {
+  std::vector<Rgba8> out;
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) out.push_back(s.paint(x, y));
+  return out;
+}
+
+TEST(PaintSurface, UndoAndRedoBringBackEveryPixelOfSoftStrokesAcrossTiles) {
+  // Not a whole number of tiles either way, so the edge tiles are partial.
+  PaintSurface s(200, 150);
+  s.setOutline(ringOutline(200, 150, {100, 75}, 40, 5));
+  s.floodFill(100, 75, kRed);
+  s.strokeSegment({10, 10}, {190, 140}, 7.3f, kBlue);
+  s.strokeSegment({190, 140}, {10, 120}, 7.3f, kBlue);
+  const std::vector<Rgba8> oneStroke = pixels(s);
+  s.beginStep();
+  for (int i = 0; i < 12; ++i) s.strokeSegment({5.f + 16 * i, 5}, {13.f + 16 * i, 145}, 3.6f, kInk);
+  s.endStep();
+  const std::vector<Rgba8> twoStrokes = pixels(s);
+  ASSERT_TRUE(s.undo());
+  EXPECT_EQ(pixels(s), oneStroke);
+  ASSERT_TRUE(s.redo());
+  EXPECT_EQ(pixels(s), twoStrokes);
+  ASSERT_TRUE(s.undo());
+  ASSERT_TRUE(s.undo());
+  ASSERT_TRUE(s.undo());
+  ASSERT_TRUE(s.redo());
+  ASSERT_TRUE(s.redo());
+  ASSERT_TRUE(s.redo());
+  EXPECT_EQ(pixels(s), twoStrokes);
+}
+
+TEST(PaintSurface, RegionsBeyondTheLabelsRangeShareTheLastAndStillCount) {
+  // A grid of one-pixel cells, each walled off: 300 x 300 = 90,000 regions.
+  constexpr int kCells = 300, kSide = 2 * kCells;
+  auto grid = std::make_shared<Picture>("grid", kSide, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) grid->pixel(x, y)[3] = (x % 2 && y % 2) ? 0 : 255;
+  PaintSurface s(kSide, kSide);
+  s.setOutline(grid);
+  ASSERT_EQ(s.regionCount(), 65535);
+  const int last = s.regionAt(kSide - 1, kSide - 1);
+  EXPECT_EQ(last, 65535);
+  EXPECT_EQ(s.regionArea(last), kCells * kCells - 65534);
+  EXPECT_EQ(s.regionAt(1, 1), 1);
+  EXPECT_EQ(s.regionArea(1), 1);
+  s.floodFill(kSide - 1, kSide - 1, kRed);
+  EXPECT_EQ(s.regionPainted(last), 1);
+  EXPECT_EQ(s.regionPainted(1), 0);
 }
 
 TEST(PaintSurface, UndoKeepsTheNewestStepsOnly) {

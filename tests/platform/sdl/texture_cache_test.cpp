@@ -62,5 +62,57 @@ TEST_F(TextureCacheTest, BakesOfAChangedPictureAreMadeAgain) {
   EXPECT_EQ(cache.bakedCount(), 1u);
 }
 
+// A canvas painted into at one spot: its bake for blitting, kept in a
+// window's own layout, takes only that spot again, and in that layout.
+TEST(TextureCacheSurfaceTest, ABakeRedoneInPartKeepsTheWindowsLayout) {
+  struct Case {
+    const char* window;
+    Uint32 withAlpha, opaque;
+  };
+  const Case cases[] = {
+      {"off-screen RGBA", SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32},
+      {"X11 RGB888", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888},
+      {"browser BGR888", SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGR888},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+      TextureCache cache(renderer);
+      cache.setSurfaceFormat(c.withAlpha, c.opaque);
+      // An opaque page, red, baked at its own size.
+      auto page = std::make_shared<Picture>("page", 16, 16);
+      auto paint = [&](int x0, int y0, int w, int h, std::uint8_t r, std::uint8_t b) {
+        for (int y = y0; y < y0 + h; ++y)
+          for (int x = x0; x < x0 + w; ++x) {
+            std::uint8_t* p = page->pixel(x, y);
+            p[0] = r, p[1] = 0, p[2] = b, p[3] = 255;
+          }
+      };
+      paint(0, 0, 16, 16, 255, 0);
+      BakeRequest req;
+      req.srcW = req.srcH = 16;
+      req.width = req.height = 16;
+      ASSERT_NE(cache.bakedSurface(page, req), nullptr) << c.window;
+      // A blue stamp on its lower right quarter.
+      paint(8, 8, 8, 8, 0, 255);
+      page->changed(8, 8, 8, 8);
+      SDL_Surface* bake = cache.bakedSurface(page, req);
+      ASSERT_NE(bake, nullptr) << c.window;
+      EXPECT_GT(cache.rebakedPixels(), 0u) << c.window << ": the bake was made anew, not in part";
+      SDL_BlitSurface(bake, nullptr, target, nullptr);
+      auto at = [&](int x, int y) {
+        const auto* px = static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch + x * 4;
+        return std::make_pair(int(px[0]), int(px[2]));
+      };
+      EXPECT_EQ(at(2, 2), std::make_pair(255, 0)) << c.window << ": the page outside the stamp";
+      EXPECT_EQ(at(12, 12), std::make_pair(0, 255)) << c.window << ": the stamp (red and blue swapped?)";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+}
+
 }  // namespace
 }  // namespace wumbly

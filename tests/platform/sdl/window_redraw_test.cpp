@@ -12,6 +12,7 @@
 
 #include "app/scene_list.h"
 #include "games/kit/game_scene_fixture.h"
+#include "platform/render/canvas_viewport.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/ui/screen.h"
@@ -58,7 +59,16 @@ std::pair<int, std::string> difference(const Picture& window, const Picture& can
   return {n, first};
 }
 
-class WindowRedrawTest : public ::testing::TestWithParam<const char*> {
+struct Played {
+  const char* scene;
+  int w, h;  // the window's first size, which the canvas keeps the shape of
+};
+
+void PrintTo(const Played& p, std::ostream* os) {
+  *os << p.scene << " in " << p.w << "x" << p.h;
+}
+
+class WindowRedrawTest : public ::testing::TestWithParam<Played> {
  protected:
   // A window that shows nowhere, whatever display the machine has; the
   // backend opens one when it is asked for by name.
@@ -67,7 +77,7 @@ class WindowRedrawTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
-  constexpr int kW = 640, kH = 360;
+  const auto [scene, kW, kH] = GetParam();
   testing::GameSceneFixture game({kW, kH, 3});
   registerScenes(game.engine().scenes());
   TtfTextRasterizer text(nullptr);
@@ -79,24 +89,27 @@ TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
   ASSERT_TRUE(sdlWindow);
   window->setTextRasterizer(&text);
   window->attach(game.engine());
-  game.start(GetParam());
+  game.start(scene);
   window->draw(game.engine());
 
   std::mt19937 rng(5);
   Vec2 finger;
-  // Before the resize the canvas fills the window; after it, a 500x300
-  // window shows a 500x281 canvas between bars 9 and 10 pixels high.
+  // Before the resize the canvas fills the window; after it, a window of
+  // another shape shows it between bars.
+  const int resizedW = kW * 25 / 32, resizedH = kH * 5 / 6;
+  const CanvasViewport resized = fitCanvas(resizedW, resizedH, kW, kH);
   int x0 = 0, y0 = 0;
   std::unique_ptr<SdlBackend> whole = SdlBackend::create({true, kW, kH, "whole"}, &why);
   ASSERT_TRUE(whole) << why;
   whole->setTextRasterizer(&text);
   for (int frame = 1; frame <= 300; ++frame) {
     if (frame == 150) {
-      SDL_SetWindowSize(sdlWindow, 500, 300);
-      whole = SdlBackend::create({true, 500, 281, "whole"}, &why);
+      SDL_SetWindowSize(sdlWindow, resizedW, resizedH);
+      whole = SdlBackend::create({true, resized.w, resized.h, "whole"}, &why);
       ASSERT_TRUE(whole) << why;
       whole->setTextRasterizer(&text);
-      y0 = 9;
+      x0 = resized.x;
+      y0 = resized.y;
     }
     const int w = game.engine().screen().width(), h = game.engine().screen().height();
     std::uniform_real_distribution<float> x(0, float(w)), y(0, float(h));
@@ -112,7 +125,7 @@ TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
     const Picture shown = windowPixels(sdlWindow);
     ASSERT_GT(shown.width, 0) << SDL_GetError();
     const auto [n, first] = difference(shown, fresh, x0, y0);
-    ASSERT_EQ(n, 0) << GetParam() << ", frame " << frame << " (" << game.engine().scenes().activeName()
+    ASSERT_EQ(n, 0) << scene << ", frame " << frame << " (" << game.engine().scenes().activeName()
                     << ", window " << shown.width << "x" << shown.height << "): pixels differ, first at "
                     << first;
   }
@@ -125,7 +138,9 @@ TEST_F(WindowRedrawTest, OnlyAFingerButtonOrKeyCountsAsInput) {
   auto window = SdlBackend::create({false, 64, 48, kTitle}, &why);
   ASSERT_TRUE(window) << why;
   EXPECT_GE(window->ambientInterval(), window->presentInterval());
-  if (window->rendererName() == "software") EXPECT_NEAR(window->ambientInterval(), 1.0 / 12, 1e-9);
+  if (window->rendererName() == "software") {
+    EXPECT_NEAR(window->ambientInterval(), 1.0 / 12, 1e-9);
+  }
   window->pollEvents();
   struct Case {
     Uint32 type;
@@ -145,11 +160,16 @@ TEST_F(WindowRedrawTest, OnlyAFingerButtonOrKeyCountsAsInput) {
   }
 }
 
+// The painting page at its own size, where a stroke redraws only the part of
+// its bake that it touched.
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowRedrawTest,
-                         ::testing::Values("MainMenu", "Game1_Piano", "Game2_Memory", "Game5_Shapes",
-                                           "Game6_Mole", "Game9_Relacionar", "Game10_Cloud", "Game11_Cup",
-                                           "Game12_Dots"),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::Values(Played{"MainMenu", 640, 360}, Played{"Game1_Piano", 640, 360},
+                                           Played{"Game2_Memory", 640, 360}, Played{"Game4_Paint", 1280, 720},
+                                           Played{"Game5_Shapes", 640, 360}, Played{"Game6_Mole", 640, 360},
+                                           Played{"Game9_Relacionar", 640, 360},
+                                           Played{"Game10_Cloud", 640, 360}, Played{"Game11_Cup", 640, 360},
+                                           Played{"Game12_Dots", 640, 360}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace wumbly

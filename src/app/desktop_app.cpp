@@ -263,6 +263,11 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       const bool vsyncWaited = app->shown() && backend.vsync() && spent > interval / 2;
       if (!vsyncWaited && spent < interval)
         std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
+      // A frame that answered no finger showed motion that runs by itself:
+      // the next such one can wait longer, unless a finger comes first.
+      const double ambient = backend.ambientInterval();
+      if (mayIdle && app->shown() && !backend.sawInput() && ambient > interval)
+        backend.waitForEvent(ambient - std::max(spent, interval));
     }
   }
   if (automation.stopped) return automation.status;

@@ -111,6 +111,7 @@ struct SdlBackend::Impl {
   bool fullScreen = false;
   bool videoStarted = false;
   std::optional<SDL_Event> waited;  // taken by waitForEvent, handled by the next poll
+  bool input = false;               // a key, button, wheel or finger in the last poll
 
   ~Impl() {
     textures.reset();
@@ -390,6 +391,7 @@ void SdlBackend::setTextRasterizer(TextRasterizer* text) {
 std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
   Impl& d = *impl_;
   std::vector<KeyEvent> keys;
+  d.input = false;
   if (d.config.headless) return keys;
   if (d.waited) d.handle(*d.waited, keys);
   d.waited.reset();
@@ -418,6 +420,12 @@ void SdlBackend::waitForEvent(double seconds) {
 
 void SdlBackend::Impl::handle(const SDL_Event& ev, std::vector<KeyEvent>& keys) {
   Impl& d = *this;
+  // A mouse passing over without a button held moves nothing in these
+  // games: it is no finger to answer at the full rate.
+  const bool hover = ev.type == SDL_MOUSEMOTION && ev.motion.state == 0;
+  if (((ev.type >= SDL_KEYDOWN && ev.type < SDL_JOYAXISMOTION) && !hover) ||
+      (ev.type >= SDL_FINGERDOWN && ev.type <= SDL_FINGERMOTION))
+    d.input = true;
   switch (ev.type) {
     case SDL_QUIT:
       d.closed = true;
@@ -521,6 +529,17 @@ bool SdlBackend::drawIfChanged(const Engine& engine) {
 
 double SdlBackend::presentInterval() const {
   return impl_->presentInterval;
+}
+
+double SdlBackend::ambientInterval() const {
+  // Sparks, drifting clouds and a pulsing hint look as alive at 12 frames a
+  // second; drawn on the CPU, each frame of them is a copy of every pixel
+  // they cross, so they get 12 and a finger's answer gets the full rate.
+  return impl_->software ? std::max(impl_->presentInterval, 1.0 / 12) : impl_->presentInterval;
+}
+
+bool SdlBackend::sawInput() const {
+  return impl_->input;
 }
 
 bool SdlBackend::vsync() const {

@@ -64,6 +64,12 @@ class SdlBackend {
   // Shortest time between two shown frames: the display's refresh when the
   // renderer waits for it, else 1/60 s.
   double presentInterval() const;
+  // Shortest time between two shown frames that answer nothing the user did
+  // (motion that runs by itself): longer than presentInterval when drawing
+  // on the CPU.
+  double ambientInterval() const;
+  // True when the last pollEvents took a key, button, wheel or finger event.
+  bool sawInput() const;
   // True when showing a frame waits for the display's refresh.
   bool vsync() const;
   const DrawList& drawList() const;

@@ -131,6 +131,35 @@ TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
   }
 }
 
+// Motion nobody asked for is shown at the slower ambient rate; a frame that
+// answers a finger is not, so the backend must tell the one from the other.
+TEST_F(WindowRedrawTest, OnlyAFingerButtonOrKeyCountsAsInput) {
+  std::string why;
+  auto window = SdlBackend::create({false, 64, 48, kTitle}, &why);
+  ASSERT_TRUE(window) << why;
+  EXPECT_GE(window->ambientInterval(), window->presentInterval());
+  if (window->rendererName() == "software") {
+    EXPECT_NEAR(window->ambientInterval(), 1.0 / 12, 1e-9);
+  }
+  window->pollEvents();
+  struct Case {
+    Uint32 type;
+    bool input;
+  };
+  for (const Case c :
+       {Case{SDL_MOUSEBUTTONDOWN, true}, Case{SDL_FINGERMOTION, true}, Case{SDL_KEYUP, true},
+        Case{SDL_MOUSEMOTION, false}, Case{SDL_USEREVENT, false}, Case{SDL_JOYAXISMOTION, false}}) {
+    SDL_Event ev{};
+    ev.type = c.type;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+    window->pollEvents();
+    EXPECT_EQ(window->sawInput(), c.input) << "event 0x" << std::hex << c.type;
+    // Once taken, the next poll with nothing new is no input.
+    window->pollEvents();
+    EXPECT_FALSE(window->sawInput());
+  }
+}
+
 // The painting page at its own size, where a stroke redraws only the part of
 // its bake that it touched.
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowRedrawTest,

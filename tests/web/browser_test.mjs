@@ -9,7 +9,7 @@ import path from "node:path";
 import { pixelDifference } from "./png.mjs";
 import {
   PHONE, centre, desktopDump, desktopRun, firstFrame, launch, object, openPage, phoneContext, serveSite,
-  siteDir, touchSession, waitForTrace,
+  pageDump, siteDir, touchSession, waitForTrace,
 } from "./harness.mjs";
 
 const SEED = 3;
@@ -132,6 +132,81 @@ test("connect-the-dots is completed by one finger's drag", async ({ ctx, server 
   await touch.up();
   await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete", "the picture's completion");
   await waitForTrace(t, (e) => e.event === "setting" && e.key === "GAME12_DOTS" && e.value === 2, "the next picture stored", 8000);
+});
+
+const shown = (o) => o && o.activeInHierarchy;
+const wonBy = (t) => t.trace.some((e) => e.event === "sound" && e.clip === "sfx/win");
+const sounds = (t) => t.trace.filter((e) => e.event === "sound").map((e) => e.clip).join(" ");
+async function waitForWin(t, what, timeout = 15000) {
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/win", `the win (${what})`, timeout)
+    .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+  const dump = await pageDump(t);
+  check(shown(dump.objects.find((o) => o.path === "Canvas/WinLayer")), "the win sound but no win layer");
+}
+
+// One finger from `a` through `b`... in `steps` moves a leg, lifted at the end.
+async function drag(t, touch, points, steps = 12, lift = true) {
+  await touch.down([{ ...points[0], id: 1 }]);
+  for (let i = 1; i < points.length; i++)
+    for (let k = 1; k <= steps; k++) {
+      const a = points[i - 1], b = points[i];
+      await touch.move([{ x: a.x + (b.x - a.x) * k / steps, y: a.y + (b.y - a.y) * k / steps, id: 1 }]);
+      await t.page.waitForTimeout(16);
+    }
+  if (lift) await touch.up();
+}
+
+test("whack-a-mole is won by tapping the moles as they come up", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game6_Mole");
+  const touch = await touchSession(t.page);
+  const end = Date.now() + 90000;
+  let tapped = 0;
+  while (!wonBy(t) && Date.now() < end) {
+    const dump = await pageDump(t);
+    if (shown(dump.objects.find((o) => o.path === "Canvas/WinLayer"))) break;
+    const up = dump.objects.filter((o) => o.activeInHierarchy && o.name === "topo" && o.path.startsWith("Canvas/field/") &&
+                                          o.image && o.image.fill >= 0.3);
+    // The middle of the part above the rim.
+    for (const m of up) { await touch.tap(m.rect[0] + m.rect[2] / 2, m.rect[1] + m.rect[3] * m.image.fill / 2); tapped++; }
+    await t.page.waitForTimeout(up.length ? 250 : 80);
+  }
+  await waitForWin(t, `${tapped} taps`);
+  check(t.trace.some((e) => e.event === "sound" && e.clip === "mole/bonk"), "no mole was hit");
+});
+
+test("matching is won by a drawn line for every pair of four boards", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game9_Relacionar");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(800);
+  const piecesOf = (dump, column) => Object.fromEntries(dump.objects
+    .filter((o) => o.activeInHierarchy && o.image && o.path.startsWith(`Canvas/${column}/`))
+    .map((o) => [o.name, { ...centre(o), picture: o.image.sprite }]));
+  let last = "";
+  for (let board = 0; board < 4; board++) {
+    let left = {}, right = {}, seen = "";
+    for (let i = 0; i < 60; i++) {
+      const dump = await pageDump(t);
+      left = piecesOf(dump, "_zona_left"); right = piecesOf(dump, "_zona_right");
+      const now = JSON.stringify([left, right]);
+      // A new board, the same twice over: it has settled.
+      if (Object.keys(left).length === 3 && Object.keys(right).length === 3 && now === seen && now !== last) break;
+      seen = now;
+      await t.page.waitForTimeout(150);
+    }
+    check(seen !== last, `board ${board + 1} never came`);
+    last = seen;
+    check(Object.keys(left).length === 3, `board ${board + 1}: ${Object.keys(left).length} pieces on the left`);
+    for (const pair of Object.keys(left)) {
+      await drag(t, touch, [left[pair], right[pair]], 30);
+      await t.page.waitForTimeout(300);
+    }
+    await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete" &&
+                       t.trace.filter((x) => x.clip === "sfx/complete").length > board, `board ${board + 1} complete`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+  }
+  await waitForWin(t, "four boards");
+  const right = t.trace.filter((e) => e.event === "sound" && e.clip === "sfx/right").length;
+  check(right === 12, `${right} right pairs of 12`);
 });
 
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {

@@ -209,6 +209,38 @@ test("matching is won by a drawn line for every pair of four boards", async ({ c
   check(right === 12, `${right} right pairs of 12`);
 });
 
+test("cups is won by following the ball through the mix and tapping its cup", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game11_Cup");
+  const touch = await touchSession(t.page);
+  const cups = "Canvas/Table/cups";
+  const on = (dump, p) => shown(dump.objects.find((o) => o.path === p));
+  const end = Date.now() + 120000;
+  let rounds = 0;
+  while (!wonBy(t) && Date.now() < end) {
+    // The blocker comes on as the ball is placed: that cup is the one to follow.
+    let followed = "";
+    while (!followed && !wonBy(t) && Date.now() < end) {
+      const dump = await pageDump(t);
+      if (on(dump, "Canvas/WinLayer")) break;
+      if (on(dump, "Canvas/dontTouch"))
+        for (let i = 0; i < 3; i++) if (on(dump, `${cups}[${i}]/Ball`)) followed = `${cups}[${i}]`;
+      if (!followed) await t.page.waitForTimeout(50);
+    }
+    if (!followed) break;
+    let dump = await pageDump(t);
+    while (on(dump, "Canvas/dontTouch") && Date.now() < end) { await t.page.waitForTimeout(50); dump = await pageDump(t); }
+    const at = centre(object(dump, `${followed}/Cup`));
+    await touch.tap(at.x, at.y);
+    rounds++;
+    await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/right" &&
+                       t.trace.filter((x) => x.clip === "sfx/right").length >= rounds, `right guess ${rounds}`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+    await t.page.waitForTimeout(300);
+  }
+  await waitForWin(t, `${rounds} rounds`);
+  check(!t.trace.some((e) => e.event === "sound" && e.clip === "sfx/wrong"), "a followed cup was wrong");
+});
+
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {
   const keys = await desktopDump("Game1_Piano", PHONE, SEED, 0.2);
   const at = [1, 3, 5].map((k) => centre(object(keys, `Canvas/Piano/Teclas/Tecla${k}`)));

@@ -241,6 +241,38 @@ test("cups is won by following the ball through the mix and tapping its cup", as
   check(!t.trace.some((e) => e.event === "sound" && e.clip === "sfx/wrong"), "a followed cup was wrong");
 });
 
+test("shapes is won by touching each shape the prompt shows", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game5_Shapes");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(300);
+  // "shapes/drawing/heart-red-stripes" and "shapes/toy/heart-red-stripes" name one shape.
+  const shapeOf = (o) => o.image.sprite.slice(o.image.sprite.lastIndexOf("/") + 1);
+  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
+  let last = "";
+  for (let round = 0; round < 9; round++) {
+    // The next prompt, once it shows a shape still on the board.
+    let asked = "", target = null;
+    for (let i = 0; i < 40 && !target; i++) {
+      const dump = await pageDump(t);
+      asked = shapeOf(object(dump, "Canvas/prompt/selectedElement"));
+      if (asked !== last)
+        target = dump.objects.find((o) => o.activeInHierarchy && o.path.startsWith("Canvas/touch_list/") &&
+                                          o.image && shapeOf(o) === asked);
+      if (!target) await t.page.waitForTimeout(100);
+    }
+    check(target, `round ${round + 1}: no ${asked} on the board`);
+    last = asked;
+    const before = heard("sfx/right") + heard("sfx/complete");
+    await touch.tap(centre(target).x, centre(target).y);
+    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `round ${round + 1} right`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+    // A right press locks the board for 3 s, then the next prompt comes.
+    if (round < 8) await t.page.waitForTimeout(2900);
+  }
+  await waitForWin(t, "nine shapes");
+  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 8, `sounds: ${sounds(t)}`);
+});
+
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {
   const keys = await desktopDump("Game1_Piano", PHONE, SEED, 0.2);
   const at = [1, 3, 5].map((k) => centre(object(keys, `Canvas/Piano/Teclas/Tecla${k}`)));

@@ -273,6 +273,31 @@ test("shapes is won by touching each shape the prompt shows", async ({ ctx, serv
   check(heard("sfx/wrong") === 0 && heard("sfx/right") === 8, `sounds: ${sounds(t)}`);
 });
 
+test("animals is won by touching each animal the question sounds", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game8_Animals");
+  const touch = await touchSession(t.page);
+  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
+  let from = 0;
+  for (let round = 0; round < 10; round++) {
+    // Each question says its animal, by its name or by its call.
+    const asked = await waitForTrace(t, (e) => t.trace.indexOf(e) >= from && e.event === "sound" &&
+                                     /^animals\/(call|\d)\//.test(e.clip), `question ${round + 1}`);
+    const picture = "animals/" + asked.clip.slice(asked.clip.lastIndexOf("/") + 1);
+    const dump = await pageDump(t);
+    const shownPicture = dump.objects.find((o) => o.activeInHierarchy && o.path.startsWith("Canvas/touch_list/") &&
+                                           o.path.endsWith("/animal") && o.rawImage && o.rawImage.texture === picture);
+    check(shownPicture, `round ${round + 1}: no ${picture} on the board`);
+    const target = centre(object(dump, shownPicture.path.slice(0, -"/animal".length)));
+    const before = heard("sfx/right") + heard("sfx/complete");
+    await touch.tap(target.x, target.y);
+    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `round ${round + 1} right`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+    from = t.trace.length;
+  }
+  await waitForWin(t, "ten animals");
+  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 9, `sounds: ${sounds(t)}`);
+});
+
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {
   const keys = await desktopDump("Game1_Piano", PHONE, SEED, 0.2);
   const at = [1, 3, 5].map((k) => centre(object(keys, `Canvas/Piano/Teclas/Tecla${k}`)));

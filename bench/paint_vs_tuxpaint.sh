@@ -3,10 +3,13 @@
 # (press, a zigzag at 60 moves a second, lift, again) on one Xvfb, first on
 # Wumbly's paint scene, then on Tux Paint (Debian package tuxpaint), in one run.
 #   bench/paint_vs_tuxpaint.sh [BUILD_DIR]
-# Needs xvfb, xdotool and tuxpaint.
+# Needs xvfb, xdotool and tuxpaint (for measuring only; the build does not).
 set -e
 BUILD=${1:-build}
-DISPLAY_NUM=:77
+# The first display number no other X server holds, so two runs side by side do not share one.
+n=77
+while [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+DISPLAY_NUM=:$n
 Xvfb $DISPLAY_NUM -screen 0 1280x800x24 >/dev/null 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null' EXIT

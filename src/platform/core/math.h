@@ -67,6 +67,19 @@ struct Affine2 {
     const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
+  // The axis-aligned box around the box from `lo` to `hi` carried by this
+  // transform (turned, its corners spread wider than the box itself).
+  Rect boundsOf(Vec2 lo, Vec2 hi) const {
+    const Vec2 c[4] = {apply(lo), apply({hi.x, lo.y}), apply({lo.x, hi.y}), apply(hi)};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& v : c) {
+      x0 = v.x < x0 ? v.x : x0;
+      x1 = x1 < v.x ? v.x : x1;
+      y0 = v.y < y0 ? v.y : y0;
+      y1 = y1 < v.y ? v.y : y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
 
 }  // namespace wumbly

@@ -113,18 +113,32 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Picture& picture, std::
   if (w <= 0 || h <= 0 || picture.rgba.size() != size_t(w) * size_t(h) * 4)
     return refuse(why, "the picture has no pixels");
 
+  // Row by row through one deflate stream: no copy of the whole picture
+  // (filter bytes added) and no worst-case output buffer, which for a
+  // 1920 x 1080 page were 16 MB at once. The bytes are those of a single
+  // compress2 call on the same input.
   const size_t stride = size_t(w) * 4;
-  std::vector<std::uint8_t> raw;
-  raw.reserve((stride + 1) * size_t(h));
-  for (int y = 0; y < h; ++y) {
-    raw.push_back(0);  // filter "none": simple, and zlib still finds the runs
-    const auto* row = picture.rgba.data() + size_t(y) * stride;
-    raw.insert(raw.end(), row, row + stride);
+  z_stream zs{};
+  if (::deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) return refuse(why, "zlib could not start");
+  std::vector<std::uint8_t> packed(std::min<size_t>(stride * size_t(h) / 4 + 1024, size_t(1) << 16));
+  std::vector<std::uint8_t> line(stride + 1, 0);  // filter "none": simple, and zlib still finds the runs
+  int rc = Z_OK;
+  for (int y = 0; y <= h && rc == Z_OK; ++y) {
+    const bool last = y == h;
+    if (!last) std::copy_n(picture.rgba.data() + size_t(y) * stride, stride, line.begin() + 1);
+    zs.next_in = last ? nullptr : line.data();
+    zs.avail_in = last ? 0 : uInt(line.size());
+    do {
+      if (zs.total_out == packed.size()) packed.resize(packed.size() * 2);
+      zs.next_out = packed.data() + zs.total_out;
+      zs.avail_out = uInt(packed.size() - zs.total_out);
+      rc = ::deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
+    } while (rc == Z_OK && (zs.avail_in > 0 || zs.avail_out == 0 || (last && rc != Z_STREAM_END)));
+    if (!last && rc == Z_BUF_ERROR) rc = Z_OK;  // nothing to do until more input
   }
-  uLongf packedSize = ::compressBound(uLong(raw.size()));
-  std::vector<std::uint8_t> packed(packedSize);
-  if (::compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-    return refuse(why, "zlib could not compress the pixels");
+  const size_t packedSize = zs.total_out;
+  ::deflateEnd(&zs);
+  if (rc != Z_STREAM_END) return refuse(why, "zlib could not compress the pixels");
 
   std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
   std::vector<std::uint8_t> header;

@@ -128,8 +128,6 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
       paper_(paper) {
   const std::size_t n = std::size_t(width_) * height_;
   paint_.assign(n, pack(paper_));
-  outlineAlpha_.assign(n, 0);
-  fillMark_.assign(n, 0);
   tileSaved_.assign(std::size_t(tilesX_) * tilesY_, 0);
   tileCopy_.assign(tileSaved_.size(), -1);
   picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
@@ -152,7 +150,6 @@ void PaintSurface::setOutline(PictureRef outline) {
   }
   if (outline && outline->rgba.size() != n * 4) outline = nullptr;
   outline_ = std::move(outline);
-  for (std::size_t i = 0; i < n; ++i) outlineAlpha_[i] = outline_ ? outline_->rgba[i * 4 + 3] : 0;
   std::fill(paint_.begin(), paint_.end(), pack(paper_));
   steps_.clear();
   redone_.clear();
@@ -163,10 +160,11 @@ void PaintSurface::setOutline(PictureRef outline) {
 }
 
 void PaintSurface::relabel() {
-  area_ = labelComponents(width_, height_, label_,
-                          [&](std::size_t i) { return outlineAlpha_[i] < kOutlineAlpha; });
-  lineMask_.resize(label_.size());
-  for (std::size_t i = 0; i < label_.size(); ++i) lineMask_[i] = label_[i] == 0;
+  area_ = labelComponents(width_, height_, label_, [&](std::size_t i) {
+    return !outline_ || outline_->rgba[i * 4 + 3] < kOutlineAlpha;
+  });
+  fillMark_.resize(label_.size());
+  for (std::size_t i = 0; i < label_.size(); ++i) fillMark_[i] = label_[i] == 0 ? kLine : kOpen;
   paintedCount_.assign(area_.size(), 0);
   regionTouched_.assign(area_.size(), 0);
   recount();
@@ -413,11 +411,11 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
   const bool own = !inStep_;
   if (own) beginStep();
 
-  // One byte a pixel, starting as the outline's mask: the fill reads one
-  // byte and the paint, so it runs at the speed of memory. Regions are the
-  // pieces the outline cuts, so stopping at the line keeps it in its region.
-  enum : std::uint8_t { kOpen = 0, kLine = 1, kFilled = 2, kRim = 3 };
-  std::copy(lineMask_.begin(), lineMask_.end(), fillMark_.begin());
+  // One byte a pixel, the outline's mask between fills (kOpen, kLine): the
+  // fill reads one byte and the paint, so it runs at the speed of memory.
+  // Regions are the pieces the outline cuts, so stopping at the line keeps
+  // it in its region. What the fill marks it puts back when done.
+  std::vector<Span> spans;
   const std::uint32_t fromPacked = pack(from);
   auto open = [&](std::size_t i) {
     if (fillMark_[i] != kOpen) return false;
@@ -478,6 +476,7 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
       for (int i = xl; i <= xr; ++i) changed += paintedColour(unpack(paint_[row + i])) != toPainted;
     }
     std::fill(&fillMark_[row + xl], &fillMark_[row + xr] + 1, std::uint8_t(kFilled));
+    spans.push_back({row + xl, row + xr});
     std::fill(&paint_[row + xl], &paint_[row + xr] + 1, packed);
     paintedCount_[region] += toPainted ? changed : -changed;
     result.pixels += xr - xl + 1;
@@ -579,6 +578,9 @@ PaintSurface::FillResult PaintSurface::floodFill(int sx, int sy, Rgba8 colour) {
     minY = std::min(minY, y);
     maxY = std::max(maxY, y);
   }
+  // The marks back to the outline's mask: spans were open, a rim pixel may be under the line.
+  for (const Span& sp : spans) std::fill(&fillMark_[sp.first], &fillMark_[sp.last] + 1, std::uint8_t(kOpen));
+  for (std::size_t i : edges) fillMark_[i] = label_[i] == 0 ? kLine : kOpen;
   dirty(minX, minY, maxX, maxY);
   if (own) endStep();
   return result;

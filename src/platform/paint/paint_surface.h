@@ -153,7 +153,6 @@ class PaintSurface {
   Rgba8 paper_;
   std::vector<std::uint32_t> paint_;  // RGBA bytes in memory order
   PictureRef outline_;
-  std::vector<std::uint8_t> outlineAlpha_;
   // 16 bits a pixel: a page has a few dozen regions; past 65,534 the rest
   // share the last label (and count as one region).
   std::vector<std::uint16_t> label_;
@@ -172,7 +171,11 @@ class PaintSurface {
   // covers the tile), freed when the step ends.
   std::vector<std::vector<std::uint8_t>> strokeCover_;
 
-  std::vector<std::uint8_t> lineMask_;  // 1 under the outline: a fill's marks start as a copy
+  // A fill's marks a pixel; between fills kLine under the outline, else kOpen.
+  enum : std::uint8_t { kOpen = 0, kLine = 1, kFilled = 2, kRim = 3 };
+  struct Span {
+    std::size_t first, last;
+  };
   std::vector<std::uint8_t> fillMark_;
 
   std::shared_ptr<Picture> picture_;

@@ -9,7 +9,7 @@ import path from "node:path";
 import { pixelDifference } from "./png.mjs";
 import {
   PHONE, centre, desktopDump, desktopRun, firstFrame, launch, object, openPage, phoneContext, serveSite,
-  siteDir, touchSession, waitForTrace,
+  pageDump, siteDir, touchSession, waitForTrace,
 } from "./harness.mjs";
 
 const SEED = 3;
@@ -132,6 +132,170 @@ test("connect-the-dots is completed by one finger's drag", async ({ ctx, server 
   await touch.up();
   await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete", "the picture's completion");
   await waitForTrace(t, (e) => e.event === "setting" && e.key === "GAME12_DOTS" && e.value === 2, "the next picture stored", 8000);
+});
+
+const shown = (o) => o && o.activeInHierarchy;
+const wonBy = (t) => t.trace.some((e) => e.event === "sound" && e.clip === "sfx/win");
+const sounds = (t) => t.trace.filter((e) => e.event === "sound").map((e) => e.clip).join(" ");
+async function waitForWin(t, what, timeout = 15000) {
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/win", `the win (${what})`, timeout)
+    .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+  const dump = await pageDump(t);
+  check(shown(dump.objects.find((o) => o.path === "Canvas/WinLayer")), "the win sound but no win layer");
+}
+
+// One finger from `a` through `b`... in `steps` moves a leg, lifted at the end.
+async function drag(t, touch, points, steps = 12, lift = true) {
+  await touch.down([{ ...points[0], id: 1 }]);
+  for (let i = 1; i < points.length; i++)
+    for (let k = 1; k <= steps; k++) {
+      const a = points[i - 1], b = points[i];
+      await touch.move([{ x: a.x + (b.x - a.x) * k / steps, y: a.y + (b.y - a.y) * k / steps, id: 1 }]);
+      await t.page.waitForTimeout(16);
+    }
+  if (lift) await touch.up();
+}
+
+test("whack-a-mole is won by tapping the moles as they come up", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game6_Mole");
+  const touch = await touchSession(t.page);
+  const end = Date.now() + 90000;
+  let tapped = 0;
+  while (!wonBy(t) && Date.now() < end) {
+    const dump = await pageDump(t);
+    if (shown(dump.objects.find((o) => o.path === "Canvas/WinLayer"))) break;
+    const up = dump.objects.filter((o) => o.activeInHierarchy && o.name === "topo" && o.path.startsWith("Canvas/field/") &&
+                                          o.image && o.image.fill >= 0.3);
+    // The middle of the part above the rim.
+    for (const m of up) { await touch.tap(m.rect[0] + m.rect[2] / 2, m.rect[1] + m.rect[3] * m.image.fill / 2); tapped++; }
+    await t.page.waitForTimeout(up.length ? 250 : 80);
+  }
+  await waitForWin(t, `${tapped} taps`);
+  check(t.trace.some((e) => e.event === "sound" && e.clip === "mole/bonk"), "no mole was hit");
+});
+
+test("matching is won by a drawn line for every pair of four boards", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game9_Relacionar");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(800);
+  const piecesOf = (dump, column) => Object.fromEntries(dump.objects
+    .filter((o) => o.activeInHierarchy && o.image && o.path.startsWith(`Canvas/${column}/`))
+    .map((o) => [o.name, { ...centre(o), picture: o.image.sprite }]));
+  let last = "";
+  for (let board = 0; board < 4; board++) {
+    let left = {}, right = {}, seen = "";
+    for (let i = 0; i < 60; i++) {
+      const dump = await pageDump(t);
+      left = piecesOf(dump, "_zona_left"); right = piecesOf(dump, "_zona_right");
+      const now = JSON.stringify([left, right]);
+      // A new board, the same twice over: it has settled.
+      if (Object.keys(left).length === 3 && Object.keys(right).length === 3 && now === seen && now !== last) break;
+      seen = now;
+      await t.page.waitForTimeout(150);
+    }
+    check(seen !== last, `board ${board + 1} never came`);
+    last = seen;
+    check(Object.keys(left).length === 3, `board ${board + 1}: ${Object.keys(left).length} pieces on the left`);
+    for (const pair of Object.keys(left)) {
+      await drag(t, touch, [left[pair], right[pair]], 30);
+      await t.page.waitForTimeout(300);
+    }
+    await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete" &&
+                       t.trace.filter((x) => x.clip === "sfx/complete").length > board, `board ${board + 1} complete`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+  }
+  await waitForWin(t, "four boards");
+  const right = t.trace.filter((e) => e.event === "sound" && e.clip === "sfx/right").length;
+  check(right === 12, `${right} right pairs of 12`);
+});
+
+test("cups is won by following the ball through the mix and tapping its cup", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game11_Cup");
+  const touch = await touchSession(t.page);
+  const cups = "Canvas/Table/cups";
+  const on = (dump, p) => shown(dump.objects.find((o) => o.path === p));
+  const end = Date.now() + 120000;
+  let rounds = 0;
+  while (!wonBy(t) && Date.now() < end) {
+    // The blocker comes on as the ball is placed: that cup is the one to follow.
+    let followed = "";
+    while (!followed && !wonBy(t) && Date.now() < end) {
+      const dump = await pageDump(t);
+      if (on(dump, "Canvas/WinLayer")) break;
+      if (on(dump, "Canvas/dontTouch"))
+        for (let i = 0; i < 3; i++) if (on(dump, `${cups}[${i}]/Ball`)) followed = `${cups}[${i}]`;
+      if (!followed) await t.page.waitForTimeout(50);
+    }
+    if (!followed) break;
+    let dump = await pageDump(t);
+    while (on(dump, "Canvas/dontTouch") && Date.now() < end) { await t.page.waitForTimeout(50); dump = await pageDump(t); }
+    const at = centre(object(dump, `${followed}/Cup`));
+    await touch.tap(at.x, at.y);
+    rounds++;
+    await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/right" &&
+                       t.trace.filter((x) => x.clip === "sfx/right").length >= rounds, `right guess ${rounds}`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+    await t.page.waitForTimeout(300);
+  }
+  await waitForWin(t, `${rounds} rounds`);
+  check(!t.trace.some((e) => e.event === "sound" && e.clip === "sfx/wrong"), "a followed cup was wrong");
+});
+
+test("shapes is won by touching each shape the prompt shows", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game5_Shapes");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(300);
+  // "shapes/drawing/heart-red-stripes" and "shapes/toy/heart-red-stripes" name one shape.
+  const shapeOf = (o) => o.image.sprite.slice(o.image.sprite.lastIndexOf("/") + 1);
+  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
+  let last = "";
+  for (let round = 0; round < 9; round++) {
+    // The next prompt, once it shows a shape still on the board.
+    let asked = "", target = null;
+    for (let i = 0; i < 40 && !target; i++) {
+      const dump = await pageDump(t);
+      asked = shapeOf(object(dump, "Canvas/prompt/selectedElement"));
+      if (asked !== last)
+        target = dump.objects.find((o) => o.activeInHierarchy && o.path.startsWith("Canvas/touch_list/") &&
+                                          o.image && shapeOf(o) === asked);
+      if (!target) await t.page.waitForTimeout(100);
+    }
+    check(target, `round ${round + 1}: no ${asked} on the board`);
+    last = asked;
+    const before = heard("sfx/right") + heard("sfx/complete");
+    await touch.tap(centre(target).x, centre(target).y);
+    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `round ${round + 1} right`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+    // A right press locks the board for 3 s, then the next prompt comes.
+    if (round < 8) await t.page.waitForTimeout(2900);
+  }
+  await waitForWin(t, "nine shapes");
+  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 8, `sounds: ${sounds(t)}`);
+});
+
+test("animals is won by touching each animal the question sounds", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game8_Animals");
+  const touch = await touchSession(t.page);
+  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
+  let from = 0;
+  for (let round = 0; round < 10; round++) {
+    // Each question says its animal, by its name or by its call.
+    const asked = await waitForTrace(t, (e) => t.trace.indexOf(e) >= from && e.event === "sound" &&
+                                     /^animals\/(call|\d)\//.test(e.clip), `question ${round + 1}`);
+    const picture = "animals/" + asked.clip.slice(asked.clip.lastIndexOf("/") + 1);
+    const dump = await pageDump(t);
+    const shownPicture = dump.objects.find((o) => o.activeInHierarchy && o.path.startsWith("Canvas/touch_list/") &&
+                                           o.path.endsWith("/animal") && o.rawImage && o.rawImage.texture === picture);
+    check(shownPicture, `round ${round + 1}: no ${picture} on the board`);
+    const target = centre(object(dump, shownPicture.path.slice(0, -"/animal".length)));
+    const before = heard("sfx/right") + heard("sfx/complete");
+    await touch.tap(target.x, target.y);
+    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `round ${round + 1} right`)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+    from = t.trace.length;
+  }
+  await waitForWin(t, "ten animals");
+  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 9, `sounds: ${sounds(t)}`);
 });
 
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {

@@ -73,10 +73,13 @@ export async function openPage(context, base, query = "", before = null) {
   if (before) await before(page);
   const trace = [];
   const errors = [];
+  const dumps = [];
   page.on("console", (m) => {
     const text = m.text();
     if (text.startsWith("{\"t\":")) {
       try { trace.push(JSON.parse(text)); } catch { /* not a trace line */ }
+    } else if (text.startsWith("{\"scene\":")) {
+      try { dumps.push(JSON.parse(text)); } catch { /* not a dump */ }
     } else if (m.type() === "error") {
       errors.push(text);
     }
@@ -84,7 +87,19 @@ export async function openPage(context, base, query = "", before = null) {
   page.on("pageerror", (e) => errors.push(String(e)));
   if (process.env.WUMBLY_WEB_CONSOLE) page.on("console", (m) => console.log("console:", m.text()));
   await page.goto(base + (query ? "?" + query : ""));
-  return { page, trace, errors };
+  return { page, trace, errors, dumps };
+}
+
+// The page's scene now, as the desktop's --dump writes it (a traced page only).
+export async function pageDump(t, timeout = 5000) {
+  const before = t.dumps.length;
+  await t.page.evaluate(() => Module._wumbly_web_dump());
+  const end = Date.now() + timeout;
+  while (t.dumps.length === before) {
+    if (Date.now() > end) throw new Error("the page printed no dump (is trace=1 on?)");
+    await t.page.waitForTimeout(10);
+  }
+  return t.dumps[t.dumps.length - 1];
 }
 
 export async function firstFrame(page, timeout = 30000) {

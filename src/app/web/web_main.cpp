@@ -2,6 +2,8 @@
 // browser's services, driven by the browser's frame callback; the address's
 // query takes the command line's flags (?seed=3&scene=Game1_Piano&trace=1).
 // A still page sleeps until its next touch. See the README's "In the browser".
+#include <emscripten.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/page_query.h"
+#include "app/scene_dump.h"
 #include "app/trace_writer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -67,6 +70,9 @@ struct WebPage : AppHooks {
   }
 };
 
+// The page once started; a traced page's dump asks it for its scene.
+WebPage* thePage = nullptr;
+
 int fail(const std::string& message, int code) {
   std::cerr << "wumbly: " << message << "\n";
   showPageMessage(message);
@@ -75,6 +81,17 @@ int fail(const std::string& message, int code) {
 
 }  // namespace
 }  // namespace wumbly
+
+// A traced page (trace=1) prints its scene as the desktop's --dump writes it,
+// on one console line, when its tests ask: where a game's targets are now.
+extern "C" EMSCRIPTEN_KEEPALIVE void wumbly_web_dump() {
+  using namespace wumbly;
+  if (!thePage || !thePage->trace || !thePage->app) return;
+  const Engine& engine = thePage->app->engine();
+  std::string dump = dumpScene(engine, engine.clock().time);
+  std::replace(dump.begin(), dump.end(), '\n', ' ');  // JSON strings hold no raw newline
+  std::cout << dump << std::endl;
+}
 
 int main() {
   using namespace wumbly;
@@ -93,6 +110,7 @@ int main() {
   }
 
   auto* page = new WebPage();  // lives as long as the page
+  thePage = page;
 
   int pageWidth = 0, pageHeight = 0;
   pageSize(&pageWidth, &pageHeight);

@@ -12,6 +12,17 @@ struct Premul {
   float r = 0, g = 0, b = 0, a = 0;
 };
 
+// A tinted premultiplied sample back to straight alpha, as pictures are kept;
+// a sample the tint leaves clear leaves the pixel as it was.
+void writeStraight(const Premul& c, const float (&tint)[4], std::uint8_t* o) {
+  const float a = c.a * tint[3];
+  if (a <= 0) return;
+  o[0] = std::uint8_t(std::lround(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255));
+  o[1] = std::uint8_t(std::lround(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255));
+  o[2] = std::uint8_t(std::lround(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255));
+  o[3] = std::uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+}
+
 // One source pixel, alpha-premultiplied so that blending across an edge does
 // not bleed the colour of transparent pixels into the picture.
 Premul texel(const Picture& p, int x, int y) {
@@ -193,13 +204,7 @@ void bakeUprightShrunk(const Picture& src, const BakeRequest& s, int x0, int y0,
       }
       if (coverage == 0) continue;
       const Premul c{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
-      std::uint8_t* o = out.pixel(px, py);
-      const float a = c.a * tint[3];
-      if (a <= 0) continue;
-      o[0] = std::uint8_t(std::lround(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255));
-      o[1] = std::uint8_t(std::lround(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255));
-      o[2] = std::uint8_t(std::lround(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255));
-      o[3] = std::uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+      writeStraight(c, tint, out.pixel(px, py));
     }
 }
 
@@ -255,14 +260,7 @@ Picture bakeQuad(const Picture* src, const BakeRequest& s) {
       const float n = float(taps * taps);
       Premul c = textured ? Premul{sum.r / n, sum.g / n, sum.b / n, sum.a / n}
                           : Premul{coverage / n, coverage / n, coverage / n, coverage / n};
-      std::uint8_t* o = out.pixel(px, py);
-      const float a = c.a * tint[3];
-      if (a <= 0) continue;
-      // Back to straight alpha, as pictures are kept.
-      o[0] = std::uint8_t(std::lround(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255));
-      o[1] = std::uint8_t(std::lround(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255));
-      o[2] = std::uint8_t(std::lround(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255));
-      o[3] = std::uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+      writeStraight(c, tint, out.pixel(px, py));
     }
   return out;
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/failure.h"
+#include "platform/io/outside_file.h"
 
 namespace wumbly {
 
@@ -112,42 +113,10 @@ bool Device::writeBytes(const fs::path& p, const std::vector<std::uint8_t>& byte
 
 std::optional<std::vector<std::uint8_t>> Device::readBytes(const fs::path& p, std::size_t maxBytes,
                                                            std::string* why) const {
-  auto fail = [&](std::string reason) {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
-  };
-  const fs::path file = resolve(p);
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return fail(errnoText("open"));
-  struct stat st {};
-  std::vector<std::uint8_t> bytes;
-  std::string reason;
-  if (::fstat(fd, &st) != 0) {
-    reason = errnoText("stat");
-  } else if (!S_ISREG(st.st_mode)) {
-    reason = "not a regular file";
-  } else if (std::uint64_t(st.st_size) > maxBytes) {
-    reason = "larger than " + std::to_string(maxBytes) + " bytes";
-  } else {
-    std::uint8_t buffer[1 << 14];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        reason = errnoText("read");
-        break;
-      }
-      if (n == 0) break;
-      bytes.insert(bytes.end(), buffer, buffer + n);
-      if (bytes.size() > maxBytes) {  // grew while we read
-        reason = "larger than " + std::to_string(maxBytes) + " bytes";
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  if (!reason.empty()) return fail(reason);
-  return bytes;
+  OutsideFile f = readOutsideFile(resolve(p), maxBytes);
+  if (f.state == OutsideFile::State::Missing) return refuse(why, "no such file");
+  if (f.state != OutsideFile::State::Read) return refuse(why, f.why);
+  return std::vector<std::uint8_t>(f.bytes.begin(), f.bytes.end());
 }
 
 bool Device::move(const fs::path& from, const fs::path& to, std::string* why) const {

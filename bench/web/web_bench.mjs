@@ -40,12 +40,13 @@ for (let i = 0; i < 3; i++) {
   await firstFrame(again.page);
   const fromWorker = await again.page.evaluate(() => navigator.serviceWorker.controller !== null);
   warm.push(await frameTime(again.page));
+  await again.page.waitForFunction(() => window.wumblyPage.clipsDecoded > 0, null, { timeout: 20000 });
   decode.push(await again.page.evaluate(() => window.wumblyPage.clipsDecoded - window.wumblyPage.clipsPacked));
   if (!fromWorker) console.log("warning: the second visit was not served by the worker");
   await ctx.close();
 }
 console.log(`first drawn frame, cold: ${(median(cold) / 1000).toFixed(2)} s (runs ${cold.map((x) => (x / 1000).toFixed(2)).join(", ")})`);
-console.log(`of which the clips' decoding from Ogg Vorbis: ${(median(decode) / 1000).toFixed(2)} s`);
+console.log(`the clips' decoding from Ogg Vorbis, after it: ${(median(decode) / 1000).toFixed(2)} s`);
 console.log(`first drawn frame, service worker: ${(median(warm) / 1000).toFixed(2)} s (runs ${warm.map((x) => (x / 1000).toFixed(2)).join(", ")})`);
 
 // Main-thread busy time of the page over `seconds` while `act` plays.

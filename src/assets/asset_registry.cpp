@@ -34,15 +34,25 @@ AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* 
 }
 
 void AssetRegistry::addBakedClip(std::string name) {
-  addClip(name, [this, name]() -> SoundClip {
-    std::string why;
-    std::optional<ClipData> clip = readWavFile(dir_ / (name + ".wav"), name, &why);
-    if (!clip) {
-      missing("sound", name, why);
-      return nullptr;
-    }
-    return std::make_shared<ClipData>(std::move(*clip));
-  });
+  addClip(name, [this, name] { return readBaked(name); });
+}
+
+SoundClip AssetRegistry::readBaked(const std::string& name) {
+  const std::filesystem::path wav = dir_ / (name + ".wav");
+  std::error_code ec;
+  if (!std::filesystem::exists(wav, ec) && std::filesystem::exists(dir_ / (name + ".ogg"), ec)) {
+    auto pending = std::make_shared<ClipData>();
+    pending->name = name;
+    pending->pending = true;
+    return pending;
+  }
+  std::string why;
+  std::optional<ClipData> clip = readWavFile(wav, name, &why);
+  if (!clip) {
+    missing("sound", name, why);
+    return nullptr;
+  }
+  return std::make_shared<ClipData>(std::move(*clip));
 }
 
 void AssetRegistry::addPicture(PictureRecipe recipe) {
@@ -134,22 +144,21 @@ void AssetRegistry::releaseUnused() {
 
 SoundClip AssetRegistry::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  SoundClip made;
   auto recipe = clipRecipes_.find(path);
-  if (recipe != clipRecipes_.end()) return clips_[path] = recipe->second();
-  // Baked clips a game adds to the word list before the code knows their names.
-  if (insideResourceDir(path)) {
-    const std::filesystem::path file = dir_ / (path + ".wav");
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-      std::string why;
-      std::optional<ClipData> clip = readWavFile(file, path, &why);
-      if (clip) return clips_[path] = std::make_shared<ClipData>(std::move(*clip));
-      missing("sound", path, why);
-      return clips_[path] = nullptr;
-    }
+  if (recipe != clipRecipes_.end()) {
+    made = recipe->second();
+  } else if (std::error_code ec;
+             insideResourceDir(path) && (std::filesystem::exists(dir_ / (path + ".wav"), ec) ||
+                                         std::filesystem::exists(dir_ / (path + ".ogg"), ec))) {
+    // Baked clips a game adds to the word list before the code knows their names.
+    made = readBaked(path);
+  } else {
+    missing("sound", path);
   }
-  missing("sound", path);
-  return clips_[path] = nullptr;
+  // A pending clip is not kept: the next lookup looks for its file again.
+  if (made && made->pending) return made;
+  return clips_[path] = made;
 }
 
 SceneObject* AssetRegistry::loadTemplate(Engine& engine, const std::string& path) {

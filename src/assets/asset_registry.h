@@ -8,7 +8,10 @@
 //
 // A path nobody provides gives an empty result and one log line per path,
 // however often it is asked for, so a game polling a missing clip does not
-// flood the log.
+// flood the log. A baked clip still packed (<path>.ogg beside where its .wav
+// will be: the page decodes them after the app has started) is not missing
+// but pending: a clip without samples, marked so, and looked for again at
+// the next lookup until its .wav is there (or its .ogg is gone without one).
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,6 +75,9 @@ class AssetRegistry : public Resources {
 
  private:
   void missing(const std::string& kind, const std::string& path, const std::string& why = {});
+  // The baked clip <resourceDir>/<name>.wav, pending while only its .ogg is
+  // there; null (and reported) when neither is, or the file is damaged.
+  SoundClip readBaked(const std::string& name);
 
   std::filesystem::path dir_;
   TextRasterizer* text_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -10,9 +11,12 @@
 #include "app/scene_list.h"
 #include "assets/app_pictures.h"
 #include "assets/contact_sheet.h"
+#include "assets/wav_writer.h"
 #include "games/memory/memory_pictures.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/io/png.h"
 #include "platform/scratch_dir.h"
@@ -58,6 +62,81 @@ TEST_F(AssetRegistryTest, DamagedBakedClipIsRefusedWithItsReason) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("lang/1"), std::string::npos);
   EXPECT_NE(lines[0].find("("), std::string::npos) << "the line says why: " << lines[0];
+}
+
+// The browser unpacks the baked clips (<path>.ogg into <path>.wav) while the
+// app already runs, so a scene may take a clip before it is there.
+TEST(AssetRegistryLateClipTest, AClipStillPackedPlaysWhenItComesUnlessTooLateOrNever) {
+  testing::ScratchDir dir;
+  Log log;
+  std::vector<std::string> lines;
+  log.setSink([&lines](const std::string& l) { lines.push_back(l); });
+  HeadlessRuntime rt;
+  auto owned = std::make_unique<AssetRegistry>(dir.path(), nullptr, &log);
+  AssetRegistry& registry = *owned;
+  rt.engine().setResources(std::move(owned));
+  std::vector<std::string> heard;
+  rt.engine().trace().listen([&heard](const TraceEvent& e) {
+    if (e.kind == "sound") heard.push_back(e.text("clip"));
+  });
+  SoundPlayer& player = rt.engine().create("Speaker").add<SoundPlayer>();
+  rt.step();
+
+  // A listed word and one a game adds unlisted; each comes, comes too late, or its unpacking fails.
+  struct Case {
+    std::string name;
+    double comesAfter;  // real seconds; < 0: its .ogg goes without a .wav
+    bool heard;
+  };
+  const std::vector<Case> cases = {{"lang/1", 0.3, true},
+                                   {"animals/call/zebra", 1.0, true},
+                                   {"lang/2", SoundPlayer::kLateClipSeconds + 0.5, false},
+                                   {"lang/3", -1, false}};
+  std::vector<SoundClip> taken;
+  for (const Case& c : cases) {
+    std::filesystem::create_directories((dir / c.name).parent_path());
+    ASSERT_TRUE(writeFileDurably(dir / (c.name + ".ogg"), "OggS"));
+    const SoundClip clip = registry.clip(c.name);
+    ASSERT_NE(clip, nullptr) << c.name;
+    EXPECT_TRUE(clip->pending && clip->samples.empty()) << c.name;
+    taken.push_back(clip);
+  }
+  EXPECT_TRUE(lines.empty()) << "a clip on its way is not missing: " << lines.front();
+  for (const SoundClip& clip : taken) player.playOneShot(clip);
+  EXPECT_TRUE(heard.empty()) << "nothing sounds before it is there";
+
+  std::vector<std::string> expected;
+  // Tenths of a second; the failed unpacking ends at 0.5 s.
+  for (int tenth = 0; tenth < int(SoundPlayer::kLateClipSeconds * 10) + 10; ++tenth) {
+    for (const Case& c : cases) {
+      if (tenth != (c.comesAfter < 0 ? 5 : int(std::lround(c.comesAfter * 10)))) continue;
+      if (c.comesAfter >= 0) {
+        ASSERT_TRUE(writeWavFile(dir / (c.name + ".wav"), std::vector<float>(441, 0.5f), 44100));
+      }
+      std::filesystem::remove(dir / (c.name + ".ogg"));
+      if (c.heard) expected.push_back(c.name);
+    }
+    rt.advance(0.1);
+  }
+  EXPECT_EQ(heard, expected);
+  // Come at last, each is kept as any baked clip; the failed one is missing, said once.
+  for (const Case& c : cases) {
+    const SoundClip now = registry.clip(c.name);
+    if (c.comesAfter < 0) {
+      EXPECT_EQ(now, nullptr);
+      continue;
+    }
+    ASSERT_NE(now, nullptr) << c.name;
+    EXPECT_FALSE(now->pending);
+    EXPECT_EQ(now->samples.size(), 441u);
+    EXPECT_EQ(registry.clip(c.name), now);
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"lang/3\""), std::string::npos) << lines[0];
+  // A scene holding the clip it took early plays the real one now, at once.
+  player.playOneShot(taken[0]);
+  EXPECT_EQ(heard.back(), "lang/1");
+  EXPECT_EQ(heard.size(), expected.size() + 1);
 }
 
 TEST_F(AssetRegistryTest, TemplatesAreBuiltInactiveAndMissingOnesLogged) {

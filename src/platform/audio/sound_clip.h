@@ -10,6 +10,10 @@ struct ClipData {
   std::string name;
   int sampleRate = 44100;
   std::vector<float> samples;
+  // Not here yet but on its way (the browser unpacks the clips while the app
+  // already runs): it holds no samples, and whoever plays it looks it up again
+  // by name.
+  bool pending = false;
   double seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0; }
 };
 

@@ -81,6 +81,30 @@
     return new Uint8Array(out.buffer);
   }
 
+  // The clips come packed as Ogg Vorbis: the browser's decoder turns them
+  // back into the WAV files the program reads, once its first frame is drawn
+  // (a child sees the game at once). Until a clip's WAV is there the program
+  // takes it as on its way (its .ogg is still beside it): asked for, it
+  // sounds when it comes, if that is soon.
+  function decodeClips() {
+    const FS = Module.FS;
+    const list = "/resources/clips.txt";
+    page.clipsPacked = performance.now();
+    if (!FS.analyzePath(list).exists) { page.clipsDecoded = performance.now(); return; }
+    const lines = new TextDecoder().decode(FS.readFile(list)).split("\n").filter((l) => l);
+    const decoders = {};  // one per sample rate: a context is dear to make
+    Promise.all(lines.map((line) => {
+      const [file, rate] = line.split(" ");
+      const path = "/resources/" + file;
+      const ctx = decoders[rate] ||= new OfflineAudioContext(1, 1, Number(rate));
+      return ctx.decodeAudioData(FS.readFile(path).slice().buffer)
+        .then((audio) => FS.writeFile(path.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate))))
+        .catch((e) => console.error("wumbly: cannot decode " + file + ": " + e))
+        // Gone either way: without its WAV the program reports the clip missing.
+        .finally(() => FS.unlink(path));
+    })).then(() => { page.clipsDecoded = performance.now(); });
+  }
+
   window.Module = {
     canvas: canvas,
     print: (line) => console.log(line),
@@ -92,40 +116,10 @@
       if (!page.firstFrame) {
         page.firstFrame = performance.now();
         message.hidden = true;
+        setTimeout(decodeClips, 0);
       }
     },
-    // The clips come packed as Ogg Vorbis: the browser's decoder turns them
-    // back into the WAV files the program reads, before it starts.
     preRun: [() => {
-      const FS = Module.FS;
-      Module.addRunDependency("wumbly-clips");
-      const list = "/resources/clips.txt";
-      const decodeAll = () => {
-        const lines = new TextDecoder().decode(FS.readFile(list)).split("\n").filter((l) => l);
-        const decoders = {};  // one per sample rate: a context is dear to make
-        return Promise.all(lines.map((line) => {
-          const [file, rate] = line.split(" ");
-          const path = "/resources/" + file;
-          const ctx = decoders[rate] ||= new OfflineAudioContext(1, 1, Number(rate));
-          return ctx.decodeAudioData(FS.readFile(path).slice().buffer).then((audio) => {
-            FS.writeFile(path.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate)));
-            FS.unlink(path);
-          }).catch((e) => console.error("wumbly: cannot decode " + file + ": " + e));
-        }));
-      };
-      // The packed files arrive with the data package, which may still be loading.
-      const wait = () => {
-        if (FS.analyzePath(list).exists) {
-          page.clipsPacked = performance.now();
-          decodeAll().then(() => {
-            page.clipsDecoded = performance.now();
-            Module.removeRunDependency("wumbly-clips");
-          });
-        }
-        else setTimeout(wait, 5);
-      };
-      wait();
-    }, () => {
       // The settings live in IndexedDB: read before main() starts.
       const FS = Module.FS;
       FS.mkdir("/data");

@@ -33,7 +33,8 @@ struct ListRow {
 // "expected " + `expected`. Stops at the first error, or when `row` answers
 // false (having set `error`).
 template <typename OnRow>
-bool readTabList(const std::filesystem::path& file, const std::string& expected, std::string& error, OnRow&& row) {
+bool readTabList(const std::filesystem::path& file, const std::string& expected, std::string& error,
+                 OnRow&& row) {
   std::ifstream in(file);
   if (!in) {
     error = "cannot read " + file.string();

@@ -107,8 +107,9 @@ void Game4_Paint::keepPage() {
   const fs::path path = keptPath(pages[std::size_t(page_)]);
   std::vector<std::uint8_t> bytes;
   std::string why;
+  // The paint picture itself, not a copy: it is encoded before anything paints again.
   if (!canvas->surface().blank())
-    bytes = encodePng(*canvas->screenshot(1), &why).value_or(std::vector<std::uint8_t>{});
+    bytes = encodePng(*canvas->surface().picture(), &why).value_or(std::vector<std::uint8_t>{});
   if (bytes.empty() && !why.empty()) {
     log().write("Painting not kept: " + path.string() + " (" + why + ")");
     return;

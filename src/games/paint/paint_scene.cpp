@@ -334,6 +334,10 @@ void buildPaintScene(Engine& e) {
   game.zoom = &zoom;
   game.ui = &ui;
   layout.back = scene.backButton;
+  // Placed now, so the first frame already shows the page and the controls
+  // at their size: otherwise every picture is drawn for that frame at the
+  // built sizes and once more for the next.
+  layout.fit();
 }
 
 }  // namespace

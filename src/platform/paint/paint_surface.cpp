@@ -126,11 +126,15 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
       tilesX_((width_ + kTile - 1) / kTile),
       tilesY_((height_ + kTile - 1) / kTile),
       paper_(paper) {
+  paper_.a = 255;
   const std::size_t n = std::size_t(width_) * height_;
-  paint_.assign(n, pack(paper_));
+  picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
+  // The picture's bytes are read as whole pixels (a vector's storage is
+  // aligned for any type, and byte access may alias anything).
+  paint_ = {reinterpret_cast<std::uint32_t*>(picture_->rgba.data()), n};
+  std::fill(paint_.begin(), paint_.end(), pack(paper_));
   tileSaved_.assign(std::size_t(tilesX_) * tilesY_, 0);
   tileCopy_.assign(tileSaved_.size(), -1);
-  picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
   relabel();
   dirty(0, 0, width_ - 1, height_ - 1);
 }
@@ -709,28 +713,25 @@ PictureRef PaintSurface::picture() {
   if (dirtyX0_ <= dirtyX1_) {
     const int x0 = std::max(0, dirtyX0_), y0 = std::max(0, dirtyY0_);
     const int x1 = std::min(width_ - 1, dirtyX1_), y1 = std::min(height_ - 1, dirtyY1_);
-    for (int y = y0; y <= y1; ++y) {
-      std::uint8_t* out = picture_->pixel(x0, y);
-      const std::uint8_t* line = outline_ ? outline_->pixel(x0, y) : nullptr;
-      for (int x = x0; x <= x1; ++x, out += 4) {
-        const Rgba8 p = unpack(paint_[index(x, y)]);
-        if (!line) {
-          out[0] = p.r, out[1] = p.g, out[2] = p.b, out[3] = 255;
-          continue;
-        }
-        const int a = line[3];
-        out[0] = std::uint8_t((p.r * (255 - a) + line[0] * a + 127) / 255);
-        out[1] = std::uint8_t((p.g * (255 - a) + line[1] * a + 127) / 255);
-        out[2] = std::uint8_t((p.b * (255 - a) + line[2] * a + 127) / 255);
-        out[3] = 255;
-        line += 4;
-      }
-    }
     picture_->changed(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     dirtyX0_ = 1;
     dirtyX1_ = 0;
   }
   return picture_;
+}
+
+PictureRef PaintSurface::composite() const {
+  auto out = std::make_shared<Picture>("paint/composite", width_, height_);
+  out->rgba = picture_->rgba;
+  if (!outline_) return out;
+  std::uint8_t* o = out->rgba.data();
+  const std::uint8_t* line = outline_->rgba.data();
+  for (std::size_t i = 0; i < paint_.size(); ++i, o += 4, line += 4) {
+    const int a = line[3];
+    if (a == 0) continue;
+    for (int c = 0; c < 3; ++c) o[c] = std::uint8_t((o[c] * (255 - a) + line[c] * a + 127) / 255);
+  }
+  return out;
 }
 
 }  // namespace wumbly

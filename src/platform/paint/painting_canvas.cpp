@@ -66,7 +66,18 @@ void PaintingCanvas::awake() {
 
 void PaintingCanvas::show() {
   renderer_ = object().get<SpriteRenderer>();
-  if (renderer_) renderer_->sprite = surface().picture();
+  if (!renderer_) return;
+  renderer_->sprite = surface().picture();
+  // The outline is a layer of its own over the paint, drawn from the page's
+  // picture as it is: a composited copy would be one more page of pixels.
+  SceneObject* layer = object().find(kOutlineLayer);
+  if (!layer) layer = &engine().create(kOutlineLayer, &object());
+  auto* outline = layer->get<SpriteRenderer>();
+  if (!outline) outline = &layer->add<SpriteRenderer>();
+  outline->sprite = surface().outline();
+  outline->pixelsPerUnit = renderer_->pixelsPerUnit;
+  outline->sortingOrder = renderer_->sortingOrder;
+  outline->color = renderer_->color;
 }
 
 void PaintingCanvas::setPage(PictureRef outline) {
@@ -107,17 +118,11 @@ void PaintingCanvas::setStickerIndex(int i) {
 
 PictureRef PaintingCanvas::screenshot(int mode) {
   PaintSurface& s = surface();
-  auto shot = std::make_shared<Picture>("paint/screenshot", s.width(), s.height());
-  if (mode == 1) {
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x) {
-        const Rgba8 p = s.paint(x, y);
-        std::uint8_t* out = shot->pixel(x, y);
-        out[0] = p.r, out[1] = p.g, out[2] = p.b, out[3] = 255;
-      }
-  } else {
-    shot->rgba = s.picture()->rgba;
-  }
+  if (mode != 1) return s.composite();
+  auto shot = std::make_shared<Picture>("paint/screenshot", 0, 0);
+  shot->width = s.width();
+  shot->height = s.height();
+  shot->rgba = s.picture()->rgba;  // the paint is opaque
   return shot;
 }
 

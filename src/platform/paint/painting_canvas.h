@@ -1,7 +1,9 @@
 #pragma once
 // The touch-painting component: a colouring page shown by the sprite
 // renderer on its object (in the world, so the camera can zoom and pan it),
-// painted by one finger with the current tool, colour and brush size.
+// painted by one finger with the current tool, colour and brush size. The
+// renderer shows the paint; a child object (kOutlineLayer) the page's
+// outline over it, with the same size and order.
 //
 // Every press on the page is a stroke of its own, painted through every
 // sample the finger gave between frames, however the presses follow one
@@ -47,6 +49,8 @@ class PaintingCanvas : public Component {
   std::function<void(PaintTool)> onToolUsed;
   // Two fingers down together this long (real seconds) are a gesture, not paint.
   static constexpr double kGestureSeconds = 0.1;
+  // The child object that draws the page's outline over the paint.
+  static constexpr const char* kOutlineLayer = "Outline";
 
   static std::vector<Rgba8> defaultPalette();
   // The canvas the app paints on now: the first active one in the scene.

@@ -45,7 +45,7 @@ TEST(PaintSurface, FillReachesTheOutlineWithoutAFringeAndCountsTheRegion) {
 
   // Every pixel up to the middle of the line shows red, or red under ink;
   // a left-over rim of paper would show as a light pixel (green far above red's).
-  const PictureRef shown = s.picture();
+  const PictureRef shown = s.composite();
   int checked = 0;
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 200; ++x)

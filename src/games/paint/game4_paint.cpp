@@ -217,8 +217,11 @@ void Game4_Paint::showPage(int index) {
   if (!canvas || pages.empty()) return;
   keepPage();
   page_ = ((index % int(pages.size())) + int(pages.size())) % int(pages.size());
-  canvas->setPage(pages[std::size_t(page_)].empty() ? nullptr
-                                                    : resources().picture(pages[std::size_t(page_)]));
+  const std::string& name = pages[std::size_t(page_)];
+  canvas->setPage(name.empty() ? nullptr : resources().picture(name));
+  // The canvas holds the page while it shows; the page left goes with it,
+  // and is read back if the child turns to it again.
+  if (!name.empty()) resources().letGo(name);
   restorePage();
   if (pathTiles) {
     const bool path = pages[std::size_t(page_)] == kPathPageName;

@@ -127,7 +127,7 @@ void buildPaintScene(Engine& e) {
   paint.canvasWidth = kPageWidth;
   paint.canvasHeight = kPageHeight;
   zoom.canvas = &paint;
-  for (const PaintSticker& st : paintStickers()) paint.stickers.push_back(e.resources().picture(st.name));
+  for (const PaintSticker& st : paintStickers()) paint.stickers.push_back(st.name);
 
   SceneObject& tiles = e.create("PathTiles");
   const char* rows = "ABC";

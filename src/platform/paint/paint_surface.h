@@ -165,9 +165,21 @@ class PaintSurface {
   std::shared_ptr<Picture> picture_;
   std::span<std::uint32_t> paint_;
   PictureRef outline_;
-  // 16 bits a pixel: a page has a few dozen regions; past 65,534 the rest
-  // share the last label (and count as one region).
-  std::vector<std::uint16_t> label_;
+  // Region labels, a byte a pixel while the page has at most 255 regions
+  // (the app's pages have a few dozen), a second byte only past that; past
+  // 65,534 the rest share the last label (and count as one region).
+  class RegionLabels {
+   public:
+    int operator[](std::size_t i) const { return high_.empty() ? low_[i] : low_[i] | high_[i] << 8; }
+    std::size_t size() const { return low_.size(); }
+    std::size_t lastId() const { return high_.empty() ? 255 : 65535; }
+    void reset(std::size_t n, bool wide);
+    void fill(std::size_t from, std::size_t to, int id);
+
+   private:
+    std::vector<std::uint8_t> low_, high_;
+  };
+  RegionLabels label_;
   std::vector<int> area_, paintedCount_;
   std::vector<std::uint8_t> regionTouched_;
   std::vector<int> touched_;

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/event_system.h"
 
 namespace wumbly {
@@ -116,6 +117,11 @@ void PaintingCanvas::setStickerIndex(int i) {
   if (!stickers.empty()) sticker_ = std::clamp(i, 0, int(stickers.size()) - 1);
 }
 
+PictureRef PaintingCanvas::sticker() {
+  if (stickers.empty()) return nullptr;
+  return resources().picture(stickers[std::size_t(std::clamp(sticker_, 0, int(stickers.size()) - 1))]);
+}
+
 PictureRef PaintingCanvas::screenshot(int mode) {
   PaintSurface& s = surface();
   if (mode != 1) return s.composite();
@@ -172,7 +178,7 @@ void PaintingCanvas::press(Finger& f, Vec2 screen) {
       s.floodFill(int(std::floor(p.x)), int(std::floor(p.y)), currentColor());
       return;
     case PaintTool::Stamp:
-      if (!stickers.empty()) s.stamp(*stickers[std::size_t(sticker_)], p, radius() * stickerScale);
+      if (const PictureRef picture = sticker()) s.stamp(*picture, p, radius() * stickerScale);
       return;
     case PaintTool::Brush:
     case PaintTool::Eraser:

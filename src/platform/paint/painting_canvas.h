@@ -18,6 +18,7 @@
 // the painted share in percent and the world point painted last.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -42,8 +43,10 @@ class PaintingCanvas : public Component {
   std::vector<Rgba8> palette = defaultPalette();
   // Brush radii in canvas pixels, small to large.
   std::vector<float> brushSizes{7, 16, 34};
-  // The stamp tool's stickers; a sticker's longer side is this many brush radii.
-  std::vector<PictureRef> stickers;
+  // The stamp tool's stickers by picture name, each fetched from the
+  // resources when it is shown or pressed (not all held for a tool a child
+  // may never pick); a sticker's longer side is this many brush radii.
+  std::vector<std::string> stickers;
   float stickerScale = 7;
   // Heard when a tool puts something on the page: a stroke's press, a fill, a stamp.
   std::function<void(PaintTool)> onToolUsed;
@@ -74,6 +77,8 @@ class PaintingCanvas : public Component {
   void clear();
   int stickerIndex() const { return sticker_; }
   void setStickerIndex(int i);
+  // The sticker the stamp presses now; null when there is none.
+  PictureRef sticker();
   // Two fingers are moving the view: the camera's turn, not the paint's.
   bool gesture() const { return gesture_; }
 

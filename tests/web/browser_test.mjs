@@ -446,6 +446,17 @@ test("the tilt maze is won by steering the ball to its flag with emulated motion
   await waitForWin(t, `a way of ${way.length} cells`);
 });
 
+test("a piano key pressed before the clips are unpacked sounds its note when it comes", async ({ ctx, server }) => {
+  const keys = await desktopDump("Game1_Piano", PHONE, SEED, 0.2);
+  const key = centre(object(keys, "Canvas/Piano/Teclas/Tecla1"));
+  const t = await openPage(ctx, server.url, `seed=${SEED}&trace=1&scene=Game1_Piano`);
+  await firstFrame(t.page);
+  const touch = await touchSession(t.page);
+  await touch.tap(key.x, key.y);
+  check(!(await t.page.evaluate(() => window.wumblyPage.clipsDecoded)), "the clips were in before the key was pressed");
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip.startsWith("piano/note/"), "the late note", 5000);
+});
+
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {
   const keys = await desktopDump("Game1_Piano", PHONE, SEED, 0.2);
   const at = [1, 3, 5].map((k) => centre(object(keys, `Canvas/Piano/Teclas/Tecla${k}`)));

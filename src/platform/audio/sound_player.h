@@ -25,6 +25,8 @@ class SoundPlayer : public ComponentOf<SoundPlayer> {
 
  protected:
   void onDestroy() override { stop(); }
+  // Its wait for a late clip stops with it, and is not taken up again when it comes back on.
+  void onDisable() override { late_.clear(); }
 
  private:
   struct Late {

@@ -81,7 +81,7 @@ void BM_SavePng1920x1080(benchmark::State& state) {
   page.setOutline(std::make_shared<Picture>(drawShapesPage()));
   page.floodFill(380, 290, kColours[0]);
   page.floodFill(20, 20, kColours[1]);
-  const PictureRef shot = page.picture();
+  const PictureRef shot = page.composite();
   const auto dir = std::filesystem::temp_directory_path() / "wumbly-paint-bench";
   std::filesystem::create_directories(dir);
   HeadlessDevice device(dir, nullptr);

@@ -17,7 +17,7 @@ add_executable(wumbly_speech_bake
   ${CMAKE_SOURCE_DIR}/src/assets/wav_reader.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/wav_writer.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/io/outside_file.cpp)
-target_include_directories(wumbly_speech_bake PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(wumbly_speech_bake PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 find_package(Threads REQUIRED)
 target_link_libraries(wumbly_speech_bake PRIVATE Threads::Threads)
 

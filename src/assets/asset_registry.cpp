@@ -132,6 +132,13 @@ void AssetRegistry::releaseUnused() {
   std::erase_if(clips_, [](const auto& kv) { return kv.second && kv.second.use_count() == 1; });
 }
 
+void AssetRegistry::letGo(const std::string& path) {
+  auto it = pictures_.find(path);
+  if (it == pictures_.end() || !it->second) return;
+  shown_[path] = it->second;
+  pictures_.erase(it);
+}
+
 SoundClip AssetRegistry::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   auto recipe = clipRecipes_.find(path);

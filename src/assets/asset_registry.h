@@ -56,6 +56,8 @@ class AssetRegistry : public Resources {
   // holds: call after a scene load, so memory follows what the current scene
   // shows rather than every scene seen.
   void releaseUnused();
+  // One picture held only as long as its users hold it, found again while it lives.
+  void letGo(const std::string& path) override;
 
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.
   void addPicture(PictureRecipe recipe);

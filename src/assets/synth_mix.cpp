@@ -73,7 +73,7 @@ void Mix::noise(double start, double length, double f0, double f1, double amp, d
     // sixth of the sample rate, which high piano notes would otherwise reach.
     const double f = std::min(f0 * std::pow(f1 / f0, time / length), kSynthSampleRate * 0.12);
     const double k = 2 * std::sin(kTau / 2 * f / kSynthSampleRate);
-    const double in = nextNoise();
+    const double in = noise_.next();
     // Chamberlin state-variable filter.
     low += k * band;
     const double high = in - low - band / q;
@@ -90,12 +90,6 @@ SoundClip Mix::finish(const std::string& name, double fadeOut) {
   clip->samples = std::move(s_);
   finishSamples(clip->samples, clip->sampleRate, 0.003, fadeOut, kSynthPeakDbfs);
   return clip;
-}
-
-double Mix::nextNoise() {
-  // A fixed generator, so every build makes the same sounds.
-  seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
-  return double(std::int64_t(seed_ >> 11) - (std::int64_t(1) << 52)) / double(std::int64_t(1) << 52);
 }
 
 }  // namespace wumbly

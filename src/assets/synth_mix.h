@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/synth_noise.h"
 #include "platform/audio/sound_clip.h"
 
 namespace wumbly {
@@ -43,9 +44,8 @@ class Mix {
   SoundClip finish(const std::string& name, double fadeOut = 0.01);
 
  private:
-  double nextNoise();
   std::vector<float> s_;
-  std::uint64_t seed_ = 0x5eed;
+  SynthNoise noise_{0x5eed};
 };
 
 }  // namespace wumbly

@@ -79,12 +79,7 @@ struct BandPass {
 }  // namespace
 
 VoiceMix::VoiceMix(double seconds, std::uint64_t seed)
-    : s_(std::size_t(std::max(0.0, seconds) * kRate), 0.f), seed_(seed) {}
-
-double VoiceMix::nextNoise() {
-  seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
-  return double(std::int64_t(seed_ >> 11) - (std::int64_t(1) << 52)) / double(std::int64_t(1) << 52);
-}
+    : s_(std::size_t(std::max(0.0, seconds) * kRate), 0.f), noise_(seed) {}
 
 void VoiceMix::add(const Voiced& v) {
   const int begin = int(v.start * kRate), n = int(v.length * kRate);
@@ -94,7 +89,7 @@ void VoiceMix::add(const Voiced& v) {
   for (int i = 0; i < n && begin + i < int(s_.size()); ++i) {
     const double t = double(i) / kRate, u = v.length > 0 ? t / v.length : 0;
     // A slow random walk makes the pitch and the growl unsteady, as a throat is.
-    wander = 0.998 * wander + 0.06 * nextNoise();
+    wander = 0.998 * wander + 0.06 * noise_.next();
     double f = glide(v.f0, v.fMid, v.f1, u);
     f *= std::pow(2.0, (v.vibrato * std::sin(kTau * v.vibratoRate * t) + v.jitter * 2 * wander) / 12);
     phase += kTau * f / kRate;
@@ -118,7 +113,7 @@ void VoiceMix::add(const Voiced& v) {
     double voiced = 0;
     for (std::size_t k = 0; k < weights.size(); ++k) voiced += weights[k] * std::sin(double(k + 1) * phase);
     voiced *= norm * 0.5;
-    const double air = breath.run(nextNoise()) * 2.5;
+    const double air = breath.run(noise_.next()) * 2.5;
     double level = (v.amp + (v.ampEnd - v.amp) * u) * ramps(t, v.length, v.attack, v.release);
     level *= 1 - v.tremolo * (0.5 + 0.5 * std::sin(kTau * v.tremoloRate * t));
     growlPhase += kTau * v.growlRate * (1 + 0.3 * wander) / kRate;
@@ -134,7 +129,7 @@ void VoiceMix::add(const Noise& z) {
     const double t = double(i) / kRate, u = z.length > 0 ? t / z.length : 0;
     if (i % kBlock == 0) band.tune(z.f0 * std::pow(z.f1 / z.f0, u), z.q);
     const double level = (z.amp + (z.ampEnd - z.amp) * u) * ramps(t, z.length, z.attack, z.release);
-    s_[std::size_t(begin + i)] += float(level * band.run(nextNoise()) * 0.8);
+    s_[std::size_t(begin + i)] += float(level * band.run(noise_.next()) * 0.8);
   }
 }
 

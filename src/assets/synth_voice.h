@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/synth_noise.h"
+
 namespace wumbly {
 
 // The resonances of a vowel: three formant frequencies (Hz) with their
@@ -68,9 +70,8 @@ class VoiceMix {
   std::vector<float> finish(double dbfs, double fadeIn = 0.01, double fadeOut = 0.05);
 
  private:
-  double nextNoise();
   std::vector<float> s_;
-  std::uint64_t seed_;
+  SynthNoise noise_;
 };
 
 }  // namespace wumbly

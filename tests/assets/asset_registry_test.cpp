@@ -82,6 +82,24 @@ TEST_F(AssetRegistryTest, PicturesAreMadeOnceAndAGameCanReplaceOne) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "fx/star"), 1);
 }
 
+TEST_F(AssetRegistryTest, APictureLetGoLivesAsLongAsItsUsersAndIsMadeAgainAfter) {
+  int draws = 0;
+  registry.addPicture({"test/page", [&draws] {
+                         ++draws;
+                         return std::make_shared<const Picture>("test/page", 4, 4);
+                       }});
+  PictureRef shown = registry.picture("test/page");
+  registry.letGo("test/page");
+  registry.letGo("test/unknown");  // nothing to let go of
+  EXPECT_EQ(registry.picture("test/page"), shown) << "the same picture while it is shown";
+  registry.letGo("test/page");
+  const std::weak_ptr<const Picture> was = shown;
+  shown.reset();
+  EXPECT_TRUE(was.expired()) << "the registry does not hold it";
+  EXPECT_NE(registry.picture("test/page"), nullptr);
+  EXPECT_EQ(draws, 2);
+}
+
 // The names the other parts of the app load pictures by.
 std::vector<std::string> sharedPictureNames() {
   std::vector<std::string> n = {"ui/background_menu",

@@ -4,6 +4,7 @@
 // engines of different tests may share them. The games' own assets are in
 // it too, as in the app.
 #include <string>
+#include <vector>
 
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
@@ -26,6 +27,9 @@ class SharedAssets : public Resources {
   SceneObject* loadTemplate(Engine& engine, const std::string& path) override {
     return registry().loadTemplate(engine, path);
   }
+  // Kept for the whole run all the same; a test sees what was let go.
+  void letGo(const std::string& path) override { letGoes.push_back(path); }
+  std::vector<std::string> letGoes;
 };
 
 }  // namespace wumbly::testing

@@ -29,9 +29,15 @@ async function tapUntilScene(t, touch, at, scene) {
   await waitForTrace(t, (e) => e.event === "scene" && e.name === scene, `scene ${scene}`);
 }
 
+// The page draws before its clips are unpacked. The tests touch once they
+// are in, so sounds come in the frame of their touch; a clip a scene asks
+// for at its start (the animals' first question) still comes late.
+const clipsIn = (page) => page.waitForFunction(() => window.wumblyPage.clipsDecoded > 0, null, { timeout: 15000 });
+
 async function openScene(ctx, server, scene, extra = "") {
   const t = await openPage(ctx, server.url, `seed=${SEED}&trace=1&scene=${scene}${extra}`);
   await firstFrame(t.page);
+  await clipsIn(t.page);
   return t;
 }
 
@@ -296,6 +302,148 @@ test("animals is won by touching each animal the question sounds", async ({ ctx,
   }
   await waitForWin(t, "ten animals");
   check(heard("sfx/wrong") === 0 && heard("sfx/right") === 9, `sounds: ${sounds(t)}`);
+});
+
+test("cloud flight is won by dragging each cloud onto the pipe with its picture", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game10_Cloud");
+  const touch = await touchSession(t.page);
+  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
+  await t.page.waitForTimeout(500);
+  const end = Date.now() + 90000;
+  while (!wonBy(t) && !heard("sfx/complete") && Date.now() < end) {
+    const dump = await pageDump(t);
+    // The cloud wholly on the screen nearest its middle: it drifts while the finger comes.
+    const clouds = dump.objects.filter((o) => shown(o) && /^Canvas\/Cielo\/Nubols\/[^/]+$/.test(o.path) &&
+                                              o.rect[0] > 10 && o.rect[0] + o.rect[2] < PHONE.width - 10);
+    if (!clouds.length) { await t.page.waitForTimeout(100); continue; }
+    const cloud = clouds.sort((a, b) => Math.abs(centre(a).x - PHONE.width / 2) - Math.abs(centre(b).x - PHONE.width / 2))[0];
+    const picture = object(dump, cloud.path + "/Imatge").image.sprite;
+    const pipe = dump.objects.find((o) => shown(o) && /^Canvas\/Tuberies\/[^/]+\/Imatge$/.test(o.path) &&
+                                          o.image.sprite === picture);
+    check(pipe, `no pipe shows ${picture}`);
+    const before = heard("sfx/right") + heard("sfx/complete");
+    await drag(t, touch, [centre(cloud), centre(pipe)], 20);
+    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `${picture} delivered`, 3000)
+      .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
+  }
+  await waitForWin(t, "twelve clouds");
+  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 12, `sounds: ${sounds(t)}`);
+});
+
+// The maze as the page's dump shows it: its cells on a grid (walls drawn on
+// their sides are shut), where the ball is and where the flag stands, and
+// the way between them found breadth-first, as the cells' middles.
+function mazeWay(dump) {
+  const board = object(dump, "Canvas/MazeArea/board");
+  const cells = dump.objects.filter((o) => shown(o) && o.path.startsWith(board.path + "/") &&
+                                           o.path.split("/").length === 4 && /^\d+,\d+$/.test(o.name));
+  check(cells.length >= 4, `${cells.length} maze cells`);
+  const size = cells[0].rect[2];
+  const at = (p) => [Math.floor((p.x - board.rect[0]) / size), Math.floor((p.y - board.rect[1]) / size)];
+  const key = ([x, y]) => `${x},${y}`;
+  const shut = new Set();  // "x,y>dx,dy": the side of cell x,y towards dx,dy has a wall
+  const middles = new Map();
+  for (const cell of cells) {
+    const c = centre(cell);
+    const here = at(c);
+    middles.set(key(here), c);
+    for (const side of "NSEW") {
+      const wall = dump.objects.find((o) => o.path === `${cell.path}/${side}`);
+      if (!shown(wall) || !wall.rawImage || wall.rawImage.enabled === false) continue;
+      const w = centre(wall);
+      const towards = wall.rect[2] > wall.rect[3] ? [0, Math.sign(w.y - c.y)] : [Math.sign(w.x - c.x), 0];
+      shut.add(`${key(here)}>${key(towards)}`);
+    }
+  }
+  const ball = centre(object(dump, "Canvas/MazeArea/ball"));
+  const flag = centre(object(dump, "Canvas/MazeArea/OUT/Flag"));
+  const from = key(at(ball)), to = key(at(flag));
+  check(middles.has(from) && middles.has(to), `the ball (${from}) or the flag (${to}) is off the board`);
+  const came = new Map([[from, null]]);
+  for (const queue = [from]; queue.length && !came.has(to);) {
+    const cell = queue.shift();
+    const [x, y] = cell.split(",").map(Number);
+    for (const d of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const next = key([x + d[0], y + d[1]]);
+      if (!middles.has(next) || came.has(next) || shut.has(`${cell}>${key(d)}`) ||
+          shut.has(`${next}>${key([-d[0], -d[1]])}`)) continue;
+      came.set(next, cell);
+      queue.push(next);
+    }
+  }
+  check(came.has(to), `no way from ${from} to ${to}`);
+  const way = [];
+  for (let c = to; c; c = came.get(c)) way.unshift(middles.get(c));
+  return { way, flag, size };
+}
+const ballAt = (dump) => centre(object(dump, "Canvas/MazeArea/ball"));
+const apart = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+
+test("the maze is won by dragging the ball along the way to the flag", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game3_MazeTouch");
+  const touch = await touchSession(t.page);
+  await t.page.waitForTimeout(500);
+  const { way, flag, size } = mazeWay(await pageDump(t));
+  check(way.length >= 3, `a way of ${way.length} cells`);
+  // The finger leads the ball a cell at a time and waits for it there, as a
+  // careful child does: a ball pulled across a corner stops at the wall.
+  const points = [...way, flag];
+  await touch.down([{ ...points[0], id: 1 }]);
+  for (let i = 1; i < points.length && !wonBy(t); i++) {
+    const a = points[i - 1], b = points[i];
+    for (let k = 1; k <= 6; k++) {
+      await touch.move([{ x: a.x + (b.x - a.x) * k / 6, y: a.y + (b.y - a.y) * k / 6, id: 1 }]);
+      await t.page.waitForTimeout(16);
+    }
+    for (let tries = 0; tries < 40; tries++) {
+      const dump = await pageDump(t);
+      if (apart(ballAt(dump), b) < size * 0.3 || shown(dump.objects.find((o) => o.path === "Canvas/WinLayer"))) break;
+      await t.page.waitForTimeout(25);
+    }
+  }
+  await touch.up();
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete", "the ball at the flag")
+    .catch((e) => { throw new Error(e.message + ` the ball at ${JSON.stringify(ballAt(t.dumps.at(-1)))}`); });
+  await waitForWin(t, `a way of ${way.length} cells`);
+});
+
+test("the tilt maze is won by steering the ball to its flag with emulated motion", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game7_MazeAccel");
+  // The pull the app should feel (its axes: x right, y up, in g) as the
+  // reading a phone held at the screen's turn sends (m/s², gravity included).
+  const angle = await t.page.evaluate(() => (screen.orientation && screen.orientation.angle) || 0);
+  const g = 9.80665;
+  const reading = (ax, ay) => {
+    const [x, y] = { 0: [-ax, -ay], 90: [-ay, ax], 180: [ax, ay], 270: [ay, -ax] }[angle].map((v) => v * g);
+    return { x, y, z: Math.sqrt(Math.max(0, g * g - x * x - y * y)) };
+  };
+  const tilt = (ax, ay) => t.page.evaluate((r) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+    accelerationIncludingGravity: r, acceleration: { x: 0, y: 0, z: 0 }, interval: 16 })), reading(ax, ay));
+  await tilt(0, 0);
+  await t.page.waitForTimeout(500);
+  const { way, flag, size } = mazeWay(await pageDump(t));
+  // Tipped towards the next cell of the way, held back by how fast the ball
+  // already rolls (screen y points down, the app's up).
+  const points = [...way.slice(1), flag];
+  let next = 0, last = null, lastTime = 0;
+  const end = Date.now() + 60000;
+  while (!t.trace.some((e) => e.event === "sound" && e.clip === "sfx/complete") && Date.now() < end) {
+    const dump = await pageDump(t);
+    const now = Date.now();
+    const ball = ballAt(dump);
+    while (next < points.length - 1 && apart(ball, points[next]) < size * 0.35) next++;
+    const v = last ? { x: (ball.x - last.x) / ((now - lastTime) / 1000), y: (ball.y - last.y) / ((now - lastTime) / 1000) }
+                   : { x: 0, y: 0 };
+    last = ball; lastTime = now;
+    const push = (err, speed) => Math.max(-0.6, Math.min(0.6, (err / size) * 0.6 - (speed / size) * 0.15));
+    await tilt(push(points[next].x - ball.x, v.x), -push(points[next].y - ball.y, v.y));
+    await t.page.waitForTimeout(30);
+  }
+  await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/complete", "the ball at the flag", 1000)
+    .catch((e) => { throw new Error(e.message + ` the ball at ${JSON.stringify(ballAt(t.dumps.at(-1)))}, ` +
+                                    `heading for ${next} of ${points.length}`); });
+  await tilt(0, 0);
+  await waitForWin(t, `a way of ${way.length} cells`);
 });
 
 test("a three-finger chord on the piano sounds three notes in one frame and lifting ends them", async ({ ctx, server }) => {

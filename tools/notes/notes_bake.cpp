@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "assets/wav_writer.h"
+#include "bake/bake_list.h"
 
 namespace fs = std::filesystem;
+namespace bake = wumbly::bake;
 
 namespace {
 
@@ -50,15 +52,6 @@ struct Line {
   std::vector<Note> notes;
   int number = 0;
 };
-
-bool safeResourcePath(const std::string& p) {
-  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
-  std::stringstream ss(p);
-  std::string part;
-  while (std::getline(ss, part, '/'))
-    if (part.empty() || part == "." || part == "..") return false;
-  return true;
-}
 
 bool parseNote(const std::string& item, Note& n) {
   std::stringstream ss(item);
@@ -86,29 +79,13 @@ bool parseNote(const std::string& item, Note& n) {
 }
 
 bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return false;
-  }
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    if (raw.empty() || raw[0] == '#') continue;
-    const std::string where = file.string() + ":" + std::to_string(number) + ": ";
-    const auto t1 = raw.find('\t');
-    const auto t2 = t1 == std::string::npos ? t1 : raw.find('\t', t1 + 1);
-    if (t2 == std::string::npos) {
-      error = where + "expected path<TAB>instrument<TAB>notes";
-      return false;
-    }
+  return bake::readTabList(file, "path<TAB>instrument<TAB>notes", error, [&](const bake::ListRow& row) {
+    const std::string& where = row.where;
     Line l;
-    l.number = number;
-    l.path = raw.substr(0, t1);
-    const std::string instrument = raw.substr(t1 + 1, t2 - t1 - 1);
-    if (!safeResourcePath(l.path)) {
+    l.number = row.number;
+    l.path = row.first;
+    const std::string& instrument = row.second;
+    if (!bake::safeResourcePath(l.path)) {
       error = where + "bad path";
       return false;
     }
@@ -124,9 +101,9 @@ bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) 
         return false;
       }
     }
-    const auto t3 = raw.find('\t', t2 + 1);
+    const auto t3 = row.rest.find('\t');
     if (t3 != std::string::npos) {
-      const std::string peak = raw.substr(t3 + 1);
+      const std::string peak = row.rest.substr(t3 + 1);
       try {
         std::size_t used = 0;
         l.peakDbfs = std::stod(peak, &used);
@@ -136,7 +113,7 @@ bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) 
         return false;
       }
     }
-    std::stringstream items(raw.substr(t2 + 1, t3 == std::string::npos ? std::string::npos : t3 - t2 - 1));
+    std::stringstream items(row.rest.substr(0, t3));
     for (std::string item; items >> item;) {
       Note n;
       if (!parseNote(item, n)) {
@@ -150,8 +127,8 @@ bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) 
       return false;
     }
     out.push_back(std::move(l));
-  }
-  return true;
+    return true;
+  });
 }
 
 // One synthesizer per clip, so no reverb tail or held controller of one clip

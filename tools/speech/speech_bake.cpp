@@ -28,10 +28,12 @@
 
 #include "assets/wav_reader.h"
 #include "assets/wav_writer.h"
+#include "bake/bake_list.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
+namespace bake = wumbly::bake;
 
 namespace {
 
@@ -46,47 +48,18 @@ struct Line {
   int number = 0;  // line in the word list, for messages
 };
 
-bool safeResourcePath(const std::string& p) {
-  if (p.empty() || p.front() == '/') return false;
-  std::stringstream ss(p);
-  std::string part;
-  while (std::getline(ss, part, '/'))
-    if (part.empty() || part == "." || part == "..") return false;
-  return p.find('\\') == std::string::npos;
-}
-
 bool readWords(const fs::path& file, std::vector<Line>& out, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return false;
-  }
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    if (raw.empty() || raw[0] == '#') continue;
-    Line l;
-    l.number = number;
-    const auto t1 = raw.find('\t');
-    const auto t2 = t1 == std::string::npos ? t1 : raw.find('\t', t1 + 1);
-    if (t2 == std::string::npos) {
-      error = file.string() + ":" + std::to_string(number) + ": expected path<TAB>voice<TAB>words";
-      return false;
-    }
-    l.path = raw.substr(0, t1);
-    l.voice = raw.substr(t1 + 1, t2 - t1 - 1);
-    l.text = raw.substr(t2 + 1);
+  return bake::readTabList(file, "path<TAB>voice<TAB>words", error, [&](const bake::ListRow& row) {
+    Line l{row.first, row.second, row.rest, row.number};
     // A leading dash would be read as an option by espeak-ng.
-    if (!safeResourcePath(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() ||
+    if (!bake::safeResourcePath(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() ||
         l.text[0] == '-') {
-      error = file.string() + ":" + std::to_string(number) + ": bad path, voice or words";
+      error = row.where + "bad path, voice or words";
       return false;
     }
     out.push_back(std::move(l));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool runEspeak(const std::string& program, const Line& l, const fs::path& wav, std::string& error) {

@@ -107,8 +107,9 @@ void Game4_Paint::keepPage() {
   const fs::path path = keptPath(pages[std::size_t(page_)]);
   std::vector<std::uint8_t> bytes;
   std::string why;
+  // The paint picture itself, not a copy: it is encoded before anything paints again.
   if (!canvas->surface().blank())
-    bytes = encodePng(*canvas->screenshot(1), &why).value_or(std::vector<std::uint8_t>{});
+    bytes = encodePng(*canvas->surface().picture(), &why).value_or(std::vector<std::uint8_t>{});
   if (bytes.empty() && !why.empty()) {
     log().write("Painting not kept: " + path.string() + " (" + why + ")");
     return;
@@ -216,8 +217,11 @@ void Game4_Paint::showPage(int index) {
   if (!canvas || pages.empty()) return;
   keepPage();
   page_ = ((index % int(pages.size())) + int(pages.size())) % int(pages.size());
-  canvas->setPage(pages[std::size_t(page_)].empty() ? nullptr
-                                                    : resources().picture(pages[std::size_t(page_)]));
+  const std::string& name = pages[std::size_t(page_)];
+  canvas->setPage(name.empty() ? nullptr : resources().picture(name));
+  // The canvas holds the page while it shows; the page left goes with it,
+  // and is read back if the child turns to it again.
+  if (!name.empty()) resources().letGo(name);
   restorePage();
   if (pathTiles) {
     const bool path = pages[std::size_t(page_)] == kPathPageName;

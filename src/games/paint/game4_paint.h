@@ -106,10 +106,9 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   // its painting even when the disk refuses it.
   std::map<std::string, std::vector<std::uint8_t>> kept_;
   std::uint64_t keptEdits_ = 0;  // the surface's edit count when the page was last kept
-  double lastEdit_ = -1;
-  double held_ = 0;
-  bool pageShown_ = false;  // nothing is kept before the first page is shown  // how long the clear's yes has
-                            // been held  // real time of the last change not yet kept; -1: none
+  double lastEdit_ = -1;         // real time of the last change not yet kept; -1: none
+  double held_ = 0;              // how long the clear's yes has been held
+  bool pageShown_ = false;       // nothing is kept before the first page is shown
 };
 
 }  // namespace wumbly

@@ -449,6 +449,13 @@ void drawPageShadow(Picture& pic) {
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height);
   p.fill(Shape::roundedRect(w * 0.04f, h * 0.05f, w * 0.92f, h * 0.92f, w * 0.02f), hex(0x8A5A2B), w * 0.03f);
+  // The middle always lies under the opaque page (it covers about 3 % to 97 %
+  // across and 4 % to 94 % down, as the scene places the two), so it is left
+  // clear, a few pixels inside that: the renderer then keeps and blends only
+  // the rim that shows, not a screen's worth of pixels it never shows.
+  for (int y = int(h * 0.07f); y < int(h * 0.9f); ++y)
+    std::fill_n(pic.pixel(int(w * 0.05f), y), std::size_t(int(w * 0.95f) - int(w * 0.05f)) * 4,
+                std::uint8_t(0));
 }
 
 void drawSparkle(Picture& pic) {

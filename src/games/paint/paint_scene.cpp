@@ -127,7 +127,7 @@ void buildPaintScene(Engine& e) {
   paint.canvasWidth = kPageWidth;
   paint.canvasHeight = kPageHeight;
   zoom.canvas = &paint;
-  for (const PaintSticker& st : paintStickers()) paint.stickers.push_back(e.resources().picture(st.name));
+  for (const PaintSticker& st : paintStickers()) paint.stickers.push_back(st.name);
 
   SceneObject& tiles = e.create("PathTiles");
   const char* rows = "ABC";
@@ -334,6 +334,10 @@ void buildPaintScene(Engine& e) {
   game.zoom = &zoom;
   game.ui = &ui;
   layout.back = scene.backButton;
+  // Placed now, so the first frame already shows the page and the controls
+  // at their size: otherwise every picture is drawn for that frame at the
+  // built sizes and once more for the next.
+  layout.fit();
 }
 
 }  // namespace

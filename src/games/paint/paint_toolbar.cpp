@@ -21,10 +21,9 @@ void PaintToolbar::update() {
   mark(colours, canvas->colourIndex());
   mark(tools, int(canvas->tool()));
   mark(sizes, canvas->brushSize());
-  if (stampIcon && !canvas->stickers.empty()) {
-    const PictureRef& sticker = canvas->stickers[std::size_t(canvas->stickerIndex())];
-    if (stampIcon->sprite != sticker) stampIcon->sprite = sticker;
-  }
+  if (stampIcon && !canvas->stickers.empty())
+    if (PictureRef sticker = canvas->sticker(); stampIcon->sprite != sticker)
+      stampIcon->sprite = std::move(sticker);
 }
 
 }  // namespace wumbly

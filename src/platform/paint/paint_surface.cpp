@@ -71,28 +71,42 @@ int walkPiece(int w, int h, int sx, int sy, Free free, Take take) {
 }
 
 // Labels 4-connected runs of pixels for which `open` holds, one walk per
-// unlabelled pixel; returns the areas, index 0 unused. Pieces beyond what
-// the label type counts share its last id (their areas added up).
-template <class Label, class Open>
-std::vector<int> labelComponents(int w, int h, std::vector<Label>& label, Open open) {
-  label.assign(std::size_t(w) * h, 0);
+// unlabelled pixel, into `label` (all 0, `fill(from, to, id)` writes a run,
+// `lastId()` is the largest id it holds); returns the areas, index 0 unused.
+// Pieces beyond the last id share it (their areas added up); `pieces` gets
+// how many there were.
+template <class Labels, class Open>
+std::vector<int> labelComponents(int w, int h, Labels& label, Open open, int* pieces = nullptr) {
   std::vector<int> area{0};
-  constexpr std::size_t kLastId = std::numeric_limits<Label>::max();
+  const std::size_t lastId = label.lastId();
+  int count = 0;
   for (int sy = 0; sy < h; ++sy)
     for (int sx = 0; sx < w; ++sx) {
       const std::size_t s = std::size_t(sy) * w + sx;
       if (label[s] || !open(s)) continue;
-      const Label id = Label(std::min(area.size(), kLastId));
+      const int id = int(std::min(area.size(), lastId));
       const int piece = walkPiece(
           w, h, sx, sy, [&](std::size_t i) { return label[i] == 0 && open(i); },
-          [&](std::size_t row, int xl, int xr) { std::fill(&label[row + xl], &label[row + xr] + 1, id); });
+          [&](std::size_t row, int xl, int xr) { label.fill(row + xl, row + xr + 1, id); });
+      ++count;
       if (std::size_t(id) < area.size())
         area[id] += piece;
       else
         area.push_back(piece);
     }
+  if (pieces) *pieces = count;
   return area;
 }
+
+// A region map's labels as labelComponents writes them.
+struct WideLabels {
+  std::vector<std::int32_t>& v;
+  int operator[](std::size_t i) const { return v[i]; }
+  void fill(std::size_t from, std::size_t to, int id) {
+    std::fill(v.begin() + long(from), v.begin() + long(to), id);
+  }
+  static std::size_t lastId() { return std::size_t(std::numeric_limits<std::int32_t>::max()); }
+};
 
 }  // namespace
 
@@ -104,7 +118,9 @@ RegionMap measureRegions(const Picture& outline) {
   RegionMap m;
   m.width = outline.width;
   m.height = outline.height;
-  m.area = labelComponents(outline.width, outline.height, m.label,
+  m.label.assign(std::size_t(m.width) * m.height, 0);
+  WideLabels labels{m.label};
+  m.area = labelComponents(outline.width, outline.height, labels,
                            [&](std::size_t i) { return outline.rgba[i * 4 + 3] < kOutlineAlpha; });
   return m;
 }
@@ -126,11 +142,15 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 paper)
       tilesX_((width_ + kTile - 1) / kTile),
       tilesY_((height_ + kTile - 1) / kTile),
       paper_(paper) {
+  paper_.a = 255;
   const std::size_t n = std::size_t(width_) * height_;
-  paint_.assign(n, pack(paper_));
+  picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
+  // The picture's bytes are read as whole pixels (a vector's storage is
+  // aligned for any type, and byte access may alias anything).
+  paint_ = {reinterpret_cast<std::uint32_t*>(picture_->rgba.data()), n};
+  std::fill(paint_.begin(), paint_.end(), pack(paper_));
   tileSaved_.assign(std::size_t(tilesX_) * tilesY_, 0);
   tileCopy_.assign(tileSaved_.size(), -1);
-  picture_ = std::make_shared<Picture>("paint/canvas", width_, height_);
   relabel();
   dirty(0, 0, width_ - 1, height_ - 1);
 }
@@ -150,24 +170,49 @@ void PaintSurface::setOutline(PictureRef outline) {
   }
   if (outline && outline->rgba.size() != n * 4) outline = nullptr;
   outline_ = std::move(outline);
+  // The outline is drawn over the paint, not into it: the picture changes
+  // only when there was paint to wipe.
+  const bool wipes = !blank();
   std::fill(paint_.begin(), paint_.end(), pack(paper_));
   steps_.clear();
   redone_.clear();
   inStep_ = false;
   relabel();
   touched_.clear();
-  dirty(0, 0, width_ - 1, height_ - 1);
+  if (wipes) dirty(0, 0, width_ - 1, height_ - 1);
 }
 
 void PaintSurface::relabel() {
-  area_ = labelComponents(width_, height_, label_, [&](std::size_t i) {
-    return !outline_ || outline_->rgba[i * 4 + 3] < kOutlineAlpha;
-  });
+  auto open = [&](std::size_t i) { return !outline_ || outline_->rgba[i * 4 + 3] < kOutlineAlpha; };
+  const std::size_t n = std::size_t(width_) * height_;
+  label_.reset(n, false);
+  int pieces = 0;
+  area_ = labelComponents(width_, height_, label_, open, &pieces);
+  if (pieces > int(label_.lastId())) {
+    // More regions than a byte tells apart: labelled again with two.
+    label_.reset(n, true);
+    area_ = labelComponents(width_, height_, label_, open);
+  }
   fillMark_.resize(label_.size());
   for (std::size_t i = 0; i < label_.size(); ++i) fillMark_[i] = label_[i] == 0 ? kLine : kOpen;
   paintedCount_.assign(area_.size(), 0);
   regionTouched_.assign(area_.size(), 0);
   recount();
+}
+
+void PaintSurface::RegionLabels::reset(std::size_t n, bool wide) {
+  low_.assign(n, 0);
+  if (wide) {
+    high_.assign(n, 0);
+  } else {
+    high_.clear();
+    high_.shrink_to_fit();
+  }
+}
+
+void PaintSurface::RegionLabels::fill(std::size_t from, std::size_t to, int id) {
+  std::fill(low_.begin() + long(from), low_.begin() + long(to), std::uint8_t(id));
+  if (!high_.empty()) std::fill(high_.begin() + long(from), high_.begin() + long(to), std::uint8_t(id >> 8));
 }
 
 void PaintSurface::recount() {
@@ -709,28 +754,25 @@ PictureRef PaintSurface::picture() {
   if (dirtyX0_ <= dirtyX1_) {
     const int x0 = std::max(0, dirtyX0_), y0 = std::max(0, dirtyY0_);
     const int x1 = std::min(width_ - 1, dirtyX1_), y1 = std::min(height_ - 1, dirtyY1_);
-    for (int y = y0; y <= y1; ++y) {
-      std::uint8_t* out = picture_->pixel(x0, y);
-      const std::uint8_t* line = outline_ ? outline_->pixel(x0, y) : nullptr;
-      for (int x = x0; x <= x1; ++x, out += 4) {
-        const Rgba8 p = unpack(paint_[index(x, y)]);
-        if (!line) {
-          out[0] = p.r, out[1] = p.g, out[2] = p.b, out[3] = 255;
-          continue;
-        }
-        const int a = line[3];
-        out[0] = std::uint8_t((p.r * (255 - a) + line[0] * a + 127) / 255);
-        out[1] = std::uint8_t((p.g * (255 - a) + line[1] * a + 127) / 255);
-        out[2] = std::uint8_t((p.b * (255 - a) + line[2] * a + 127) / 255);
-        out[3] = 255;
-        line += 4;
-      }
-    }
     picture_->changed(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     dirtyX0_ = 1;
     dirtyX1_ = 0;
   }
   return picture_;
+}
+
+PictureRef PaintSurface::composite() const {
+  auto out = std::make_shared<Picture>("paint/composite", width_, height_);
+  out->rgba = picture_->rgba;
+  if (!outline_) return out;
+  std::uint8_t* o = out->rgba.data();
+  const std::uint8_t* line = outline_->rgba.data();
+  for (std::size_t i = 0; i < paint_.size(); ++i, o += 4, line += 4) {
+    const int a = line[3];
+    if (a == 0) continue;
+    for (int c = 0; c < 3; ++c) o[c] = std::uint8_t((o[c] * (255 - a) + line[c] * a + 127) / 255);
+  }
+  return out;
 }
 
 }  // namespace wumbly

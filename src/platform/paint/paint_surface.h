@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -49,7 +50,11 @@ class PaintSurface {
   // Steps kept for undo; older ones are forgotten.
   static constexpr int kUndoSteps = 20;
 
+  // The paper is opaque whatever alpha `paper` has: the paint always is.
   PaintSurface(int width, int height, Rgba8 paper = {});
+  // The picture holds the paint itself: a copy would share it.
+  PaintSurface(const PaintSurface&) = delete;
+  PaintSurface& operator=(const PaintSurface&) = delete;
   int width() const { return width_; }
   int height() const { return height_; }
   Rgba8 paper() const { return paper_; }
@@ -114,9 +119,14 @@ class PaintSurface {
 
   Rgba8 paint(int x, int y) const;
   bool painted(int x, int y) const { return paintedColour(paint(x, y)); }
-  // The paint with the outline over it, brought up to date. The picture is
-  // the same object for the surface's life; its version grows when it changes.
+  // The paint alone, opaque, as the picture the renderer draws under the
+  // outline (which is drawn over it as a layer of its own, not copied in).
+  // The picture is the same object for the surface's life and holds the
+  // paint itself; its version grows, with the changed rectangle, when it
+  // changes.
   PictureRef picture();
+  // A new picture of the page as it looks: the outline over the paint.
+  PictureRef composite() const;
 
  private:
   struct TileCopy {
@@ -151,11 +161,25 @@ class PaintSurface {
   int width_, height_;
   int tilesX_, tilesY_;
   Rgba8 paper_;
-  std::vector<std::uint32_t> paint_;  // RGBA bytes in memory order
+  // The paint, RGBA bytes in memory order: the pixels of picture_.
+  std::shared_ptr<Picture> picture_;
+  std::span<std::uint32_t> paint_;
   PictureRef outline_;
-  // 16 bits a pixel: a page has a few dozen regions; past 65,534 the rest
-  // share the last label (and count as one region).
-  std::vector<std::uint16_t> label_;
+  // Region labels, a byte a pixel while the page has at most 255 regions
+  // (the app's pages have a few dozen), a second byte only past that; past
+  // 65,534 the rest share the last label (and count as one region).
+  class RegionLabels {
+   public:
+    int operator[](std::size_t i) const { return high_.empty() ? low_[i] : low_[i] | high_[i] << 8; }
+    std::size_t size() const { return low_.size(); }
+    std::size_t lastId() const { return high_.empty() ? 255 : 65535; }
+    void reset(std::size_t n, bool wide);
+    void fill(std::size_t from, std::size_t to, int id);
+
+   private:
+    std::vector<std::uint8_t> low_, high_;
+  };
+  RegionLabels label_;
   std::vector<int> area_, paintedCount_;
   std::vector<std::uint8_t> regionTouched_;
   std::vector<int> touched_;
@@ -178,7 +202,6 @@ class PaintSurface {
   };
   std::vector<std::uint8_t> fillMark_;
 
-  std::shared_ptr<Picture> picture_;
   std::uint64_t edits_ = 0;
   int dirtyX0_ = 1, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty while x0 > x1
 };

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
+#include "platform/services/resources.h"
 #include "platform/ui/event_system.h"
 
 namespace wumbly {
@@ -66,7 +67,18 @@ void PaintingCanvas::awake() {
 
 void PaintingCanvas::show() {
   renderer_ = object().get<SpriteRenderer>();
-  if (renderer_) renderer_->sprite = surface().picture();
+  if (!renderer_) return;
+  renderer_->sprite = surface().picture();
+  // The outline is a layer of its own over the paint, drawn from the page's
+  // picture as it is: a composited copy would be one more page of pixels.
+  SceneObject* layer = object().find(kOutlineLayer);
+  if (!layer) layer = &engine().create(kOutlineLayer, &object());
+  auto* outline = layer->get<SpriteRenderer>();
+  if (!outline) outline = &layer->add<SpriteRenderer>();
+  outline->sprite = surface().outline();
+  outline->pixelsPerUnit = renderer_->pixelsPerUnit;
+  outline->sortingOrder = renderer_->sortingOrder;
+  outline->color = renderer_->color;
 }
 
 void PaintingCanvas::setPage(PictureRef outline) {
@@ -105,19 +117,18 @@ void PaintingCanvas::setStickerIndex(int i) {
   if (!stickers.empty()) sticker_ = std::clamp(i, 0, int(stickers.size()) - 1);
 }
 
+PictureRef PaintingCanvas::sticker() {
+  if (stickers.empty()) return nullptr;
+  return resources().picture(stickers[std::size_t(std::clamp(sticker_, 0, int(stickers.size()) - 1))]);
+}
+
 PictureRef PaintingCanvas::screenshot(int mode) {
   PaintSurface& s = surface();
-  auto shot = std::make_shared<Picture>("paint/screenshot", s.width(), s.height());
-  if (mode == 1) {
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x) {
-        const Rgba8 p = s.paint(x, y);
-        std::uint8_t* out = shot->pixel(x, y);
-        out[0] = p.r, out[1] = p.g, out[2] = p.b, out[3] = 255;
-      }
-  } else {
-    shot->rgba = s.picture()->rgba;
-  }
+  if (mode != 1) return s.composite();
+  auto shot = std::make_shared<Picture>("paint/screenshot", 0, 0);
+  shot->width = s.width();
+  shot->height = s.height();
+  shot->rgba = s.picture()->rgba;  // the paint is opaque
   return shot;
 }
 
@@ -167,7 +178,7 @@ void PaintingCanvas::press(Finger& f, Vec2 screen) {
       s.floodFill(int(std::floor(p.x)), int(std::floor(p.y)), currentColor());
       return;
     case PaintTool::Stamp:
-      if (!stickers.empty()) s.stamp(*stickers[std::size_t(sticker_)], p, radius() * stickerScale);
+      if (const PictureRef picture = sticker()) s.stamp(*picture, p, radius() * stickerScale);
       return;
     case PaintTool::Brush:
     case PaintTool::Eraser:

@@ -1,7 +1,9 @@
 #pragma once
 // The touch-painting component: a colouring page shown by the sprite
 // renderer on its object (in the world, so the camera can zoom and pan it),
-// painted by one finger with the current tool, colour and brush size.
+// painted by one finger with the current tool, colour and brush size. The
+// renderer shows the paint; a child object (kOutlineLayer) the page's
+// outline over it, with the same size and order.
 //
 // Every press on the page is a stroke of its own, painted through every
 // sample the finger gave between frames, however the presses follow one
@@ -16,6 +18,7 @@
 // the painted share in percent and the world point painted last.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -40,13 +43,17 @@ class PaintingCanvas : public Component {
   std::vector<Rgba8> palette = defaultPalette();
   // Brush radii in canvas pixels, small to large.
   std::vector<float> brushSizes{7, 16, 34};
-  // The stamp tool's stickers; a sticker's longer side is this many brush radii.
-  std::vector<PictureRef> stickers;
+  // The stamp tool's stickers by picture name, each fetched from the
+  // resources when it is shown or pressed (not all held for a tool a child
+  // may never pick); a sticker's longer side is this many brush radii.
+  std::vector<std::string> stickers;
   float stickerScale = 7;
   // Heard when a tool puts something on the page: a stroke's press, a fill, a stamp.
   std::function<void(PaintTool)> onToolUsed;
   // Two fingers down together this long (real seconds) are a gesture, not paint.
   static constexpr double kGestureSeconds = 0.1;
+  // The child object that draws the page's outline over the paint.
+  static constexpr const char* kOutlineLayer = "Outline";
 
   static std::vector<Rgba8> defaultPalette();
   // The canvas the app paints on now: the first active one in the scene.
@@ -70,6 +77,8 @@ class PaintingCanvas : public Component {
   void clear();
   int stickerIndex() const { return sticker_; }
   void setStickerIndex(int i);
+  // The sticker the stamp presses now; null when there is none.
+  PictureRef sticker();
   // Two fingers are moving the view: the camera's turn, not the paint's.
   bool gesture() const { return gesture_; }
 

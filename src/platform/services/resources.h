@@ -22,6 +22,9 @@ class Resources {
   // Every picture path this source can provide, for warming them ahead of
   // need; empty when it cannot tell.
   virtual std::vector<std::string> pictureNames() const { return {}; }
+  // The caller holds what it needs of the picture: it need not be kept
+  // beyond that (a large picture shown once, read back when asked again).
+  virtual void letGo(const std::string& /*path*/) {}
 };
 
 }  // namespace wumbly

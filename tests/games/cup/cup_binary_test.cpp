@@ -21,11 +21,6 @@ using testing::GameSceneFixture;
 const std::string kCup = "--size 1280x720 --seed 5 --scene Game11_Cup";
 const std::string kCups = "Canvas/Table/cups[";
 
-bool activeIn(const nlohmann::json& dump, const std::string& path) {
-  const nlohmann::json* o = GameSceneFixture::object(dump, path);
-  return o && o->at("activeInHierarchy").get<bool>();
-}
-
 struct Guess {
   double at;
   Vec2 where;
@@ -52,13 +47,13 @@ Unlock nextUnlock(testing::ProgramRun& run, const std::string& script, double fr
   bool shown = false;
   for (std::size_t k = 0; k < times.size(); ++k) {
     const nlohmann::json dump = testing::readJson(run / ("d" + std::to_string(k + 1) + ".json"));
-    if (activeIn(dump, "Canvas/dontTouch")) {
+    if (GameSceneFixture::activeIn(dump, "Canvas/dontTouch")) {
       shown = true;
       continue;
     }
     if (!shown) continue;
     for (int i = 0; i < 3; ++i)
-      if (activeIn(dump, kCups + std::to_string(i) + "]/Ball")) {
+      if (GameSceneFixture::activeIn(dump, kCups + std::to_string(i) + "]/Ball")) {
         const auto centre = [&](int n) {
           return GameSceneFixture::centre(
               *GameSceneFixture::object(dump, kCups + std::to_string(n) + "]/Cup"));

@@ -16,11 +16,6 @@ namespace {
 using testing::CupTestScene;
 using testing::GameSceneFixture;
 
-bool activeIn(const nlohmann::json& dump, const std::string& path) {
-  const nlohmann::json* o = GameSceneFixture::object(dump, path);
-  return o && o->at("activeInHierarchy").get<bool>();
-}
-
 std::string tapAt(Vec2 p) {
   std::ostringstream line;
   line << "0 tap " << p.x << " " << p.y << "\n";
@@ -40,9 +35,9 @@ TEST(CupPlayTest, FollowingTheBallThroughTheMixWinsAfterOneWrongGuess) {
     while (followed.empty() && s.now() < 200) {
       s.rt.advance(0.1);
       const nlohmann::json dump = s.dump();
-      if (!activeIn(dump, "Canvas/dontTouch")) continue;
+      if (!GameSceneFixture::activeIn(dump, "Canvas/dontTouch")) continue;
       for (int i = 0; i < 3; ++i)
-        if (activeIn(dump, cups + "[" + std::to_string(i) + "]/Ball"))
+        if (GameSceneFixture::activeIn(dump, cups + "[" + std::to_string(i) + "]/Ball"))
           followed = cups + "[" + std::to_string(i) + "]";
     }
     ASSERT_FALSE(followed.empty());
@@ -58,7 +53,7 @@ TEST(CupPlayTest, FollowingTheBallThroughTheMixWinsAfterOneWrongGuess) {
     EXPECT_EQ(s.heard("sfx/right") + s.heard("sfx/wrong"), rightBefore);
 
     // Until the blocker goes, the followed cup is wherever its picture now is.
-    while (activeIn(s.dump(), "Canvas/dontTouch")) s.rt.advance(0.1);
+    while (GameSceneFixture::activeIn(s.dump(), "Canvas/dontTouch")) s.rt.advance(0.1);
     dump = s.dump();
     std::string target = followed;
     if (!guessedWrong) {
@@ -73,10 +68,11 @@ TEST(CupPlayTest, FollowingTheBallThroughTheMixWinsAfterOneWrongGuess) {
     ASSERT_EQ(s.play(tapAt(at)), "");
     s.rt.advance(0.3);
     const nlohmann::json after = s.dump();
-    EXPECT_TRUE(activeIn(after, followed + "/Ball")) << "the ball is still under the followed cup";
+    EXPECT_TRUE(GameSceneFixture::activeIn(after, followed + "/Ball"))
+        << "the ball is still under the followed cup";
     // A full bar on screen: the round is won, the win layer is on its way.
     if (GameSceneFixture::object(after, "Canvas/ProgressBar/progress_bar")->at("image").at("fill") >= 1.0) {
-      while (!activeIn(s.dump(), "Canvas/WinLayer") && s.now() - lastPress < 3) s.rt.step();
+      while (!GameSceneFixture::activeIn(s.dump(), "Canvas/WinLayer") && s.now() - lastPress < 3) s.rt.step();
       break;
     }
   }

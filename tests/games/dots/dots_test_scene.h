@@ -39,18 +39,6 @@ class DotsTestScene : public GameSceneFixture {
     return out;
   }
   Vec2 helpButtonCentre() const { return centre(*object(dump(), "Canvas/btnHelp")); }
-  bool active(const std::string& path) const {
-    const nlohmann::json d = dump();
-    const auto* o = object(d, path);
-    return o && o->at("activeInHierarchy").get<bool>();
-  }
-  // When the clip was last heard (scaled seconds), or -1.
-  double lastHeard(const std::string& clip) const {
-    double at = -1;
-    for (const Happening& h : happened)
-      if (h.kind == "sound" && h.text == clip) at = h.at;
-    return at;
-  }
 
   void drag(const std::vector<Vec2>& points, bool lift = true) { dragFinger(rt, points, lift); }
 };

@@ -93,6 +93,18 @@ std::vector<Happening> GameSceneFixture::since(double scaledTime) const {
   return out;
 }
 
+bool GameSceneFixture::activeIn(const nlohmann::json& dump, const std::string& path) {
+  const auto* o = object(dump, path);
+  return o && o->at("activeInHierarchy").get<bool>();
+}
+
+double GameSceneFixture::lastHeard(const std::string& clip) const {
+  double at = -1;
+  for (const Happening& h : happened)
+    if (h.kind == "sound" && h.text == clip) at = h.at;
+  return at;
+}
+
 int GameSceneFixture::heard(const std::string& clip) const {
   int n = 0;
   for (const Happening& h : happened) n += h.kind == "sound" && h.text == clip;

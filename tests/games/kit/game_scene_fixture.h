@@ -45,6 +45,9 @@ class GameSceneFixture {
   static std::vector<nlohmann::json> activeUnder(const nlohmann::json& dump, const std::string& prefix);
   // Centre of a dumped object's screen rectangle (top-left origin).
   static Vec2 centre(const nlohmann::json& object);
+  // Whether the object at `path` is there and active in the hierarchy.
+  static bool activeIn(const nlohmann::json& dump, const std::string& path);
+  bool active(const std::string& path) const { return activeIn(dump(), path); }
 
   // Plays script lines (the app's format; T counts from now) until the last
   // event and `thenSeconds` more have run. Returns the script's error, if any.
@@ -52,6 +55,8 @@ class GameSceneFixture {
 
   std::vector<Happening> since(double scaledTime) const;
   int heard(const std::string& clip) const;
+  // When the clip was last heard (scaled seconds), or -1.
+  double lastHeard(const std::string& clip) const;
   bool logged(const std::string& text) const;
   // Scene names loaded, in order (the first scene included).
   std::vector<std::string> loads;

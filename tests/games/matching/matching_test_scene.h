@@ -50,17 +50,6 @@ class MatchingTestScene : public GameSceneFixture {
       if (p.pair == pair) return p;
     return {-1, {}, {}, 0};
   }
-  bool active(const std::string& path) const {
-    const nlohmann::json d = dump();
-    const auto* o = object(d, path);
-    return o && o->at("activeInHierarchy").get<bool>();
-  }
-  double lastHeard(const std::string& clip) const {
-    double at = -1;
-    for (const Happening& h : happened)
-      if (h.kind == "sound" && h.text == clip) at = h.at;
-    return at;
-  }
   // Sound clips heard from `t` on, in order.
   std::vector<std::string> soundsSince(double t) const {
     std::vector<std::string> out;

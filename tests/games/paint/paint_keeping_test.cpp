@@ -5,10 +5,12 @@
 
 #include <fstream>
 
+#include "games/paint/paint_pictures.h"
 #include "games/paint/paint_test_scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
+#include "round/shared_assets.h"
 
 namespace wumbly {
 namespace {
@@ -36,8 +38,11 @@ TEST(PaintKeepingTest, PagesTurnBothWaysAndEachKeepsItsPaintingThroughAReturnAnd
     PaintTestScene scene({1920, 1080, 1}, data.path());
     scene.start();
     stroke(scene, {300, 300}, {900, 300});
-    // Five turns forward reach the blank page, a sixth comes round to the first.
+    // Five turns forward reach the blank page, a sixth comes round to the
+    // first. The resources need not hold a page: the canvas holds the one it shows.
     for (int i = 0; i < 5; ++i) scene.tapPath("Canvas/PaintToolbar/btnNextPage");
+    const auto& letGo = dynamic_cast<testing::SharedAssets&>(scene.engine().resources()).letGoes;
+    EXPECT_EQ(letGo, paintPageNames());
     EXPECT_EQ(scene.canvas().surface().outline(), nullptr);
     stroke(scene, {300, 700}, {900, 700});
     scene.tapPath("Canvas/PaintToolbar/btnNextPage");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,7 +46,7 @@ TEST(PaintSurface, FillReachesTheOutlineWithoutAFringeAndCountsTheRegion) {
 
   // Every pixel up to the middle of the line shows red, or red under ink;
   // a left-over rim of paper would show as a light pixel (green far above red's).
-  const PictureRef shown = s.picture();
+  const PictureRef shown = s.composite();
   int checked = 0;
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 200; ++x)
@@ -176,6 +177,36 @@ TEST(PaintSurface, RegionsBeyondTheLabelsRangeShareTheLastAndStillCount) {
   s.floodFill(kSide - 1, kSide - 1, kRed);
   EXPECT_EQ(s.regionPainted(last), 1);
   EXPECT_EQ(s.regionPainted(1), 0);
+}
+
+TEST(PaintSurface, EveryRegionKeepsItsOwnLabelEitherSideOfAByte) {
+  // A row of one-pixel cells walled off from each other (the page around
+  // them is a region too): the labels widen past a byte's worth, and no two
+  // regions share one on either side of that.
+  for (const int cells : {253, 254, 255, 300}) {
+    const int w = 2 * cells + 1;
+    auto row = std::make_shared<Picture>("row", w, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < w; ++x) row->pixel(x, y)[3] = (y == 2 && x % 2) || y == 0 ? 0 : 255;
+    PaintSurface s(w, 5);
+    s.setOutline(row);
+    ASSERT_EQ(s.regionCount(), cells + 1) << cells;
+    const int top = s.regionAt(0, 0);
+    EXPECT_EQ(s.regionArea(top), w) << cells;
+    std::vector<int> seen{top};
+    for (int c = 0; c < cells; ++c) {
+      const int r = s.regionAt(2 * c + 1, 2);
+      ASSERT_EQ(s.regionArea(r), 1) << cells << " cell " << c;
+      seen.push_back(r);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << cells;
+    // Paint reaches the count of the cell's own region only.
+    const int last = s.regionAt(w - 2, 2);
+    s.floodFill(w - 2, 2, kRed);
+    EXPECT_EQ(s.regionPainted(last), 1) << cells;
+    EXPECT_EQ(s.regionPainted(top), 0) << cells;
+  }
 }
 
 TEST(PaintSurface, UndoKeepsTheNewestStepsOnly) {

@@ -151,8 +151,8 @@ std::vector<PixelRect> DrawList::changedAreas(PixelRect screen) const {
   return changedAreasBetween(previous_, commands_, screen);
 }
 
-std::vector<PixelRect> DrawList::changedAreasBetween(const std::vector<DrawCommand>& before,
-                                                     const std::vector<DrawCommand>& now, PixelRect screen) {
+std::vector<PixelRect> DrawList::changedAreasBetween(std::span<const DrawCommand> before,
+                                                     std::span<const DrawCommand> now, PixelRect screen) {
   std::vector<std::size_t> hb(before.size()), hn(now.size());
   for (std::size_t i = 0; i < before.size(); ++i) hb[i] = commandHash(before[i]);
   for (std::size_t j = 0; j < now.size(); ++j) hn[j] = commandHash(now[j]);
@@ -424,6 +424,7 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
       if (ps->particles().empty()) return;
       DrawCommand cmd;
       cmd.kind = DrawCommand::Kind::Triangles;
+      cmd.particles = true;
       cmd.picture = ps->sprite;
       cmd.pictureVersion = ps->sprite ? ps->sprite->version : 0;
       cmd.vertices.reserve(ps->particles().size() * 6);

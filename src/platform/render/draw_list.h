@@ -9,6 +9,7 @@
 // its own, seen through the main camera. On a canvas, world units are screen
 // pixels, so renderers placed on a canvas draw in pixels.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,9 @@ struct DrawCommand {
   bool flip = false;
   // Triangles: every three vertices one triangle.
   std::vector<MeshVertex> vertices;
+  // A particle system's batch: new on every frame it flies, drawn over what
+  // lies still beneath it.
+  bool particles = false;
   // The same picture object at the same version, drawn the same way, paints
   // the same pixels.
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
@@ -117,8 +121,8 @@ class DrawList {
   // empty when the lists are the same.
   std::vector<PixelRect> changedAreas(PixelRect screen) const;
   // The same for any two lists over one background.
-  static std::vector<PixelRect> changedAreasBetween(const std::vector<DrawCommand>& before,
-                                                    const std::vector<DrawCommand>& now, PixelRect screen);
+  static std::vector<PixelRect> changedAreasBetween(std::span<const DrawCommand> before,
+                                                    std::span<const DrawCommand> now, PixelRect screen);
   // The colour the canvas is cleared with: the main camera's background.
   Color background() const { return background_; }
   TextCache& textCache() { return text_; }

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <span>
+#include <tuple>
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -13,6 +16,7 @@
 #include "platform/render/canvas_viewport.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_baker.h"
+#include "platform/render/tinted_sprite.h"
 #if defined(WUMBLY_SDL_MIXER)
 #include "platform/sdl/mixer_audio_out.h"
 #endif
@@ -49,6 +53,55 @@ const char* keyName(SDL_Keycode k) {
 }
 
 constexpr float kStandardGravity = 9.80665f;
+// Turns a particle is drawn at, without a GPU: a step of 15 degrees, as far
+// as a spark spinning its fastest turns between two frames at 12 a second.
+constexpr int kParticleTurns = 24;
+
+// A plain upright rectangle is a fill, drawn without a bake.
+bool isFill(const DrawCommand& cmd) {
+  return !cmd.picture && cmd.angle == 0;
+}
+
+// How a quad is baked for the software renderer. Quarter pixels and quarter
+// degrees: a still scene reuses its bakes, and a moving one does not bake
+// more often than it shows.
+BakeRequest bakeRequest(const DrawCommand& cmd) {
+  auto quarter = [](float v) { return std::round(v * 4) / 4; };
+  BakeRequest req;
+  if (cmd.picture) {
+    req.srcX = int(std::lround(cmd.srcX));
+    req.srcY = int(std::lround(cmd.srcY));
+    req.srcW = std::max(1, int(std::lround(cmd.srcW)));
+    req.srcH = std::max(1, int(std::lround(cmd.srcH)));
+  }
+  req.width = quarter(cmd.size.x);
+  req.height = quarter(cmd.size.y);
+  req.angle = quarter(cmd.angle);
+  req.flip = cmd.flip;
+  req.r = channel(cmd.color.r);
+  req.g = channel(cmd.color.g);
+  req.b = channel(cmd.color.b);
+  req.a = channel(cmd.color.a);
+  return req;
+}
+
+// Copies a rectangle of pixels between two surfaces of one 32-bit format.
+void copyPixels(SDL_Surface* from, int fx, int fy, SDL_Surface* to, int tx, int ty, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  const bool lockFrom = SDL_MUSTLOCK(from), lockTo = SDL_MUSTLOCK(to);
+  if (lockFrom && SDL_LockSurface(from) != 0) return;
+  if (lockTo && SDL_LockSurface(to) != 0) {
+    if (lockFrom) SDL_UnlockSurface(from);
+    return;
+  }
+  const auto* src =
+      static_cast<const Uint8*>(from->pixels) + std::size_t(fy) * from->pitch + std::size_t(fx) * 4;
+  auto* dst = static_cast<Uint8*>(to->pixels) + std::size_t(ty) * to->pitch + std::size_t(tx) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(src + std::size_t(y) * from->pitch, std::size_t(w) * 4, dst + std::size_t(y) * to->pitch);
+  if (lockTo) SDL_UnlockSurface(to);
+  if (lockFrom) SDL_UnlockSurface(from);
+}
 
 // Whether the machine has a graphics device OpenGL could draw with. Linux
 // desktops show each as a render node; elsewhere (Android too) we trust OpenGL.
@@ -103,6 +156,21 @@ struct SdlBackend::Impl {
   // or the window's own pixels under the software renderer (taken again
   // each frame, since a resize replaces them). Null: through the renderer.
   SDL_Surface* blitTarget = nullptr;
+  // Without a GPU, what lies beneath the first particle batch (the still
+  // background, pictures and keys under flying sparks) is kept here as the
+  // target's pixels: a frame in which only the sparks and what is above
+  // them changed copies it back and draws just those, rather than every
+  // picture under them again. `underlayHolds` is what it shows.
+  SDL_Surface* underlay = nullptr;
+  std::vector<DrawCommand> underlayHolds;
+  bool underlayKept = false;  // underlayHolds says what it shows
+  // Particle sprites at the sizes and turns drawn, while particles fly.
+  using ParticleKey = std::tuple<const Picture*, int, int, int, bool>;
+  struct ParticleBake {
+    std::weak_ptr<const Picture> source;
+    TintedSprite sprite;
+  };
+  std::map<ParticleKey, ParticleBake> particleSprites;
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame
@@ -115,6 +183,7 @@ struct SdlBackend::Impl {
 
   ~Impl() {
     textures.reset();
+    if (underlay) SDL_FreeSurface(underlay);
     if (accelerometer) SDL_SensorClose(accelerometer);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -177,8 +246,8 @@ struct SdlBackend::Impl {
   }
 
   void executeBaked(const DrawCommand& cmd) {
-    if (!cmd.picture && cmd.angle == 0) {
-      // A plain upright rectangle is a fill, the cheapest thing there is.
+    if (isFill(cmd)) {
+      // The cheapest thing there is.
       SDL_SetRenderDrawColor(renderer, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
                              channel(cmd.color.a));
       SDL_SetRenderDrawBlendMode(renderer, cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -190,24 +259,7 @@ struct SdlBackend::Impl {
       rendererPending = true;
       return;
     }
-    // Quarter pixels and quarter degrees: a still scene reuses its bakes,
-    // and a moving one does not bake more often than it shows.
-    auto quarter = [](float v) { return std::round(v * 4) / 4; };
-    BakeRequest req;
-    if (cmd.picture) {
-      req.srcX = int(std::lround(cmd.srcX));
-      req.srcY = int(std::lround(cmd.srcY));
-      req.srcW = std::max(1, int(std::lround(cmd.srcW)));
-      req.srcH = std::max(1, int(std::lround(cmd.srcH)));
-    }
-    req.width = quarter(cmd.size.x);
-    req.height = quarter(cmd.size.y);
-    req.angle = quarter(cmd.angle);
-    req.flip = cmd.flip;
-    req.r = channel(cmd.color.r);
-    req.g = channel(cmd.color.g);
-    req.b = channel(cmd.color.b);
-    req.a = channel(cmd.color.a);
+    const BakeRequest req = bakeRequest(cmd);
     if (blitTarget) {
       // Straight onto the target's pixels, past the renderer.
       SDL_Surface* baked = textures->bakedSurface(cmd.picture, req);
@@ -234,12 +286,101 @@ struct SdlBackend::Impl {
   // Draws the whole frame, or with `areas` only those parts of it (canvas
   // pixels) over what the target already shows.
   void render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas = nullptr);
+  // The underlay for a canvas of w x h in the blit target's format; false
+  // when there is none (and none could be made): then nothing is kept.
+  bool keepUnderlay(int w, int h);
+  void dropUnderlay() {
+    if (underlay) SDL_FreeSurface(underlay);
+    underlay = nullptr;
+    underlayHolds.clear();
+    underlayKept = false;
+  }
+  void flushRenderer() {
+    if (!rendererPending) return;
+    SDL_RenderFlush(renderer);
+    rendererPending = false;
+  }
   void readPixels(Picture& capture);
   void handle(const SDL_Event& ev, std::vector<KeyEvent>& keys);
+
+  // A particle batch onto the blit target: each particle its sprite baked
+  // at its size, turned to the nearest of kParticleTurns steps, and blended
+  // tinted as it is copied, so that a spark costs one small copy and its
+  // bakes are made once for the few hundred sizes and turns a burst shows.
+  // SDL's own triangles would make and blend a scratch surface for every
+  // one of them.
+  void executeParticles(const DrawCommand& cmd) {
+    constexpr float kStep = 360.f / kParticleTurns;
+    const SDL_PixelFormat& f = *blitTarget->format;
+    if (f.BytesPerPixel != 4 || SDL_MUSTLOCK(blitTarget)) return;
+    flushRenderer();
+    TintedSprite::Target target;
+    target.pixels = static_cast<std::uint8_t*>(blitTarget->pixels);
+    target.pitch = blitTarget->pitch;
+    target.rShift = f.Rshift;
+    target.gShift = f.Gshift;
+    target.bShift = f.Bshift;
+    target.aShift = f.Amask ? f.Ashift : -1;
+    SDL_Rect clip{};
+    SDL_IntersectRect(&surfaceClip, &blitTarget->clip_rect, &clip);
+    target.clipX = clip.x;
+    target.clipY = clip.y;
+    target.clipW = clip.w;
+    target.clipH = clip.h;
+    for (std::size_t i = 0; i + 5 < cmd.vertices.size(); i += 6) {
+      // Corners as the list lays them: top-left, top-right, bottom-right, ..., bottom-left.
+      const MeshVertex &tl = cmd.vertices[i], &tr = cmd.vertices[i + 1], &br = cmd.vertices[i + 2],
+                       &bl = cmd.vertices[i + 5];
+      const Vec2 across = tr.position - tl.position, down = bl.position - tl.position;
+      const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
+      if (w < 0.5f || h < 0.5f) continue;
+      const int turn = int(std::lround(std::atan2(across.y, across.x) * 180.f / 3.14159265f / kStep));
+      // The picture's rows run against the turned quad's own down: mirrored.
+      const bool flip = across.x * down.y - across.y * down.x < 0;
+      const TintedSprite* sprite =
+          particleSprite(cmd.picture, int(std::max(1.f, std::round(w))), int(std::max(1.f, std::round(h))),
+                         (turn % kParticleTurns + kParticleTurns) % kParticleTurns, flip);
+      if (!sprite) continue;
+      const Vec2 centre{(tl.position.x + br.position.x) / 2, (tl.position.y + br.position.y) / 2};
+      sprite->draw(target, viewport.x + int(std::lround(centre.x - sprite->width() / 2.f)),
+                   viewport.y + int(std::lround(centre.y - sprite->height() / 2.f)), channel(tl.color.r),
+                   channel(tl.color.g), channel(tl.color.b), channel(tl.color.a));
+    }
+  }
+
+  // The particle sprite (null: a plain white square) at w x h, turned `turn`
+  // steps: shrunk upright first, so that turning it takes a sample a pixel
+  // where the sprite itself would take sixteen.
+  const TintedSprite* particleSprite(const PictureRef& sprite, int w, int h, int turn, bool flip) {
+    const ParticleKey key{sprite.get(), w, h, turn, flip};
+    auto it = particleSprites.find(key);
+    if (it != particleSprites.end() && it->second.source.lock() == sprite) return &it->second.sprite;
+    Picture sized;
+    BakeRequest req;
+    req.width = float(w);
+    req.height = float(h);
+    if (sprite) {
+      req.srcW = sprite->width;
+      req.srcH = sprite->height;
+      sized = bakeQuad(sprite.get(), req);
+      req.srcW = sized.width;
+      req.srcH = sized.height;
+    }
+    req.angle = float(turn) * 360.f / kParticleTurns;
+    req.flip = flip;
+    ParticleBake& bake = particleSprites[key];
+    bake.source = sprite;
+    bake.sprite = TintedSprite(bakeQuad(sprite ? &sized : nullptr, req));
+    return &bake.sprite;
+  }
 
   void execute(const DrawCommand& cmd) {
     if (cmd.kind == DrawCommand::Kind::Quad && software) {
       executeBaked(cmd);
+      return;
+    }
+    if (cmd.particles && software && blitTarget) {
+      executeParticles(cmd);
       return;
     }
     rendererPending = true;
@@ -567,7 +708,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
   const std::vector<PixelRect> whole{{0, 0, vp.w, vp.h}};
   const std::vector<DrawCommand>& commands = d.list.commands();
   std::vector<PixelRect> bounds;
-  if (areas) {
+  {
     bounds.reserve(commands.size());
     for (const DrawCommand& cmd : commands) bounds.push_back(commandBounds(cmd));
   }
@@ -588,27 +729,75 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
                                    own);
     }
   }
-  for (const PixelRect& area : areas ? *areas : whole) {
-    // Each area from the background up: every command that reaches into it
-    // is drawn again, clipped to it, over the pixels the last frame left.
-    // The clip is set in window pixels, before the scale.
+  std::vector<char> executed(commands.size(), 0);
+  // Draws commands [from, to) that reach into `area` over the background,
+  // over the underlay's pixels, or over what it shows.
+  enum class Over { Background, Underlay, Shown };
+  auto paint = [&](const PixelRect& area, std::size_t from, std::size_t to, Over over) {
+    // Every command that reaches into it is drawn again, clipped to it, over
+    // the pixels the last frame left. The clip is set in window pixels,
+    // before the scale.
     SDL_RenderSetScale(d.renderer, 1, 1);
+    if (over == Over::Underlay) {
+      d.flushRenderer();
+      copyPixels(d.underlay, area.x, area.y, d.blitTarget, vp.x + area.x, vp.y + area.y, area.w, area.h);
+    }
     const SDL_Rect clip{area.x, area.y, area.w, area.h};
     SDL_RenderSetClipRect(d.renderer, &clip);
-    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(d.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderFillRect(d.renderer, nullptr);
+    if (over == Over::Background) {
+      SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(d.renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+      SDL_RenderFillRect(d.renderer, nullptr);
+      d.rendererPending = true;
+    }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-    d.rendererPending = true;
     d.surfaceClip = {vp.x + area.x, vp.y + area.y, area.w, area.h};
     if (d.blitTarget) SDL_SetClipRect(d.blitTarget, &d.surfaceClip);
     if (scaled) SDL_RenderSetScale(d.renderer, sx, sy);
-    for (std::size_t i = 0; i < commands.size(); ++i)
-      if (!areas || bounds[i].intersects(area)) d.execute(commands[i]);
+    for (std::size_t i = from; i < to; ++i)
+      if (!areas || bounds[i].intersects(area)) {
+        d.execute(commands[i]);
+        executed[i] = 1;
+      }
+  };
+  // Beneath the first particle batch lies what the underlay keeps.
+  std::size_t split = commands.size();
+  if (d.blitTarget && !scaled)
+    for (std::size_t i = 0; i < commands.size() && split == commands.size(); ++i)
+      if (commands[i].particles) split = i;
+  std::vector<PixelRect> drawn = areas ? *areas : whole;
+  if (split < commands.size() && d.keepUnderlay(vp.w, vp.h)) {
+    const std::span<const DrawCommand> beneath(commands.data(), split);
+    // Where the underlay no longer shows what lies beneath: drawn again on
+    // the target, then kept.
+    const std::vector<PixelRect> stale =
+        areas && d.underlayKept ? DrawList::changedAreasBetween(d.underlayHolds, beneath, whole[0]) : whole;
+    for (const PixelRect& area : stale) {
+      paint(area, 0, split, Over::Background);
+      d.flushRenderer();
+      copyPixels(d.blitTarget, vp.x + area.x, vp.y + area.y, d.underlay, area.x, area.y, area.w, area.h);
+    }
+    d.underlayHolds.assign(beneath.begin(), beneath.end());
+    d.underlayKept = true;
+    if (areas) drawn.insert(drawn.end(), stale.begin(), stale.end());
+    // The target already shows the underlay where all of it was just drawn.
+    const bool freshEverywhere = !areas || stale == whole;
+    if (freshEverywhere) drawn = whole;
+    for (const PixelRect& area : drawn)
+      paint(area, split, commands.size(), freshEverywhere ? Over::Shown : Over::Underlay);
+  } else {
+    d.dropUnderlay();
+    d.particleSprites.clear();
+    for (const PixelRect& area : drawn) paint(area, 0, commands.size(), Over::Background);
   }
   SDL_RenderSetScale(d.renderer, 1, 1);
-  if (d.rendererPending) SDL_RenderFlush(d.renderer);
-  d.rendererPending = false;
+  d.flushRenderer();
+  // What this frame shows but did not draw again is still on the screen:
+  // its bakes are kept as if drawn.
+  if (d.software)
+    for (std::size_t i = 0; i < commands.size(); ++i)
+      if (!executed[i] && commands[i].kind == DrawCommand::Kind::Quad && !isFill(commands[i]))
+        d.textures->touch(commands[i].picture, bakeRequest(commands[i]));
   d.textures->sweep();
   if (capture) readPixels(*capture);
   if (d.window) {
@@ -616,13 +805,26 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
       // The software renderer draws into the window's own pixels, which stay
       // between frames: only the areas drawn go to the screen.
       std::vector<SDL_Rect> shown;
-      for (const PixelRect& a : *areas) shown.push_back({vp.x + a.x, vp.y + a.y, a.w, a.h});
+      for (const PixelRect& a : drawn) shown.push_back({vp.x + a.x, vp.y + a.y, a.w, a.h});
       SDL_UpdateWindowSurfaceRects(d.window, shown.data(), int(shown.size()));
     } else {
       SDL_RenderPresent(d.renderer);
     }
   }
   d.repaint = false;
+}
+
+bool SdlBackend::Impl::keepUnderlay(int w, int h) {
+  if (!blitTarget || blitTarget->format->BytesPerPixel != 4) return false;
+  const Uint32 format = blitTarget->format->format;
+  if (underlay && (underlay->w != w || underlay->h != h || underlay->format->format != format))
+    dropUnderlay();
+  if (!underlay) {
+    underlay = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    underlayHolds.clear();
+    underlayKept = false;
+  }
+  return underlay != nullptr;
 }
 
 void SdlBackend::Impl::readPixels(Picture& capture) {

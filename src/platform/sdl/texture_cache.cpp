@@ -11,6 +11,8 @@ namespace {
 // every frame).
 constexpr long kBakedKeepFrames = 60;
 constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight full screens
+// How many keys of one-frame bakes are remembered.
+constexpr std::size_t kDroppedOnceKept = 32;
 }  // namespace
 
 std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
@@ -124,6 +126,7 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     }
     e.w = pic.width;
     e.h = pic.height;
+    if (std::find(droppedOnce_.begin(), droppedOnce_.end(), key) != droppedOnce_.end()) e.frames = 1;
     bakedPixels_ += std::size_t(e.w) * e.h;
     it = baked_.emplace(key, e).first;
   }
@@ -131,6 +134,14 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
   if (e.frames == 0 || e.lastUsed != frames_) ++e.frames;
   e.lastUsed = frames_;
   return &e;
+}
+
+void TextureCache::touch(const PictureRef& picture, const BakeRequest& req) {
+  auto it = baked_.find(BakedKey{picture.get(), req});
+  if (it == baked_.end()) return;
+  BakedEntry& e = it->second;
+  if (e.lastUsed != frames_) ++e.frames;
+  e.lastUsed = frames_;
 }
 
 bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e) {
@@ -213,8 +224,14 @@ void TextureCache::sweep() {
   // angle, a card mid-turn) is not coming back: it goes at once, so an
   // animation holds a frame or two of bakes, not a second's worth.
   dropBaked([this](const BakedKey& k, const BakedEntry& e) {
-    return (e.frames <= 1 && e.lastUsed < frames_ - 1) || frames_ - e.lastUsed > kBakedKeepFrames ||
-           (k.picture && e.picture.expired());
+    const bool passing = e.frames <= 1 && e.lastUsed < frames_ - 1;
+    if (passing) {
+      if (droppedOnce_.size() < kDroppedOnceKept)
+        droppedOnce_.push_back(k);
+      else
+        droppedOnce_[droppedNext_++ % kDroppedOnceKept] = k;
+    }
+    return passing || frames_ - e.lastUsed > kBakedKeepFrames || (k.picture && e.picture.expired());
   });
   if (bakedPixels_ > kBakedMaxPixels) {
     // Oldest first until the cache is back under its size.

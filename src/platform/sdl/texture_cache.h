@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/picture.h"
 #include "platform/render/sprite_baker.h"
@@ -30,6 +31,10 @@ class TextureCache {
   // off-screen target: transparent runs are skipped and opaque runs copied,
   // so only the soft edges are blended.
   SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req);
+  // Counts a bake as drawn this frame without drawing it: a frame that
+  // redraws only what changed still shows the rest, which must not be let
+  // go of as if gone from the screen. Bakes nothing.
+  void touch(const PictureRef& picture, const BakeRequest& req);
   // The pixel formats bakes for blitting are kept in: `opaque` (the target's
   // own, so that an opaque bake is a plain copy) and `withAlpha` (its layout
   // with an alpha channel, for blending). A change lets go of the bakes made
@@ -86,6 +91,11 @@ class TextureCache {
   std::unordered_map<BakedKey, BakedEntry, BakedHash> baked_;
   std::size_t bakedPixels_ = 0;
   std::size_t rebakedPixels_ = 0;
+  // Keys of bakes just let go of after one frame. One that comes back (a
+  // key pressed for a frame, again and again) is not a passing frame of an
+  // animation and is kept like any other.
+  std::vector<BakedKey> droppedOnce_;
+  std::size_t droppedNext_ = 0;
   std::unordered_map<const Picture*, Entry> textures_;
   SDL_Texture* white_ = nullptr;
   long frames_ = 0;

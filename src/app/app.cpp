@@ -62,12 +62,13 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
     auto registry = std::make_unique<AssetRegistry>(setup.resourceDir, app->text_, &engine.log());
     registerGameAssets(*registry);
     if (!setup.pictureCache.empty()) {
-      // Pictures drawn once are read from then on, in this run and the next.
-      if (const std::string stamp = PictureDiskCache::programStamp(); !stamp.empty()) {
-        auto cache = std::make_unique<PictureDiskCache>(setup.pictureCache, stamp);
-        cache->forgetOtherBuilds(7);
-        registry->setDiskCache(std::move(cache));
-      }
+      // Pictures drawn once are read from then on, in this run and the next;
+      // those the build baked are read from the start.
+      auto cache = std::make_unique<PictureDiskCache>(
+          setup.pictureCache, PictureDiskCache::recipesStamp(),
+          setup.resourceDir.empty() ? setup.resourceDir : setup.resourceDir / "pictures");
+      cache->forgetOtherBuilds(7);
+      registry->setDiskCache(std::move(cache));
     }
     app->assets_ = registry.get();
     // After each scene load the pictures only earlier scenes showed are let go.

@@ -105,9 +105,14 @@ void drawDisplay(Picture& pic) {
 // The wooden bed the keys lie in; a pressed (see-through) key shows it dark.
 void drawKeyBed(Picture& pic) {
   CanvasPainter p(pic);
-  const float w = float(pic.width), h = float(pic.height), m = h * 0.02f;
-  glossy(p, Shape::roundedRect(m, m, w - 2 * m, h - 2 * m, h * 0.08f), hex(0x5B3A8C), h * 0.012f);
-  p.fill(Shape::roundedRect(h * 0.05f, h * 0.07f, w - h * 0.1f, h * 0.88f, h * 0.05f), hex(0x2B2145));
+  const float x = pic.width * kKeyBedSide, y = pic.height * kKeyBedTop;
+  const float w = pic.width * (1 - 2 * kKeyBedSide), h = pic.height * (1 - kKeyBedTop - kKeyBedBottom);
+  // Measures in shares of the bed's height, as it was drawn when it filled
+  // its picture but for a rim of a fiftieth.
+  const float u = h / 0.96f;
+  glossy(p, Shape::roundedRect(x, y, w, h, u * 0.08f), hex(0x5B3A8C), u * 0.012f);
+  p.fill(Shape::roundedRect(x + u * 0.03f, y + u * 0.05f, w - u * 0.06f, h - u * 0.08f, u * 0.05f),
+         hex(0x2B2145));
 }
 
 // A mode button: a round badge with two of the mode's own pictures on it.
@@ -176,7 +181,7 @@ void addPianoAssets(AssetRegistry& assets) {
     assets.addPicture(drawnRecipe(pianoNotePicture(int(i)), 256, 256, [c](Picture& p) { drawNota(p, c); }));
   }
   assets.addPicture(drawnRecipe("piano/display", 384, 200, drawDisplay));
-  assets.addPicture(drawnRecipe("piano/keybed", 960, 360, drawKeyBed));
+  assets.addPicture(drawnRecipe("piano/keybed", 1000, 420, drawKeyBed));
   assets.addPicture(drawnRecipe("piano/spark", 64, 64, drawSpark));
   assets.addPicture(drawnRecipe("piano/button", 256, 256, [](Picture& p) {
     CanvasPainter c(p);

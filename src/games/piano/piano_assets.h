@@ -36,6 +36,11 @@ std::string pianoModePicture(int mode);
 // Every clip the piano plays, keys first.
 std::vector<std::string> pianoClipNames();
 
+// The key bed's picture ("piano/keybed") leaves room around the bed for its
+// shadow to fade out: these shares of the picture's width at each side and
+// of its height above and below.
+constexpr float kKeyBedSide = 0.025f, kKeyBedTop = 0.03f, kKeyBedBottom = 0.1f;
+
 void addPianoAssets(AssetRegistry& assets);
 
 }  // namespace wumbly

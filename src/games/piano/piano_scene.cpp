@@ -93,7 +93,13 @@ void buildPianoScene(Engine& e) {
   const std::vector<PianoKey>& keys = pianoKeys();
   const float rowW = float(keys.size()) * kKeyW + float(keys.size() - 1) * kKeyGap;
   const float left = (kLayoutW - rowW) / 2;
-  SceneObject& bed = placed(e, "Teclado", layout, {960, kKeyBottom + keyH / 2}, {rowW + 60, keyH + 50});
+  // The bed lies where it always did, a little wider and taller than the
+  // row of keys; its picture reaches past it for the shadow to fade out.
+  const float bedW = rowW + 60 - 0.04f * (keyH + 50), bedH = 0.96f * (keyH + 50);
+  const Vec2 bedSize{bedW / (1 - 2 * kKeyBedSide), bedH / (1 - kKeyBedTop - kKeyBedBottom)};
+  SceneObject& bed =
+      placed(e, "Teclado", layout,
+             {960, kKeyBottom + keyH / 2 - (kKeyBedBottom - kKeyBedTop) * bedSize.y / 2}, bedSize);
   picture(bed, "piano/keybed").preserveAspect = false;
   SceneObject& keyRow = placed(e, "Teclas", layout, {960, 540}, {kLayoutW, kLayoutH});
   SceneObject& sparkRow = placed(e, "Chispas", layout, {960, 540}, {kLayoutW, kLayoutH});

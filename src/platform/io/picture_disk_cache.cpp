@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "picture_recipes_key.h"
+
 namespace wumbly {
 
 namespace {
@@ -66,8 +68,9 @@ std::string fileName(const std::string& name) {
 
 }  // namespace
 
-PictureDiskCache::PictureDiskCache(std::filesystem::path dir, std::string stamp)
-    : root_(std::move(dir)), folder_(root_ / stamp) {
+PictureDiskCache::PictureDiskCache(std::filesystem::path dir, std::string stamp,
+                                   const std::filesystem::path& baked)
+    : root_(std::move(dir)), folder_(root_ / stamp), baked_(baked.empty() ? baked : baked / stamp) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   // Touched, so that another build sweeping old folders keeps this one.
@@ -142,18 +145,21 @@ PictureRef PictureDiskCache::decode(const std::vector<std::uint8_t>& bytes, cons
 }
 
 PictureRef PictureDiskCache::load(const std::string& name) const {
-  const std::filesystem::path file = fileFor(name);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  PictureRef pic = decode(bytes, name);
-  if (!pic) {
-    // Damaged (a crash mid-write on a disk that reorders, a bad sector):
-    // gone, and drawn again by the caller.
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-  }
-  return pic;
+  auto read = [&name](const std::filesystem::path& file, bool own) -> PictureRef {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PictureRef pic = decode(bytes, name);
+    if (!pic && own) {
+      // Damaged (a crash mid-write on a disk that reorders, a bad sector):
+      // gone, and drawn again by the caller.
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+    }
+    return pic;
+  };
+  if (PictureRef pic = read(fileFor(name), true)) return pic;
+  return baked_.empty() ? nullptr : read(baked_ / fileName(name), false);
 }
 
 bool PictureDiskCache::save(const Picture& picture, std::string* why) const {
@@ -209,17 +215,8 @@ std::filesystem::path PictureDiskCache::defaultDirectory() {
   return {};
 }
 
-std::string PictureDiskCache::programStamp() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  const auto size = std::filesystem::file_size(exe, ec);
-  if (ec) return {};
-  const auto written = std::filesystem::last_write_time(exe, ec);
-  if (ec) return {};
-  // libc++ counts file times in 128 bits, which to_string has no overload for.
-  return std::to_string(size) + "-" +
-         std::to_string(static_cast<long long>(written.time_since_epoch().count()));
+std::string PictureDiskCache::recipesStamp() {
+  return WUMBLY_PICTURE_RECIPES;
 }
 
 }  // namespace wumbly

@@ -52,10 +52,12 @@ void TintedSprite::draw(Target& t, int x, int y, std::uint8_t r, std::uint8_t g,
         return std::min<std::uint32_t>(src + div255(((dst >> shift) & 0xff) * keep), 255) << shift;
       };
       auto tint = [](std::uint32_t c, std::uint32_t m) { return (c * m + 32512) / 65025; };
-      std::uint32_t out = mix(tint(s[0], mr), t.rShift) | mix(tint(s[1], mg), t.gShift) |
-                          mix(tint(s[2], mb), t.bShift);
-      if (t.aShift >= 0) out |= mix(sa, t.aShift);
-      else out |= dst & ~((0xffu << t.rShift) | (0xffu << t.gShift) | (0xffu << t.bShift));
+      std::uint32_t out =
+          mix(tint(s[0], mr), t.rShift) | mix(tint(s[1], mg), t.gShift) | mix(tint(s[2], mb), t.bShift);
+      if (t.aShift >= 0)
+        out |= mix(sa, t.aShift);
+      else
+        out |= dst & ~((0xffu << t.rShift) | (0xffu << t.gShift) | (0xffu << t.bShift));
       *d = out;
     }
   }

@@ -26,7 +26,8 @@ class TintedSprite {
   };
   // Blends the sprite, tinted by (r, g, b) and faded by a, with its top-left
   // corner at (x, y).
-  void draw(Target& target, int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
+  void draw(Target& target, int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+            std::uint8_t a) const;
 
  private:
   int w_ = 0, h_ = 0;

@@ -86,6 +86,33 @@ TEST_F(PictureDiskCacheTest, ADamagedFileIsRemovedAndNeverShown) {
   }
 }
 
+// What the build baked is read when the user's folder lacks it, under the
+// same key only; the user's own file comes first, and a damaged baked file
+// is passed over (drawn again) but left alone: it is not the user's to remove.
+TEST_F(PictureDiskCacheTest, ThePicturesTheBuildBakedAreReadBesideTheUsersOwn) {
+  const fs::path baked = dir_ / "resources" / "pictures";
+  PictureDiskCache(baked, "key1").save(sample("baked"));
+  Picture own = sample("own");
+  own.rgba[0] ^= 1;
+  PictureDiskCache(baked, "key1").save(own);
+  const PictureDiskCache cache(dir_ / "user", "key1", baked);
+  Picture mine = sample("own");
+  mine.rgba[1] ^= 1;
+  ASSERT_TRUE(cache.save(mine));
+  PictureRef p = cache.load("baked");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->rgba, sample("x").rgba);
+  p = cache.load("own");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->rgba, mine.rgba) << "the user's file first";
+  EXPECT_FALSE(PictureDiskCache(dir_ / "user", "key2", baked).load("baked")) << "other drawing code";
+  const fs::path damaged = PictureDiskCache(baked, "key1").fileFor("baked");
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << "junk";
+  EXPECT_FALSE(cache.load("baked"));
+  EXPECT_TRUE(fs::exists(damaged));
+  EXPECT_FALSE(PictureDiskCache::recipesStamp().empty());
+}
+
 TEST_F(PictureDiskCacheTest, TheRegistryDrawsAPictureOnceAcrossRunsAndAgainWhenItsFileIsDamaged) {
   int draws = 0;
   auto run = [&] {

@@ -62,6 +62,35 @@ TEST_F(TextureCacheTest, BakesOfAChangedPictureAreMadeAgain) {
   EXPECT_EQ(cache.bakedCount(), 1u);
 }
 
+// A bake drawn for one frame goes at once (a spinner's passing angle), but
+// one that comes back after that (a key pressed for a frame, again and
+// again) stays; and a bake the screen still shows, though the frame did not
+// draw it again, is not let go of.
+TEST_F(TextureCacheTest, BakesThatComeBackOrStayShownAreKept) {
+  TextureCache cache(renderer);
+  BakeRequest pressed, still;
+  pressed.srcW = pressed.srcH = still.srcW = still.srcH = 4;
+  pressed.width = pressed.height = 8;
+  pressed.a = 51;
+  still.width = still.height = 6;
+  auto frame = [&](bool press) {
+    if (press) cache.bakedSurface(picture, pressed);
+    cache.touch(picture, still);
+    cache.sweep();
+  };
+  cache.bakedSurface(picture, still);
+  cache.sweep();
+  frame(true);
+  frame(false);
+  frame(false);
+  EXPECT_EQ(cache.bakedCount(), 1u) << "a press seen once is a passing frame";
+  frame(true);
+  for (int i = 0; i < 10; ++i) frame(false);
+  EXPECT_EQ(cache.bakedCount(), 2u) << "the press came back: kept";
+  cache.dropUnused();
+  EXPECT_EQ(cache.bakedCount(), 1u) << "going still keeps what the last frame showed";
+}
+
 // A canvas painted into at one spot: its bake for blitting, kept in a
 // window's own layout, takes only that spot again, and in that layout.
 TEST(TextureCacheSurfaceTest, ABakeRedoneInPartKeepsTheWindowsLayout) {

@@ -1,0 +1,20 @@
+# cmake -DLIST=FILE -DOUT=HEADER -P recipes_key.cmake: hashes the files FILE
+# names, one a line, into HEADER's WUMBLY_PICTURE_RECIPES, rewriting HEADER
+# only when the key changed (so that nothing is compiled again for nothing).
+file(STRINGS ${LIST} files)
+set(all "")
+foreach(f ${files})
+  file(SHA256 ${f} h)
+  file(RELATIVE_PATH name ${CMAKE_CURRENT_LIST_DIR}/../.. ${f})
+  string(APPEND all "${name} ${h}\n")
+endforeach()
+string(SHA256 key "${all}")
+string(SUBSTRING ${key} 0 20 key)
+set(text "#pragma once\n// Made at build time from the sources that draw pictures.\n#define WUMBLY_PICTURE_RECIPES \"${key}\"\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE ${OUT} "${text}")

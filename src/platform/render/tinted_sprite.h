@@ -23,6 +23,14 @@ class TintedSprite {
     int pitch = 0;
     int rShift = 16, gShift = 8, bShift = 0, aShift = -1;
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+
+   private:
+    friend class TintedSprite;
+    // Each channel's value through the last tint drawn with, so that many
+    // sprites of one colour (a burst of sparks) make the tables once.
+    std::uint32_t tint_ = 0;
+    bool tinted_ = false;
+    std::uint8_t through_[4][256] = {};
   };
   // Blends the sprite, tinted by (r, g, b) and faded by a, with its top-left
   // corner at (x, y).

@@ -56,6 +56,8 @@ constexpr float kStandardGravity = 9.80665f;
 // Turns a particle is drawn at, without a GPU: a step of 15 degrees, as far
 // as a spark spinning its fastest turns between two frames at 12 a second.
 constexpr int kParticleTurns = 24;
+// Particle bakes kept at most (a few megabytes of small sprites).
+constexpr std::size_t kParticleBakesKept = 2048;
 
 // A plain upright rectangle is a fill, drawn without a bake.
 bool isFill(const DrawCommand& cmd) {
@@ -355,6 +357,9 @@ struct SdlBackend::Impl {
     const ParticleKey key{sprite.get(), w, h, turn, flip};
     auto it = particleSprites.find(key);
     if (it != particleSprites.end() && it->second.source.lock() == sprite) return &it->second.sprite;
+    // Sizes and turns are few, but a scene whose particles never stop must
+    // not collect them without end.
+    if (particleSprites.size() >= kParticleBakesKept) particleSprites.clear();
     Picture sized;
     BakeRequest req;
     req.width = float(w);

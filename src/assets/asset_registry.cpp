@@ -8,23 +8,9 @@
 #include "assets/wav_reader.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/io/resource_path.h"
 
 namespace wumbly {
-
-namespace {
-
-// Resource paths come from game code, but a path that climbs out of the
-// resource folder is refused rather than read.
-bool insideResourceDir(const std::string& p) {
-  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
-  std::stringstream ss(p);
-  std::string part;
-  while (std::getline(ss, part, '/'))
-    if (part.empty() || part == "." || part == "..") return false;
-  return true;
-}
-
-}  // namespace
 
 AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* text, Log* log)
     : dir_(std::move(resourceDir)), text_(text), log_(log) {

@@ -1,25 +1,15 @@
 #pragma once
 
-// What the build's bakers share: reading their tab-separated lists and
-// checking the resource paths the lists name.
+// What the build's bakers share: reading their tab-separated lists.
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-namespace wumbly::bake {
+#include "platform/io/resource_path.h"
 
-// A relative path inside the resource folder: no leading slash, no empty,
-// "." or ".." part, no backslash.
-inline bool safeResourcePath(const std::string& p) {
-  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
-  std::stringstream ss(p);
-  std::string part;
-  while (std::getline(ss, part, '/'))
-    if (part.empty() || part == "." || part == "..") return false;
-  return true;
-}
+namespace wumbly::bake {
 
 // One line of a list, cut at its first two tabs: `first<TAB>second<TAB>rest`.
 struct ListRow {

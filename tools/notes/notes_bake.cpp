@@ -85,7 +85,7 @@ bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) 
     l.number = row.number;
     l.path = row.first;
     const std::string& instrument = row.second;
-    if (!bake::safeResourcePath(l.path)) {
+    if (!wumbly::insideResourceDir(l.path)) {
       error = where + "bad path";
       return false;
     }

@@ -52,7 +52,7 @@ bool readWords(const fs::path& file, std::vector<Line>& out, std::string& error)
   return bake::readTabList(file, "path<TAB>voice<TAB>words", error, [&](const bake::ListRow& row) {
     Line l{row.first, row.second, row.rest, row.number};
     // A leading dash would be read as an option by espeak-ng.
-    if (!bake::safeResourcePath(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() ||
+    if (!wumbly::insideResourceDir(l.path) || l.voice.empty() || l.voice[0] == '-' || l.text.empty() ||
         l.text[0] == '-') {
       error = row.where + "bad path, voice or words";
       return false;

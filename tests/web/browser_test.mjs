@@ -114,9 +114,9 @@ test("memory is won by touch", async ({ ctx, server }) => {
     await t.page.waitForTimeout(1500);
   }
   await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/win", "the win sound").catch((e) => {
-    throw new Error(e.message + " sounds: " + t.trace.filter((x) => x.event === "sound").map((x) => x.clip).join(" "));
+    throw new Error(e.message + " sounds: " + sounds(t));
   });
-  const right = t.trace.filter((e) => e.event === "sound" && e.clip === "sfx/right").length;
+  const right = heard(t, "sfx/right");
   check(right === faces.length, `${right} right pairs of ${faces.length}`);
 });
 
@@ -143,6 +143,8 @@ test("connect-the-dots is completed by one finger's drag", async ({ ctx, server 
 const shown = (o) => o && o.activeInHierarchy;
 const wonBy = (t) => t.trace.some((e) => e.event === "sound" && e.clip === "sfx/win");
 const sounds = (t) => t.trace.filter((e) => e.event === "sound").map((e) => e.clip).join(" ");
+// How often the page has sounded `clip` so far.
+const heard = (t, clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
 async function waitForWin(t, what, timeout = 15000) {
   await waitForTrace(t, (e) => e.event === "sound" && e.clip === "sfx/win", `the win (${what})`, timeout)
     .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
@@ -211,7 +213,7 @@ test("matching is won by a drawn line for every pair of four boards", async ({ c
       .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
   }
   await waitForWin(t, "four boards");
-  const right = t.trace.filter((e) => e.event === "sound" && e.clip === "sfx/right").length;
+  const right = heard(t, "sfx/right");
   check(right === 12, `${right} right pairs of 12`);
 });
 
@@ -253,7 +255,6 @@ test("shapes is won by touching each shape the prompt shows", async ({ ctx, serv
   await t.page.waitForTimeout(300);
   // "shapes/drawing/heart-red-stripes" and "shapes/toy/heart-red-stripes" name one shape.
   const shapeOf = (o) => o.image.sprite.slice(o.image.sprite.lastIndexOf("/") + 1);
-  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
   let last = "";
   for (let round = 0; round < 9; round++) {
     // The next prompt, once it shows a shape still on the board.
@@ -268,21 +269,20 @@ test("shapes is won by touching each shape the prompt shows", async ({ ctx, serv
     }
     check(target, `round ${round + 1}: no ${asked} on the board`);
     last = asked;
-    const before = heard("sfx/right") + heard("sfx/complete");
+    const before = heard(t, "sfx/right") + heard(t, "sfx/complete");
     await touch.tap(centre(target).x, centre(target).y);
-    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `round ${round + 1} right`)
+    await waitForTrace(t, () => heard(t, "sfx/right") + heard(t, "sfx/complete") > before, `round ${round + 1} right`)
       .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
     // A right press locks the board for 3 s, then the next prompt comes.
     if (round < 8) await t.page.waitForTimeout(2900);
   }
   await waitForWin(t, "nine shapes");
-  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 8, `sounds: ${sounds(t)}`);
+  check(heard(t, "sfx/wrong") === 0 && heard(t, "sfx/right") === 8, `sounds: ${sounds(t)}`);
 });
 
 test("animals is won by touching each animal the question sounds", async ({ ctx, server }) => {
   const t = await openScene(ctx, server, "Game8_Animals");
   const touch = await touchSession(t.page);
-  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
   let from = 0;
   for (let round = 0; round < 10; round++) {
     // Each question says its animal, by its name or by its call.
@@ -294,23 +294,22 @@ test("animals is won by touching each animal the question sounds", async ({ ctx,
                                            o.path.endsWith("/animal") && o.rawImage && o.rawImage.texture === picture);
     check(shownPicture, `round ${round + 1}: no ${picture} on the board`);
     const target = centre(object(dump, shownPicture.path.slice(0, -"/animal".length)));
-    const before = heard("sfx/right") + heard("sfx/complete");
+    const before = heard(t, "sfx/right") + heard(t, "sfx/complete");
     await touch.tap(target.x, target.y);
-    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `round ${round + 1} right`)
+    await waitForTrace(t, () => heard(t, "sfx/right") + heard(t, "sfx/complete") > before, `round ${round + 1} right`)
       .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
     from = t.trace.length;
   }
   await waitForWin(t, "ten animals");
-  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 9, `sounds: ${sounds(t)}`);
+  check(heard(t, "sfx/wrong") === 0 && heard(t, "sfx/right") === 9, `sounds: ${sounds(t)}`);
 });
 
 test("cloud flight is won by dragging each cloud onto the pipe with its picture", async ({ ctx, server }) => {
   const t = await openScene(ctx, server, "Game10_Cloud");
   const touch = await touchSession(t.page);
-  const heard = (clip) => t.trace.filter((e) => e.event === "sound" && e.clip === clip).length;
   await t.page.waitForTimeout(500);
   const end = Date.now() + 90000;
-  while (!wonBy(t) && !heard("sfx/complete") && Date.now() < end) {
+  while (!wonBy(t) && !heard(t, "sfx/complete") && Date.now() < end) {
     const dump = await pageDump(t);
     // The cloud wholly on the screen nearest its middle: it drifts while the finger comes.
     const clouds = dump.objects.filter((o) => shown(o) && /^Canvas\/Cielo\/Nubols\/[^/]+$/.test(o.path) &&
@@ -321,13 +320,13 @@ test("cloud flight is won by dragging each cloud onto the pipe with its picture"
     const pipe = dump.objects.find((o) => shown(o) && /^Canvas\/Tuberies\/[^/]+\/Imatge$/.test(o.path) &&
                                           o.image.sprite === picture);
     check(pipe, `no pipe shows ${picture}`);
-    const before = heard("sfx/right") + heard("sfx/complete");
+    const before = heard(t, "sfx/right") + heard(t, "sfx/complete");
     await drag(t, touch, [centre(cloud), centre(pipe)], 20);
-    await waitForTrace(t, () => heard("sfx/right") + heard("sfx/complete") > before, `${picture} delivered`, 3000)
+    await waitForTrace(t, () => heard(t, "sfx/right") + heard(t, "sfx/complete") > before, `${picture} delivered`, 3000)
       .catch((e) => { throw new Error(e.message + " sounds: " + sounds(t)); });
   }
   await waitForWin(t, "twelve clouds");
-  check(heard("sfx/wrong") === 0 && heard("sfx/right") === 12, `sounds: ${sounds(t)}`);
+  check(heard(t, "sfx/wrong") === 0 && heard(t, "sfx/right") === 12, `sounds: ${sounds(t)}`);
 });
 
 // The maze as the page's dump shows it: its cells on a grid (walls drawn on

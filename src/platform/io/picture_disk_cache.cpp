@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "picture_recipes_key.h"
 
@@ -146,9 +145,15 @@ PictureRef PictureDiskCache::decode(const std::vector<std::uint8_t>& bytes, cons
 
 PictureRef PictureDiskCache::load(const std::string& name) const {
   auto read = [&name](const std::filesystem::path& file, bool own) -> PictureRef {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at its size in one go: a buffer grown while reading would hold
+    // up to twice the file for a moment.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return nullptr;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
     PictureRef pic = decode(bytes, name);
     if (!pic && own) {
       // Damaged (a crash mid-write on a disk that reorders, a bad sector):

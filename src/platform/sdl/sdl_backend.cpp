@@ -712,8 +712,9 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
   const bool scaled = std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f;
   const std::vector<PixelRect> whole{{0, 0, vp.w, vp.h}};
   const std::vector<DrawCommand>& commands = d.list.commands();
+  // Only drawing by areas asks where each command reaches.
   std::vector<PixelRect> bounds;
-  {
+  if (areas) {
     bounds.reserve(commands.size());
     for (const DrawCommand& cmd : commands) bounds.push_back(commandBounds(cmd));
   }

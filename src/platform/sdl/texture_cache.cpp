@@ -130,18 +130,18 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     bakedPixels_ += std::size_t(e.w) * e.h;
     it = baked_.emplace(key, e).first;
   }
-  BakedEntry& e = it->second;
+  markUsed(it->second);
+  return &it->second;
+}
+
+void TextureCache::markUsed(BakedEntry& e) const {
   if (e.frames == 0 || e.lastUsed != frames_) ++e.frames;
   e.lastUsed = frames_;
-  return &e;
 }
 
 void TextureCache::touch(const PictureRef& picture, const BakeRequest& req) {
   auto it = baked_.find(BakedKey{picture.get(), req});
-  if (it == baked_.end()) return;
-  BakedEntry& e = it->second;
-  if (e.lastUsed != frames_) ++e.frames;
-  e.lastUsed = frames_;
+  if (it != baked_.end()) markUsed(it->second);
 }
 
 bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e) {

@@ -82,6 +82,8 @@ class TextureCache {
     long frames = 0;  // how many frames drew it
   };
   BakedEntry* findOrBake(const PictureRef& picture, const BakeRequest& req, bool asSurface);
+  // Counts this frame as one that shows `e`.
+  void markUsed(BakedEntry& e) const;
   bool rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e);
   void drop(BakedEntry& e);
   template <class Stale>

@@ -52,12 +52,6 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-PixelRect clipTo(const PixelRect& r, const PixelRect& screen) {
-  const int x0 = std::max(r.x, screen.x), y0 = std::max(r.y, screen.y);
-  const int x1 = std::min(r.x + r.w, screen.x + screen.w), y1 = std::min(r.y + r.h, screen.y + screen.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 long overlap(const PixelRect& a, const PixelRect& b) {
   const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
   const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
@@ -163,7 +157,7 @@ std::vector<PixelRect> DrawList::changedAreasBetween(std::span<const DrawCommand
   // the boxes of the unmatched ones are all that must be drawn again.
   std::vector<PixelRect> areas;
   auto mark = [&](const DrawCommand& c) {
-    const PixelRect r = clipTo(commandBounds(c), screen);
+    const PixelRect r = commandBounds(c).clippedTo(screen);
     if (!r.empty()) areas.push_back(r);
   };
   std::size_t i = 0, j = 0;

@@ -8,6 +8,7 @@
 // order); each sprite, line or particle system outside a canvas is a layer of
 // its own, seen through the main camera. On a canvas, world units are screen
 // pixels, so renderers placed on a canvas draw in pixels.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -63,6 +64,12 @@ struct PixelRect {
   long area() const { return long(w) * h; }
   bool intersects(const PixelRect& o) const {
     return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
+  // The part of this rectangle inside `o` (empty when they do not meet).
+  PixelRect clippedTo(const PixelRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   }
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -702,6 +702,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
   if (!areas && (d.viewport.x > 0 || d.viewport.y > 0 || d.viewport.w < ow || d.viewport.h < oh)) {
     SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);  // the bars
     SDL_RenderClear(d.renderer);
+    d.rendererPending = true;
   }
   const SDL_Rect vp{d.viewport.x, d.viewport.y, d.viewport.w, d.viewport.h};
   SDL_RenderSetViewport(d.renderer, &vp);
@@ -766,6 +767,65 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
         executed[i] = 1;
       }
   };
+  // The pixels a command paints wholly, with nothing showing through: a
+  // plain colour, or an upright bake that is copied rather than blended.
+  // Where it reaches, nothing beneath it need be drawn.
+  auto opaqueRect = [&](const DrawCommand& cmd, PixelRect& out) {
+    if (!d.blitTarget || !d.software || scaled || cmd.kind != DrawCommand::Kind::Quad || cmd.particles)
+      return false;
+    if (isFill(cmd)) {
+      if (cmd.color.a < 1) return false;
+      out = {int(std::lround(cmd.centre.x - cmd.size.x / 2)), int(std::lround(cmd.centre.y - cmd.size.y / 2)),
+             int(std::lround(cmd.size.x)), int(std::lround(cmd.size.y))};
+      return true;
+    }
+    const BakeRequest req = bakeRequest(cmd);
+    if (req.angle != 0) return false;
+    SDL_Surface* baked = d.textures->bakedSurface(cmd.picture, req);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!baked || SDL_GetSurfaceBlendMode(baked, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return false;
+    out = {int(std::lround(cmd.centre.x - baked->w / 2.f)), int(std::lround(cmd.centre.y - baked->h / 2.f)),
+           baked->w, baked->h};
+    return true;
+  };
+  // Draws `area` from the topmost command in [from, to) that hides all of
+  // it, with neither the background nor anything beneath. One that hides
+  // the area across its whole width or height (the halves of a scrolling
+  // sky) cuts it: its part is drawn so, and the rest looked at again.
+  auto paintCovered = [&](auto& self, const PixelRect& area, std::size_t from, std::size_t to, Over over,
+                          int cuts) -> void {
+    for (std::size_t i = to; i-- > from;) {
+      const DrawCommand& cmd = commands[i];
+      if (cmd.kind != DrawCommand::Kind::Quad) continue;
+      // Cheap first: where its quad lies must span the area one way.
+      const float x0 = cmd.centre.x - cmd.size.x / 2, x1 = cmd.centre.x + cmd.size.x / 2;
+      const float y0 = cmd.centre.y - cmd.size.y / 2, y1 = cmd.centre.y + cmd.size.y / 2;
+      const bool acrossX = x0 <= float(area.x) + 1 && x1 >= float(area.x + area.w) - 1;
+      const bool acrossY = y0 <= float(area.y) + 1 && y1 >= float(area.y + area.h) - 1;
+      PixelRect cover;
+      if ((!acrossX && !acrossY) || !opaqueRect(cmd, cover)) continue;
+      const PixelRect hidden = cover.clippedTo(area);
+      if (hidden.empty()) continue;
+      if (hidden == area) {
+        paint(area, i, to, Over::Shown);
+        return;
+      }
+      const bool wide = hidden.x == area.x && hidden.w == area.w,
+                 tall = hidden.y == area.y && hidden.h == area.h;
+      if (cuts == 0 || (!wide && !tall)) continue;
+      paint(hidden, i, to, Over::Shown);
+      const PixelRect rest[2] = {
+          wide ? PixelRect{area.x, area.y, area.w, hidden.y - area.y}
+               : PixelRect{area.x, area.y, hidden.x - area.x, area.h},
+          wide ? PixelRect{area.x, hidden.y + hidden.h, area.w, area.y + area.h - hidden.y - hidden.h}
+               : PixelRect{hidden.x + hidden.w, area.y, area.x + area.w - hidden.x - hidden.w, area.h}};
+      for (const PixelRect& part : rest)
+        if (!part.empty()) self(self, part, from, to, over, cuts - 1);
+      return;
+    }
+    paint(area, from, to, over);
+  };
+  constexpr int kCuts = 2;
   // Beneath the first particle batch lies what the underlay keeps.
   std::size_t split = commands.size();
   if (d.blitTarget && !scaled)
@@ -779,7 +839,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     const std::vector<PixelRect> stale =
         areas && d.underlayKept ? DrawList::changedAreasBetween(d.underlayHolds, beneath, whole[0]) : whole;
     for (const PixelRect& area : stale) {
-      paint(area, 0, split, Over::Background);
+      paintCovered(paintCovered, area, 0, split, Over::Background, kCuts);
       d.flushRenderer();
       copyPixels(d.blitTarget, vp.x + area.x, vp.y + area.y, d.underlay, area.x, area.y, area.w, area.h);
     }
@@ -790,11 +850,13 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     const bool freshEverywhere = !areas || stale == whole;
     if (freshEverywhere) drawn = whole;
     for (const PixelRect& area : drawn)
-      paint(area, split, commands.size(), freshEverywhere ? Over::Shown : Over::Underlay);
+      paintCovered(paintCovered, area, split, commands.size(), freshEverywhere ? Over::Shown : Over::Underlay,
+                   kCuts);
   } else {
     d.dropUnderlay();
     d.particleSprites.clear();
-    for (const PixelRect& area : drawn) paint(area, 0, commands.size(), Over::Background);
+    for (const PixelRect& area : drawn)
+      paintCovered(paintCovered, area, 0, commands.size(), Over::Background, kCuts);
   }
   SDL_RenderSetScale(d.renderer, 1, 1);
   d.flushRenderer();

@@ -2,6 +2,7 @@
 // window would show.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -68,7 +69,7 @@ class HeadlessDrawingTest : public ::testing::Test {
   Picture shot_;
 };
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
 
 TEST_F(HeadlessDrawingTest, ImagesLandAtTheirRectanglesWithTintAndAlpha) {
   start([](Engine& e, SceneObject& canvas) {
@@ -262,6 +263,48 @@ TEST_F(HeadlessDrawingTest, StillPicturesAreBakedOnceAndMovingOnesDoNotPileUp) {
     backend_->draw(rt_->engine());
   }
   EXPECT_LE(backend_->bakedCount(), still + 2) << "an angle drawn once is let go by the next frame";
+}
+
+// A picture beneath opaque ones is not drawn (nor even baked) where they
+// hide it, and hiding is decided per pixel: two halves side by side hide
+// the screen between them, a hole in one shows what lies beneath.
+TEST_F(HeadlessDrawingTest, WhatOpaquePicturesHideIsNotDrawn) {
+  auto plain = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto pic = std::make_shared<Picture>("plain", 4, 4);
+    for (int i = 0; i < 16; ++i)
+      std::copy_n(std::array<std::uint8_t, 4>{r, g, b, 255}.data(), 4, &pic->rgba[i * 4]);
+    return pic;
+  };
+  auto holed = plain(0, 0, 255);
+  holed->pixel(3, 3)[3] = 0;
+  struct Case {
+    PictureRef right;
+    std::size_t baked;
+    Rgba corner;  // the right half's bottom-right pixel
+  } cases[] = {{plain(0, 0, 255), 2, {0, 0, 255, 255}}, {holed, 3, {0, 255, 0, 255}}};
+  for (const Case& c : cases) {
+    start([&](Engine& e, SceneObject& canvas) {
+      box(e, canvas, {0, 0}, {1920, 1080}, kWhite).get<Image>()->sprite = plain(0, 255, 0);
+      // Halves meeting at x = 113 of 192, and a see-through bar across the seam.
+      box(e, canvas, {-395, 0}, {1130, 1080}, kWhite).get<Image>()->sprite = plain(255, 0, 0);
+      box(e, canvas, {565, 0}, {790, 1080}, kWhite).get<Image>()->sprite = c.right;
+      box(e, canvas, {170, 0}, {200, 200}, Color{1, 1, 1, 0.5f});
+    });
+    EXPECT_EQ(backend_->bakedCount(), c.baked) << "the green beneath is baked only where it shows";
+    EXPECT_EQ(at(112, 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(113, 10), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(at(191, 107), c.corner);
+    const Rgba left = at(112, 54), right = at(113, 54);
+    EXPECT_NEAR(left.r, 255, 1);
+    EXPECT_NEAR(left.g, 128, 2) << "the bar over the red half";
+    EXPECT_NEAR(right.r, 128, 2) << "the bar over the blue half";
+    EXPECT_NEAR(right.b, 255, 1);
+    rt_ = std::make_unique<HeadlessRuntime>(Engine::Config{192, 108, 1});
+    std::string error;
+    backend_ = SdlBackend::create({true, 192, 108, "test"}, &error);
+    ASSERT_TRUE(backend_) << error;
+    backend_->attach(rt_->engine());
+  }
 }
 
 class CountingRasterizer : public TextRasterizer {

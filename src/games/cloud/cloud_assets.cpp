@@ -92,9 +92,14 @@ std::string pictureName(const CloudSet& set, const CloudPicture& p) {
   return std::string("cloud/") + set.name + "/" + p.word;
 }
 
-// A sky that joins itself at the left and right edges: everything in it is
-// periodic across the width (hills as sums of whole waves, far clouds drawn
-// again one width over), so two copies side by side show no seam.
+// The hills stand along the bottom of the sky, this high at most (a share of
+// the sky's shorter side), with a pixel or two to spare.
+constexpr float kHillsRise = 0.29f;
+int hillsHeight(int skyWidth, int skyHeight) {
+  return int(std::ceil(kHillsRise * float(std::min(skyWidth, skyHeight)))) + 2;
+}
+
+// The still sky behind everything: a gradient, the sun and far puffs.
 // Round things are sized by the shorter side, so each shape of sky keeps a round sun.
 void drawSky(Picture& pic) {
   CanvasPainter p(pic);
@@ -105,15 +110,23 @@ void drawSky(Picture& pic) {
   const struct {
     float x, y, r;
   } puffs[] = {{0.12f, 0.22f, 0.05f}, {0.47f, 0.12f, 0.04f}, {0.66f, 0.3f, 0.045f}, {0.95f, 0.35f, 0.05f}};
-  for (const auto& f : puffs)
-    for (float shift : {-w, 0.f, w}) {
-      const Vec2 c{f.x * w + shift, f.y * h};
-      const float r = f.r * m;
-      const Shape puff =
-          unite(unite(Shape::circle(c, r), Shape::circle({c.x - r * 1.1f, c.y + r * 0.35f}, r * 0.7f)),
-                Shape::circle({c.x + r * 1.1f, c.y + r * 0.35f}, r * 0.75f));
-      p.fill(puff, hex(0xFFFFFF, 0.55f), 2.f);
-    }
+  for (const auto& f : puffs) {
+    const Vec2 c{f.x * w, f.y * h};
+    const float r = f.r * m;
+    const Shape puff =
+        unite(unite(Shape::circle(c, r), Shape::circle({c.x - r * 1.1f, c.y + r * 0.35f}, r * 0.7f)),
+              Shape::circle({c.x + r * 1.1f, c.y + r * 0.35f}, r * 0.75f));
+    p.fill(puff, hex(0xFFFFFF, 0.55f), 2.f);
+  }
+}
+
+// The hills that scroll along the bottom of a sky `skyHeight` high, in a
+// picture as wide as the sky and as high as the hills rise. They join
+// themselves at the left and right edges (sums of whole waves), so two
+// copies side by side show no seam.
+void drawHills(Picture& pic, int skyHeight) {
+  CanvasPainter p(pic);
+  const float w = float(pic.width), h = float(pic.height), m = std::min(w, float(skyHeight));
   const auto hills = [&](float base, float a1, int n1, float a2, int n2, float phase, Color top,
                          Color bottom) {
     std::vector<Vec2> pts;
@@ -178,19 +191,24 @@ void drawBarFill(Picture& pic) {
 }  // namespace
 
 const std::vector<CloudSky>& cloudSkies() {
-  static const std::vector<CloudSky> skies = {
-      {"cloud/sky", 960, 540}, {"cloud/sky_tablet", 720, 540}, {"cloud/sky_upright", 486, 1080}};
+  static const std::vector<CloudSky> skies = [] {
+    std::vector<CloudSky> out = {{"cloud/sky", "cloud/hills", 960, 540, 0},
+                                 {"cloud/sky_tablet", "cloud/hills_tablet", 720, 540, 0},
+                                 {"cloud/sky_upright", "cloud/hills_upright", 486, 1080, 0}};
+    for (CloudSky& sky : out) sky.hillsHeight = hillsHeight(sky.width, sky.height);
+    return out;
+  }();
   return skies;
 }
 
-const std::string& cloudSkyFor(int screenWidth, int screenHeight) {
+const CloudSky& cloudSkyFor(int screenWidth, int screenHeight) {
   const double aspect = double(screenWidth) / double(std::max(1, screenHeight));
   const CloudSky* best = &cloudSkies().front();
   for (const CloudSky& sky : cloudSkies())
     if (std::abs(std::log(double(sky.width) / sky.height / aspect)) <
         std::abs(std::log(double(best->width) / best->height / aspect)))
       best = &sky;
-  return best->picture;
+  return *best;
 }
 
 const std::vector<std::vector<std::string>>& cloudPictureSets() {
@@ -207,8 +225,11 @@ const std::vector<std::vector<std::string>>& cloudPictureSets() {
 }
 
 void addCloudAssets(AssetRegistry& assets) {
-  for (const CloudSky& sky : cloudSkies())
+  for (const CloudSky& sky : cloudSkies()) {
     assets.addPicture(drawnRecipe(sky.picture, sky.width, sky.height, drawSky));
+    assets.addPicture(drawnRecipe(sky.hills, sky.width, sky.hillsHeight,
+                                  [height = sky.height](Picture& pic) { drawHills(pic, height); }));
+  }
   assets.addPicture(drawnRecipe("cloud/cloud", 256, 180, drawCloud));
   assets.addPicture(drawnRecipe("cloud/pipe", 200, 300, drawPipe));
   assets.addPicture(drawnRecipe("cloud/bar_frame", 512, 64, drawBarFrame));

@@ -43,24 +43,28 @@ Image& picture(SceneObject& o, const std::string& name, bool preserveAspect = tr
   return img;
 }
 
-// One of the two sky images, each the size of the screen; the second starts
-// just right of the first.
-SceneObject& sky(Engine& e, const std::string& name, SceneObject& canvas, float x) {
+// One of the two scrolling background images, each one screen wide: the
+// hills along the bottom of the still sky. The second starts just right of
+// the first. Only the hills scroll, so a frame of the flight redraws their
+// band and the clouds, not the whole screen.
+SceneObject& hills(Engine& e, const std::string& name, SceneObject& canvas, float x, const CloudSky& sky) {
   SceneObject& o = e.create(name, &canvas);
   o.rect().stretch();
+  o.rect().anchorMax.y = float(sky.hillsHeight) / float(sky.height);
   o.rect().anchoredPosition = {x, 0};
-  picture(o, cloudSkyFor(e.screen().width(), e.screen().height()), false);
+  picture(o, sky.hills, false);
   return o;
 }
 
 void buildCloudScene(Engine& e) {
+  const CloudSky& sky = cloudSkyFor(e.screen().width(), e.screen().height());
   GameSceneLook look;
-  look.background = cloudSkyFor(e.screen().width(), e.screen().height());
+  look.background = sky.picture;
   GameScene scene = beginGameScene(e, look);
   SceneObject& canvas = *scene.canvas;
 
-  SceneObject& background1 = sky(e, "background1", canvas, 0);
-  SceneObject& background2 = sky(e, "background2", canvas, canvas.rectSize().x);
+  SceneObject& background1 = hills(e, "background1", canvas, 0, sky);
+  SceneObject& background2 = hills(e, "background2", canvas, canvas.rectSize().x, sky);
 
   // The pipes stand on the bottom of the screen, whatever its shape.
   SceneObject& pipes = e.create("Tuberies", &canvas);

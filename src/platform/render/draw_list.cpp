@@ -38,10 +38,13 @@ constexpr long kMergeSlackPixels = 48 * 48;
 // More rectangles than this are joined pairwise, cheapest join first. Each
 // one is a pass over the list in which every picture reaching into it is
 // clipped and drawn again (and a batch of particles set up again), which
-// costs more than a few spare pixels: two, measured on the piano's sparks.
-constexpr std::size_t kMaxAreas = 2;
-// Past this share of the screen one full redraw is cheaper than the pieces.
-constexpr double kWholeScreenShare = 0.6;
+// costs more than a few spare pixels. Three: the cloud flight's two rows of
+// clouds and its band of hills stay apart (a quarter of its frame's cost),
+// and the piano's sparks cost no more than with two.
+constexpr std::size_t kMaxAreas = 3;
+// Past this share of the screen one full redraw is cheaper than the pieces
+// (those three bands are 61 % of the screen).
+constexpr double kWholeScreenShare = 0.7;
 // How far ahead in the other list a command is looked for before it counts
 // as new: far enough for a mole popping up among a few dozen pictures.
 constexpr std::size_t kLookAhead = 64;

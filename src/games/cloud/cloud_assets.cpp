@@ -93,8 +93,9 @@ std::string pictureName(const CloudSet& set, const CloudPicture& p) {
 }
 
 // The hills stand along the bottom of the sky, this high at most (a share of
-// the sky's shorter side), with a pixel or two to spare.
-constexpr float kHillsRise = 0.29f;
+// the sky's shorter side), with a pixel or two to spare. Low hills: the band
+// they scroll in is redrawn on every frame of the flight.
+constexpr float kHillsRise = 0.15f;
 int hillsHeight(int skyWidth, int skyHeight) {
   return int(std::ceil(kHillsRise * float(std::min(skyWidth, skyHeight)))) + 2;
 }
@@ -126,23 +127,25 @@ void drawSky(Picture& pic) {
 // copies side by side show no seam.
 void drawHills(Picture& pic, int skyHeight) {
   CanvasPainter p(pic);
-  const float w = float(pic.width), h = float(pic.height), m = std::min(w, float(skyHeight));
+  const float w = float(pic.width), h = float(pic.height);
+  const float rise = kHillsRise * std::min(w, float(skyHeight));
+  // A ridge: its base line and two waves on it, as shares of the rise.
   const auto hills = [&](float base, float a1, int n1, float a2, int n2, float phase, Color top,
                          Color bottom) {
     std::vector<Vec2> pts;
     const int steps = 96;
     for (int i = 0; i <= steps; ++i) {
       const float x = w * float(i) / float(steps), t = float(i) / float(steps);
-      const float y =
-          base - a1 * m * std::sin(kTau * float(n1) * t + phase) - a2 * m * std::sin(kTau * float(n2) * t);
+      const float y = h - rise * (base + a1 * std::sin(kTau * float(n1) * t + phase) +
+                                  a2 * std::sin(kTau * float(n2) * t));
       pts.push_back({x, y});
     }
     pts.push_back({w, h});
     pts.push_back({0, h});
-    p.fill(Shape::polygon(pts), Paint::vertical(base - 0.1f * m, top, h, bottom));
+    p.fill(Shape::polygon(pts), Paint::vertical(h - rise * (base + 0.34f), top, h, bottom));
   };
-  hills(h - m * 0.22f, 0.05f, 2, 0.02f, 5, 0.6f, hex(0x9ADF8F), hex(0x6CC070));
-  hills(h - m * 0.1f, 0.04f, 3, 0.015f, 7, 2.1f, hex(0x6CCB5F), hex(0x3FA34D));
+  hills(0.76f, 0.17f, 2, 0.07f, 5, 0.6f, hex(0x9ADF8F), hex(0x6CC070));
+  hills(0.34f, 0.14f, 3, 0.05f, 7, 2.1f, hex(0x6CCB5F), hex(0x3FA34D));
 }
 
 // A soft white cloud with a pale blue shade underneath.

@@ -68,14 +68,19 @@ long joinCost(const PixelRect& a, const PixelRect& b) {
 
 // Overlapping and nearby rectangles joined, at most kMaxAreas left.
 std::vector<PixelRect> joined(std::vector<PixelRect> areas) {
+  // Passes until one joins nothing; each joins what it can as it goes (a
+  // frame of drifting clouds marks dozens of boxes, and starting over after
+  // every join made this cubic).
   for (bool again = true; again;) {
     again = false;
-    for (std::size_t i = 0; i < areas.size() && !again; ++i)
-      for (std::size_t j = i + 1; j < areas.size() && !again; ++j)
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      for (std::size_t j = i + 1; j < areas.size();)
         if (joinCost(areas[i], areas[j]) <= kMergeSlackPixels) {
           areas[i] = unite(areas[i], areas[j]);
           areas.erase(areas.begin() + long(j));
           again = true;
+        } else {
+          ++j;
         }
   }
   while (areas.size() > kMaxAreas) {

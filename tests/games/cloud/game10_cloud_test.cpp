@@ -3,10 +3,12 @@
 // glide back and the deal of each difficulty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "assets/asset_registry.h"
 #include "games/cloud/cloud_assets.h"
 #include "games/cloud/cloud_test_scene.h"
 #include "platform/core/scene_object.h"
@@ -63,6 +65,30 @@ TEST(CloudDriftTest, TheBackgroundsLeapfrogWithoutASeamOnAnOddWidthToo) {
       last2 = x2;
     }
     EXPECT_TRUE(wrapped1 && wrapped2) << width;
+  }
+}
+
+// Two copies of the hills side by side show no seam: where the ridge tops
+// out at the right edge and at the left edge differ no more than between any
+// two neighbouring columns.
+TEST(CloudDriftTest, TheHillsJoinThemselvesAtTheirEdges) {
+  AssetRegistry assets("/nonexistent", nullptr, nullptr);
+  addCloudAssets(assets);
+  for (const CloudSky& sky : cloudSkies()) {
+    const PictureRef hills = assets.picture(sky.hills);
+    ASSERT_TRUE(hills) << sky.hills;
+    ASSERT_EQ(hills->width, sky.width);
+    ASSERT_EQ(hills->height, sky.hillsHeight);
+    auto top = [&](int x) {
+      int y = 0;
+      while (y < hills->height && hills->pixel(x, y)[3] < 128) ++y;
+      return y;
+    };
+    int steepest = 0;
+    for (int x = 1; x < hills->width; ++x) steepest = std::max(steepest, std::abs(top(x) - top(x - 1)));
+    EXPECT_GT(top(0), 0) << sky.hills << ": the sky shows above the hills";
+    EXPECT_LT(top(0), hills->height) << sky.hills;
+    EXPECT_LE(std::abs(top(0) - top(hills->width - 1)), steepest + 1) << sky.hills;
   }
 }
 

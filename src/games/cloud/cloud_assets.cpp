@@ -100,12 +100,17 @@ int hillsHeight(int skyWidth, int skyHeight) {
   return int(std::ceil(kHillsRise * float(std::min(skyWidth, skyHeight)))) + 2;
 }
 
+// The sky's gradient from its top row (0) to its bottom row (`bottom`).
+Paint skyGradient(float top, float bottom) {
+  return Paint::vertical(top, hex(0x6EC3F4), bottom, hex(0xDDF4FF));
+}
+
 // The still sky behind everything: a gradient, the sun and far puffs.
 // Round things are sized by the shorter side, so each shape of sky keeps a round sun.
 void drawSky(Picture& pic) {
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height), m = std::min(w, h);
-  p.fill(Shape::roundedRect(0, 0, w, h, 0), Paint::vertical(0, hex(0x6EC3F4), h, hex(0xDDF4FF)));
+  p.fill(Shape::roundedRect(0, 0, w, h, 0), skyGradient(0, h));
   p.fill(Shape::circle({w * 0.82f, h * 0.16f}, m * 0.09f), hex(0xFFF3B0), 10.f);
   p.fill(Shape::circle({w * 0.82f, h * 0.16f}, m * 0.07f), hex(0xFFE066));
   const struct {
@@ -124,11 +129,14 @@ void drawSky(Picture& pic) {
 // The hills that scroll along the bottom of a sky `skyHeight` high, in a
 // picture as wide as the sky and as high as the hills rise. They join
 // themselves at the left and right edges (sums of whole waves), so two
-// copies side by side show no seam.
+// copies side by side show no seam. Behind them is the sky's own gradient
+// for those rows (nothing else of the sky reaches so low), so the picture is
+// opaque: a frame copies it over what lies beneath rather than blending it.
 void drawHills(Picture& pic, int skyHeight) {
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height);
   const float rise = kHillsRise * std::min(w, float(skyHeight));
+  p.fill(Shape::roundedRect(0, 0, w, h, 0), skyGradient(h - float(skyHeight), h));
   // A ridge: its base line and two waves on it, as shares of the rise.
   const auto hills = [&](float base, float a1, int n1, float a2, int n2, float phase, Color top,
                          Color bottom) {

@@ -789,36 +789,36 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     return true;
   };
   // Draws `area` from the topmost command in [from, to) that hides all of
-  // it, with neither the background nor anything beneath. One that hides
-  // the area across its whole width or height (the halves of a scrolling
-  // sky) cuts it: its part is drawn so, and the rest looked at again.
+  // it, with neither the background nor anything beneath. One that hides at
+  // least half of it (a half of a scrolling sky, a band of opaque hills)
+  // cuts it: its part is drawn so, and the rest (the strips above and
+  // below it, and beside it) looked at again.
   auto paintCovered = [&](auto& self, const PixelRect& area, std::size_t from, std::size_t to, Over over,
                           int cuts) -> void {
+    const long half = (area.area() + 1) / 2;
     for (std::size_t i = to; i-- > from;) {
       const DrawCommand& cmd = commands[i];
       if (cmd.kind != DrawCommand::Kind::Quad) continue;
-      // Cheap first: where its quad lies must span the area one way.
-      const float x0 = cmd.centre.x - cmd.size.x / 2, x1 = cmd.centre.x + cmd.size.x / 2;
-      const float y0 = cmd.centre.y - cmd.size.y / 2, y1 = cmd.centre.y + cmd.size.y / 2;
-      const bool acrossX = x0 <= float(area.x) + 1 && x1 >= float(area.x + area.w) - 1;
-      const bool acrossY = y0 <= float(area.y) + 1 && y1 >= float(area.y + area.h) - 1;
+      // Cheap first: where its quad lies must reach over half the area.
+      const float ox = std::min(cmd.centre.x + cmd.size.x / 2, float(area.x + area.w)) -
+                       std::max(cmd.centre.x - cmd.size.x / 2, float(area.x));
+      const float oy = std::min(cmd.centre.y + cmd.size.y / 2, float(area.y + area.h)) -
+                       std::max(cmd.centre.y - cmd.size.y / 2, float(area.y));
       PixelRect cover;
-      if ((!acrossX && !acrossY) || !opaqueRect(cmd, cover)) continue;
+      if (ox <= 0 || oy <= 0 || double(ox + 1) * double(oy + 1) < double(half) || !opaqueRect(cmd, cover))
+        continue;
       const PixelRect hidden = cover.clippedTo(area);
-      if (hidden.empty()) continue;
       if (hidden == area) {
         paint(area, i, to, Over::Shown);
         return;
       }
-      const bool wide = hidden.x == area.x && hidden.w == area.w,
-                 tall = hidden.y == area.y && hidden.h == area.h;
-      if (cuts == 0 || (!wide && !tall)) continue;
+      if (cuts == 0 || hidden.area() < half) continue;
       paint(hidden, i, to, Over::Shown);
-      const PixelRect rest[2] = {
-          wide ? PixelRect{area.x, area.y, area.w, hidden.y - area.y}
-               : PixelRect{area.x, area.y, hidden.x - area.x, area.h},
-          wide ? PixelRect{area.x, hidden.y + hidden.h, area.w, area.y + area.h - hidden.y - hidden.h}
-               : PixelRect{hidden.x + hidden.w, area.y, area.x + area.w - hidden.x - hidden.w, area.h}};
+      const int right = hidden.x + hidden.w, bottom = hidden.y + hidden.h;
+      const PixelRect rest[4] = {{area.x, area.y, area.w, hidden.y - area.y},
+                                 {area.x, bottom, area.w, area.y + area.h - bottom},
+                                 {area.x, hidden.y, hidden.x - area.x, hidden.h},
+                                 {right, hidden.y, area.x + area.w - right, hidden.h}};
       for (const PixelRect& part : rest)
         if (!part.empty()) self(self, part, from, to, over, cuts - 1);
       return;

@@ -79,9 +79,10 @@ TEST(CloudDriftTest, TheHillsJoinThemselvesAtTheirEdges) {
     ASSERT_TRUE(hills) << sky.hills;
     ASSERT_EQ(hills->width, sky.width);
     ASSERT_EQ(hills->height, sky.hillsHeight);
+    // The first row of green down a column: sky is bluer than green.
     auto top = [&](int x) {
       int y = 0;
-      while (y < hills->height && hills->pixel(x, y)[3] < 128) ++y;
+      while (y < hills->height && hills->pixel(x, y)[1] <= hills->pixel(x, y)[2]) ++y;
       return y;
     };
     int steepest = 0;

@@ -261,13 +261,14 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
       const double interval = backend.presentInterval();
       const double spent = std::chrono::duration<double>(Clock::now() - now).count();
       const bool vsyncWaited = app->shown() && backend.vsync() && spent > interval / 2;
-      if (!vsyncWaited && spent < interval)
-        std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
       // A frame that answered no finger showed motion that runs by itself:
-      // the next such one can wait longer, unless a finger comes first.
+      // the next such one can wait longer, in one wait that a finger cuts
+      // short (its answer is drawn at once).
       const double ambient = backend.ambientInterval();
       if (mayIdle && app->shown() && !backend.sawInput() && ambient > interval)
-        backend.waitForEvent(ambient - std::max(spent, interval));
+        backend.waitForEvent(ambient - spent);
+      else if (!vsyncWaited && spent < interval)
+        std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
     }
   }
   if (automation.stopped) return automation.status;

@@ -39,11 +39,10 @@ constexpr long kMergeSlackPixels = 48 * 48;
 // one is a pass over the list in which every picture reaching into it is
 // clipped and drawn again (and a batch of particles set up again), which
 // costs more than a few spare pixels. Three: the cloud flight's two rows of
-// clouds and its band of hills stay apart (a quarter of its frame's cost),
-// and the piano's sparks cost no more than with two.
+// clouds and its band of hills stay apart rather than joining into most of
+// the screen, and the piano's sparks cost no more than with two.
 constexpr std::size_t kMaxAreas = 3;
-// Past this share of the screen one full redraw is cheaper than the pieces
-// (those three bands are 61 % of the screen).
+// Past this share of the screen one full redraw is cheaper than the pieces.
 constexpr double kWholeScreenShare = 0.7;
 // How far ahead in the other list a command is looked for before it counts
 // as new: far enough for a mole popping up among a few dozen pictures.

@@ -43,7 +43,7 @@ constexpr long kMergeSlackPixels = 48 * 48;
 // the screen, and the piano's sparks cost no more than with two.
 constexpr std::size_t kMaxAreas = 3;
 // Past this share of the screen one full redraw is cheaper than the pieces.
-constexpr double kWholeScreenShare = 0.7;
+constexpr double kWholeScreenShare = 0.6;
 // How far ahead in the other list a command is looked for before it counts
 // as new: far enough for a mole popping up among a few dozen pictures.
 constexpr std::size_t kLookAhead = 64;

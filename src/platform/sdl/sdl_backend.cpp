@@ -64,6 +64,17 @@ bool isFill(const DrawCommand& cmd) {
   return !cmd.picture && cmd.angle == 0;
 }
 
+// Where a fill lands, in canvas pixels.
+PixelRect fillPlace(const DrawCommand& cmd) {
+  return {int(std::lround(cmd.centre.x - cmd.size.x / 2)), int(std::lround(cmd.centre.y - cmd.size.y / 2)),
+          int(std::lround(cmd.size.x)), int(std::lround(cmd.size.y))};
+}
+
+// Where a bake of w x h pixels lands, centred on its command, in canvas pixels.
+PixelRect bakePlace(const DrawCommand& cmd, int w, int h) {
+  return {int(std::lround(cmd.centre.x - w / 2.f)), int(std::lround(cmd.centre.y - h / 2.f)), w, h};
+}
+
 // How a quad is baked for the software renderer. Quarter pixels and quarter
 // degrees: a still scene reuses its bakes, and a moving one does not bake
 // more often than it shows.
@@ -253,9 +264,8 @@ struct SdlBackend::Impl {
       SDL_SetRenderDrawColor(renderer, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
                              channel(cmd.color.a));
       SDL_SetRenderDrawBlendMode(renderer, cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      const SDL_Rect r{int(std::lround(cmd.centre.x - cmd.size.x / 2)),
-                       int(std::lround(cmd.centre.y - cmd.size.y / 2)), int(std::lround(cmd.size.x)),
-                       int(std::lround(cmd.size.y))};
+      const PixelRect at = fillPlace(cmd);
+      const SDL_Rect r{at.x, at.y, at.w, at.h};
       SDL_RenderFillRect(renderer, &r);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
       rendererPending = true;
@@ -272,16 +282,16 @@ struct SdlBackend::Impl {
         SDL_SetClipRect(blitTarget, &surfaceClip);
       }
       rendererPending = false;
-      SDL_Rect dst{viewport.x + int(std::lround(cmd.centre.x - baked->w / 2.f)),
-                   viewport.y + int(std::lround(cmd.centre.y - baked->h / 2.f)), baked->w, baked->h};
+      const PixelRect at = bakePlace(cmd, baked->w, baked->h);
+      SDL_Rect dst{viewport.x + at.x, viewport.y + at.y, at.w, at.h};
       SDL_BlitSurface(baked, nullptr, blitTarget, &dst);
       return;
     }
     int w = 0, h = 0;
     SDL_Texture* tex = textures->baked(cmd.picture, req, w, h);
     if (!tex) return;
-    const SDL_Rect dst{int(std::lround(cmd.centre.x - w / 2.f)), int(std::lround(cmd.centre.y - h / 2.f)), w,
-                       h};
+    const PixelRect at = bakePlace(cmd, w, h);
+    const SDL_Rect dst{at.x, at.y, at.w, at.h};
     SDL_RenderCopy(renderer, tex, nullptr, &dst);
   }
 
@@ -775,8 +785,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
       return false;
     if (isFill(cmd)) {
       if (cmd.color.a < 1) return false;
-      out = {int(std::lround(cmd.centre.x - cmd.size.x / 2)), int(std::lround(cmd.centre.y - cmd.size.y / 2)),
-             int(std::lround(cmd.size.x)), int(std::lround(cmd.size.y))};
+      out = fillPlace(cmd);
       return true;
     }
     const BakeRequest req = bakeRequest(cmd);
@@ -784,8 +793,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     SDL_Surface* baked = d.textures->bakedSurface(cmd.picture, req);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     if (!baked || SDL_GetSurfaceBlendMode(baked, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return false;
-    out = {int(std::lround(cmd.centre.x - baked->w / 2.f)), int(std::lround(cmd.centre.y - baked->h / 2.f)),
-           baked->w, baked->h};
+    out = bakePlace(cmd, baked->w, baked->h);
     return true;
   };
   // Draws `area` from the topmost command in [from, to) that hides all of

@@ -41,7 +41,10 @@ constexpr long kMergeSlackPixels = 48 * 48;
 // costs more than a few spare pixels. Three: the cloud flight's two rows of
 // clouds and its band of hills stay apart rather than joining into most of
 // the screen, and the piano's sparks cost no more than with two.
-constexpr std::size_t kMaxAreas = 3;
+constexpr std::size_t kMaxAreas = 16;
+// What opaque pictures hide is cut out of the rectangles into at most this
+// many pieces: the band of hills between the cloud flight's six pipes.
+constexpr std::size_t kMaxUncoveredAreas = 32;
 // Past this share of the screen one full redraw is cheaper than the pieces.
 constexpr double kWholeScreenShare = 0.6;
 // How far ahead in the other list a command is looked for before it counts
@@ -98,6 +101,44 @@ std::vector<PixelRect> joined(std::vector<PixelRect> areas) {
   return areas;
 }
 
+// A changed box, and how many matched commands paint before it.
+struct Mark {
+  PixelRect box;
+  std::size_t rank;
+};
+
+// The areas without what matched opaque commands hide. A matched command
+// is the same pixels on both frames, so where it is opaque nothing beneath
+// it shows on either; the pixel is the same unless something changed above
+// it there.
+std::vector<PixelRect> uncovered(std::vector<PixelRect> areas, const std::vector<Mark>& marks,
+                                 std::span<const DrawCommand> now, const std::vector<std::size_t>& matched,
+                                 const DrawList::OpaqueInside& opaque) {
+  for (std::size_t k = 0; k < matched.size(); ++k) {
+    const DrawCommand& c = now[matched[k]];
+    const PixelRect bounds = commandBounds(c);
+    if (std::none_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return a.intersects(bounds); }))
+      continue;
+    const PixelRect cover = opaque(c);
+    if (cover.area() < kMergeSlackPixels) continue;
+    if (std::any_of(marks.begin(), marks.end(),
+                    [&](const Mark& m) { return m.rank > k && m.box.intersects(cover); }))
+      continue;
+    std::vector<PixelRect> cut;
+    for (const PixelRect& a : areas) {
+      const PixelRect hole = cover.clippedTo(a);
+      if (hole.area() < kMergeSlackPixels)
+        cut.push_back(a);
+      else
+        for (const PixelRect& r : a.around(hole))
+          if (!r.empty()) cut.push_back(r);
+    }
+    if (cut.size() > kMaxUncoveredAreas) continue;
+    areas = std::move(cut);
+  }
+  return areas;
+}
+
 std::size_t commandHash(const DrawCommand& c) {
   std::size_t h = std::hash<const void*>()(c.picture.get());
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
@@ -147,13 +188,14 @@ PixelRect commandBounds(const DrawCommand& cmd) {
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-std::vector<PixelRect> DrawList::changedAreas(PixelRect screen) const {
+std::vector<PixelRect> DrawList::changedAreas(PixelRect screen, const OpaqueInside& opaque) const {
   if (built_ <= 1 || background_ != previousBackground_) return {screen};
-  return changedAreasBetween(previous_, commands_, screen);
+  return changedAreasBetween(previous_, commands_, screen, opaque);
 }
 
 std::vector<PixelRect> DrawList::changedAreasBetween(std::span<const DrawCommand> before,
-                                                     std::span<const DrawCommand> now, PixelRect screen) {
+                                                     std::span<const DrawCommand> now, PixelRect screen,
+                                                     const OpaqueInside& opaque) {
   std::vector<std::size_t> hb(before.size()), hn(now.size());
   for (std::size_t i = 0; i < before.size(); ++i) hb[i] = commandHash(before[i]);
   for (std::size_t j = 0; j < now.size(); ++j) hn[j] = commandHash(now[j]);
@@ -162,14 +204,18 @@ std::vector<PixelRect> DrawList::changedAreasBetween(std::span<const DrawCommand
   // Commands matched in painting order are the same pixels on both frames;
   // every pixel that only matched commands cover is the same on both. So
   // the boxes of the unmatched ones are all that must be drawn again.
-  std::vector<PixelRect> areas;
+  // Each box is ranked by how many matched commands paint before it, so a
+  // matched one hides it if ranked no higher than its own place among them.
+  std::vector<Mark> marks;
+  std::vector<std::size_t> matched;  // indices into `now`
   auto mark = [&](const DrawCommand& c) {
     const PixelRect r = commandBounds(c).clippedTo(screen);
-    if (!r.empty()) areas.push_back(r);
+    if (!r.empty()) marks.push_back({r, matched.size()});
   };
   std::size_t i = 0, j = 0;
   while (i < before.size() && j < now.size()) {
     if (same(i, j)) {
+      matched.push_back(j);
       ++i;
       ++j;
       continue;
@@ -192,8 +238,11 @@ std::vector<PixelRect> DrawList::changedAreasBetween(std::span<const DrawCommand
   }
   for (; i < before.size(); ++i) mark(before[i]);
   for (; j < now.size(); ++j) mark(now[j]);
-  if (areas.empty()) return {};
+  if (marks.empty()) return {};
+  std::vector<PixelRect> areas;
+  for (const Mark& m : marks) areas.push_back(m.box);
   areas = joined(std::move(areas));
+  if (opaque) areas = uncovered(std::move(areas), marks, now, matched, opaque);
   long total = 0;
   for (const PixelRect& r : areas) total += r.area();
   if (double(total) > kWholeScreenShare * double(screen.area())) return {screen};

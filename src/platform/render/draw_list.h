@@ -9,7 +9,9 @@
 // its own, seen through the main camera. On a canvas, world units are screen
 // pixels, so renderers placed on a canvas draw in pixels.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -71,6 +73,15 @@ struct PixelRect {
     const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   }
+  // This rectangle without `hole` (which lies inside it): the strips above
+  // and below it, and those beside it; some may be empty.
+  std::array<PixelRect, 4> around(const PixelRect& hole) const {
+    const int right = hole.x + hole.w, bottom = hole.y + hole.h;
+    return {{{x, y, w, hole.y - y},
+             {x, bottom, w, y + h - bottom},
+             {x, hole.y, hole.x - x, hole.h},
+             {right, hole.y, x + w - right, hole.h}}};
+  }
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
@@ -125,11 +136,16 @@ class DrawList {
   // appeared, went or changed, matched in painting order, so that redrawing
   // just these rectangles over the last frame gives the whole new frame.
   // The whole screen when the background changed or there is no last frame;
-  // empty when the lists are the same.
-  std::vector<PixelRect> changedAreas(PixelRect screen) const;
+  // empty when the lists are the same. Given `opaque` (what a command is
+  // known to paint wholly opaque, in canvas pixels; empty when not known),
+  // what an unchanged opaque picture hides of changes beneath it is left
+  // out: the hills scrolling behind a still pipe.
+  using OpaqueInside = std::function<PixelRect(const DrawCommand&)>;
+  std::vector<PixelRect> changedAreas(PixelRect screen, const OpaqueInside& opaque = {}) const;
   // The same for any two lists over one background.
   static std::vector<PixelRect> changedAreasBetween(std::span<const DrawCommand> before,
-                                                    std::span<const DrawCommand> now, PixelRect screen);
+                                                    std::span<const DrawCommand> now, PixelRect screen,
+                                                    const OpaqueInside& opaque = {});
   // The colour the canvas is cleared with: the main camera's background.
   Color background() const { return background_; }
   TextCache& textCache() { return text_; }

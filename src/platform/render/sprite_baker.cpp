@@ -271,6 +271,37 @@ bool isOpaque(const Picture& p) {
   return !p.rgba.empty();
 }
 
+std::array<int, 4> largestOpaqueRect(const Picture& p) {
+  // Row by row, how many opaque pixels stand in each column down to this
+  // row; the widest-times-tallest box under those heights is found with a
+  // stack of rising heights, each column pushed and popped once a row.
+  std::array<int, 4> best{0, 0, 0, 0};
+  if (p.rgba.size() < std::size_t(p.width) * std::size_t(p.height) * 4) return best;
+  std::vector<int> heights(std::size_t(p.width) + 1, 0), stack;
+  stack.reserve(heights.size());
+  long bestArea = 0;
+  for (int y = 0; y < p.height; ++y) {
+    const std::uint8_t* row = p.pixel(0, y);
+    for (int x = 0; x < p.width; ++x)
+      heights[std::size_t(x)] = row[x * 4 + 3] == 255 ? heights[std::size_t(x)] + 1 : 0;
+    stack.clear();
+    for (int x = 0; x <= p.width; ++x) {
+      // heights[width] stays 0: it pops every column left at the row's end.
+      while (!stack.empty() && heights[std::size_t(stack.back())] >= heights[std::size_t(x)]) {
+        const int h = heights[std::size_t(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (const long area = long(h) * (x - left); area > bestArea) {
+          bestArea = area;
+          best = {left, y - h + 1, x - left, h};
+        }
+      }
+      stack.push_back(x);
+    }
+  }
+  return best;
+}
+
 bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw, int ch, int outW, int outH,
                 int rect[4], std::vector<std::uint8_t>& pixels) {
   if (src.width <= 0 || s.srcW <= 0 || s.srcH <= 0 || s.width <= 0 || s.height <= 0) return false;

@@ -4,6 +4,7 @@
 // turning and tinting on every frame cost it many times more. So for the
 // software renderer each drawn quad is baked once into exactly the pixels it
 // covers, and later frames copy that.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,5 +36,8 @@ bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, i
                 int outH, int rect[4], std::vector<std::uint8_t>& pixels);
 // True when every pixel is fully opaque (it can be copied without blending).
 bool isOpaque(const Picture& p);
+// The largest rectangle of fully opaque pixels, as x, y, w, h (all zero when
+// there is none): whatever it is drawn over does not show there.
+std::array<int, 4> largestOpaqueRect(const Picture& p);
 
 }  // namespace wumbly

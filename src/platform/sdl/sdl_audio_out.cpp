@@ -64,6 +64,7 @@ void SdlAudioOut::callback(void* self, Uint8* stream, int len) {
 }
 
 void SdlAudioOut::mix(float* out, int frames) {
+  if (voices_.empty()) return;  // silence, as the callback left it
   const int channels = std::max<int>(1, spec_.channels);
   const int fadeFrames = std::max(1, spec_.freq * kStopFadeMs / 1000);
   for (Voice& v : voices_) {

@@ -284,6 +284,16 @@ struct SdlBackend::Impl {
       rendererPending = false;
       const PixelRect at = bakePlace(cmd, baked->w, baked->h);
       SDL_Rect dst{viewport.x + at.x, viewport.y + at.y, at.w, at.h};
+      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+      if (SDL_GetSurfaceBlendMode(baked, &mode) == 0 && mode == SDL_BLENDMODE_NONE &&
+          baked->format->format == blitTarget->format->format && baked->format->BytesPerPixel == 4) {
+        // A plain copy, row by row: SDL's own streams past the cache (or
+        // moves eight bytes at a time), the C library's is much the quicker.
+        SDL_Rect shown;
+        if (SDL_IntersectRect(&dst, &blitTarget->clip_rect, &shown))
+          copyPixels(baked, shown.x - dst.x, shown.y - dst.y, blitTarget, shown.x, shown.y, shown.w, shown.h);
+        return;
+      }
       SDL_BlitSurface(baked, nullptr, blitTarget, &dst);
       return;
     }
@@ -293,6 +303,22 @@ struct SdlBackend::Impl {
     const PixelRect at = bakePlace(cmd, w, h);
     const SDL_Rect dst{at.x, at.y, at.w, at.h};
     SDL_RenderCopy(renderer, tex, nullptr, &dst);
+  }
+
+  // The pixels a command paints wholly, with nothing showing through
+  // (canvas pixels; empty when none or not known): a plain colour, or the
+  // largest opaque part of a bake blitted onto the target. `bake` makes the
+  // bake when it is not made yet.
+  PixelRect opaqueInside(const DrawCommand& cmd, bool bake) {
+    if (!blitTarget || !software || cmd.kind != DrawCommand::Kind::Quad || cmd.particles) return {};
+    if (isFill(cmd)) return cmd.color.a >= 1 ? fillPlace(cmd) : PixelRect{};
+    const BakeRequest req = bakeRequest(cmd);
+    if (bake && !textures->bakedSurface(cmd.picture, req)) return {};
+    int w = 0, h = 0;
+    std::array<int, 4> part{};
+    if (!textures->opaquePart(cmd.picture, req, w, h, part)) return {};
+    const PixelRect at = bakePlace(cmd, w, h);
+    return {at.x + part[0], at.y + part[1], part[2], part[3]};
   }
 
   // Draws the whole frame, or with `areas` only those parts of it (canvas
@@ -674,7 +700,11 @@ bool SdlBackend::drawIfChanged(const Engine& engine) {
   }
   if (d.software && !d.repaint && !scaled) {
     // The target keeps the last frame: draw again only what changed.
-    const std::vector<PixelRect> areas = d.list.changedAreas({0, 0, d.viewport.w, d.viewport.h});
+    // Only bakes already made can hide what changed: they were on the
+    // last frame too.
+    const std::vector<PixelRect> areas =
+        d.list.changedAreas({0, 0, d.viewport.w, d.viewport.h},
+                            [&d](const DrawCommand& cmd) { return d.opaqueInside(cmd, false); });
     d.render(engine, nullptr, &areas);
   } else {
     d.render(engine, nullptr);
@@ -777,24 +807,12 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
         executed[i] = 1;
       }
   };
-  // The pixels a command paints wholly, with nothing showing through: a
-  // plain colour, or an upright bake that is copied rather than blended.
-  // Where it reaches, nothing beneath it need be drawn.
+  // Where a command reaches with nothing showing through, nothing beneath
+  // it need be drawn.
   auto opaqueRect = [&](const DrawCommand& cmd, PixelRect& out) {
-    if (!d.blitTarget || !d.software || scaled || cmd.kind != DrawCommand::Kind::Quad || cmd.particles)
-      return false;
-    if (isFill(cmd)) {
-      if (cmd.color.a < 1) return false;
-      out = fillPlace(cmd);
-      return true;
-    }
-    const BakeRequest req = bakeRequest(cmd);
-    if (req.angle != 0) return false;
-    SDL_Surface* baked = d.textures->bakedSurface(cmd.picture, req);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (!baked || SDL_GetSurfaceBlendMode(baked, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return false;
-    out = bakePlace(cmd, baked->w, baked->h);
-    return true;
+    if (scaled) return false;
+    out = d.opaqueInside(cmd, true);
+    return !out.empty();
   };
   // Draws `area` from the topmost command in [from, to) that hides all of
   // it, with neither the background nor anything beneath. One that hides at
@@ -822,12 +840,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
       }
       if (cuts == 0 || hidden.area() < half) continue;
       paint(hidden, i, to, Over::Shown);
-      const int right = hidden.x + hidden.w, bottom = hidden.y + hidden.h;
-      const PixelRect rest[4] = {{area.x, area.y, area.w, hidden.y - area.y},
-                                 {area.x, bottom, area.w, area.y + area.h - bottom},
-                                 {area.x, hidden.y, hidden.x - area.x, hidden.h},
-                                 {right, hidden.y, area.x + area.w - right, hidden.h}};
-      for (const PixelRect& part : rest)
+      for (const PixelRect& part : area.around(hidden))
         if (!part.empty()) self(self, part, from, to, over, cuts - 1);
       return;
     }

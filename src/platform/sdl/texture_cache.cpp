@@ -13,6 +13,9 @@ constexpr long kBakedKeepFrames = 60;
 constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight full screens
 // How many keys of one-frame bakes are remembered.
 constexpr std::size_t kDroppedOnceKept = 32;
+// Smaller bakes are not searched for an opaque part: hiding so little of
+// what lies beneath is not worth a rectangle of its own.
+constexpr int kOpaqueSearchPixels = 48 * 48;
 }  // namespace
 
 std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
@@ -120,6 +123,10 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
       }
       SDL_SetSurfaceBlendMode(e.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetSurfaceRLE(e.surface, 1);
+      if (opaque)
+        e.opaque = {0, 0, pic.width, pic.height};
+      else if (pic.width * pic.height >= kOpaqueSearchPixels)
+        e.opaque = largestOpaqueRect(pic);
     } else {
       e.texture = upload(pic, true);
       if (!e.texture) return nullptr;
@@ -142,6 +149,19 @@ void TextureCache::markUsed(BakedEntry& e) const {
 void TextureCache::touch(const PictureRef& picture, const BakeRequest& req) {
   auto it = baked_.find(BakedKey{picture.get(), req});
   if (it != baked_.end()) markUsed(it->second);
+}
+
+bool TextureCache::opaquePart(const PictureRef& picture, const BakeRequest& req, int& w, int& h,
+                              std::array<int, 4>& part) const {
+  const auto it = baked_.find(BakedKey{picture.get(), req});
+  if (it == baked_.end()) return false;
+  const BakedEntry& e = it->second;
+  if (!e.surface || e.opaque[2] <= 0 || e.opaque[3] <= 0) return false;
+  if (picture && (e.picture.lock() != picture || e.version != picture->version)) return false;
+  w = e.w;
+  h = e.h;
+  part = e.opaque;
+  return true;
 }
 
 bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req, BakedEntry& e) {
@@ -171,6 +191,7 @@ bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req,
     if (converted != 0) return false;
   }
   rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
+  e.opaque = {};  // the new part may show through
   return true;
 }
 

@@ -6,6 +6,7 @@
 // are taken again when the version moves.
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,12 @@ class TextureCache {
   // redraws only what changed still shows the rest, which must not be let
   // go of as if gone from the screen. Bakes nothing.
   void touch(const PictureRef& picture, const BakeRequest& req);
+  // Where a bake already made for blitting is fully opaque: `part` gets x, y,
+  // w, h within it and `w`, `h` the bake's size. Whatever it is drawn over
+  // does not show there. False when there is no such bake (or no such part);
+  // bakes nothing.
+  bool opaquePart(const PictureRef& picture, const BakeRequest& req, int& w, int& h,
+                  std::array<int, 4>& part) const;
   // The pixel formats bakes for blitting are kept in: `opaque` (the target's
   // own, so that an opaque bake is a plain copy) and `withAlpha` (its layout
   // with an alpha channel, for blending). A change lets go of the bakes made
@@ -78,6 +85,7 @@ class TextureCache {
     SDL_Surface* surface = nullptr;
     std::uint64_t version = 0;
     int w = 0, h = 0;
+    std::array<int, 4> opaque{};  // surfaces: the largest fully opaque part
     long lastUsed = 0;
     long frames = 0;  // how many frames drew it
   };

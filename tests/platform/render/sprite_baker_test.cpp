@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace wumbly {
 namespace {
@@ -37,6 +40,38 @@ TEST(SpriteBakerTest, RebakingTheChangedPartMatchesAFreshBake) {
     // A turned quad is not redone in part.
     req.angle = 10;
     EXPECT_FALSE(rebakePart(painted, req, 200, 100, 64, 40, shown.width, shown.height, rect, part));
+  }
+}
+
+// The largest opaque rectangle, on pictures drawn as rows of '#'
+// (opaque), '+' (half see-through) and '.' (clear).
+TEST(SpriteBakerTest, TheLargestOpaqueRectangleIsFound) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::array<int, 4> expected;
+  };
+  const std::vector<Case> cases{
+      {"all opaque", {"####", "####", "####"}, {0, 0, 4, 3}},
+      {"all clear", {"...", "..."}, {0, 0, 0, 0}},
+      {"half see-through is not opaque", {"+++", "+++"}, {0, 0, 0, 0}},
+      {"a soft edge around a body", {"+++++", "+###+", "+###+", "+++++"}, {1, 1, 3, 2}},
+      {"a pipe: a wide rim over a long body",
+       {"######", "######", ".####.", ".####.", ".####.", ".####."},
+       {1, 0, 4, 6}},
+      {"a hole splits it, the bigger side wins", {"##.###", "##.###", "##.###"}, {3, 0, 3, 3}},
+      {"the tallest of equal columns is not the widest",
+       {"#.....", "#.....", "#.....", "#.....", "#.....", "###..."},
+       {0, 0, 1, 6}},
+  };
+  for (const Case& c : cases) {
+    Picture p("p", int(c.rows[0].size()), int(c.rows.size()));
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const char ch = c.rows[std::size_t(y)][std::size_t(x)];
+        p.pixel(x, y)[3] = ch == '#' ? 255 : ch == '+' ? 128 : 0;
+      }
+    EXPECT_EQ(largestOpaqueRect(p), c.expected) << c.what;
   }
 }
 

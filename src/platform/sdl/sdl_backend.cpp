@@ -58,6 +58,9 @@ constexpr float kStandardGravity = 9.80665f;
 constexpr int kParticleTurns = 24;
 // Particle bakes kept at most (a few megabytes of small sprites).
 constexpr std::size_t kParticleBakesKept = 2048;
+// A copy leaves out what is drawn over it later only when that is at least
+// this big: each piece is a copy of its own.
+constexpr long kCoveredPixels = 32 * 32;
 
 // A plain upright rectangle is a fill, drawn without a bake.
 bool isFill(const DrawCommand& cmd) {
@@ -258,7 +261,9 @@ struct SdlBackend::Impl {
     layout();
   }
 
-  void executeBaked(const DrawCommand& cmd) {
+  // `covered` (canvas pixels) is drawn over wholly by something opaque
+  // later in the frame: a bake copied straight onto the target leaves it out.
+  void executeBaked(const DrawCommand& cmd, const PixelRect& covered = {}) {
     if (isFill(cmd)) {
       // The cheapest thing there is.
       SDL_SetRenderDrawColor(renderer, channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b),
@@ -274,7 +279,8 @@ struct SdlBackend::Impl {
     const BakeRequest req = bakeRequest(cmd);
     if (blitTarget) {
       // Straight onto the target's pixels, past the renderer.
-      SDL_Surface* baked = textures->bakedSurface(cmd.picture, req);
+      const PixelRuns* runs = nullptr;
+      SDL_Surface* baked = textures->bakedSurface(cmd.picture, req, &runs);
       if (!baked) return;
       if (rendererPending) {
         SDL_RenderFlush(renderer);
@@ -289,9 +295,28 @@ struct SdlBackend::Impl {
           baked->format->format == blitTarget->format->format && baked->format->BytesPerPixel == 4) {
         // A plain copy, row by row: SDL's own streams past the cache (or
         // moves eight bytes at a time), the C library's is much the quicker.
-        SDL_Rect shown;
-        if (SDL_IntersectRect(&dst, &blitTarget->clip_rect, &shown))
-          copyPixels(baked, shown.x - dst.x, shown.y - dst.y, blitTarget, shown.x, shown.y, shown.w, shown.h);
+        SDL_Rect clipped;
+        if (!SDL_IntersectRect(&dst, &blitTarget->clip_rect, &clipped)) return;
+        const PixelRect shown{clipped.x, clipped.y, clipped.w, clipped.h};
+        auto copy = [&](const PixelRect& r) {
+          if (!r.empty()) copyPixels(baked, r.x - dst.x, r.y - dst.y, blitTarget, r.x, r.y, r.w, r.h);
+        };
+        const PixelRect hole =
+            PixelRect{viewport.x + covered.x, viewport.y + covered.y, covered.w, covered.h}.clippedTo(shown);
+        if (hole.empty()) {
+          copy(shown);
+        } else {
+          for (const PixelRect& r : shown.around(hole)) copy(r);
+        }
+        return;
+      }
+      const SDL_PixelFormat &from = *baked->format, &to = *blitTarget->format;
+      if (runs && to.BytesPerPixel == 4 && from.Rmask == to.Rmask && from.Gmask == to.Gmask &&
+          from.Bmask == to.Bmask && !SDL_MUSTLOCK(blitTarget)) {
+        const SDL_Rect& clip = blitTarget->clip_rect;
+        runs->draw(static_cast<const std::uint32_t*>(baked->pixels), std::size_t(baked->pitch) / 4,
+                   static_cast<std::uint32_t*>(blitTarget->pixels), std::size_t(blitTarget->pitch) / 4, dst.x,
+                   dst.y, clip.x, clip.y, clip.w, clip.h);
         return;
       }
       SDL_BlitSurface(baked, nullptr, blitTarget, &dst);
@@ -415,9 +440,9 @@ struct SdlBackend::Impl {
     return &bake.sprite;
   }
 
-  void execute(const DrawCommand& cmd) {
+  void execute(const DrawCommand& cmd, const PixelRect& covered = {}) {
     if (cmd.kind == DrawCommand::Kind::Quad && software) {
-      executeBaked(cmd);
+      executeBaked(cmd, covered);
       return;
     }
     if (cmd.particles && software && blitTarget) {
@@ -780,6 +805,8 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
   // Draws commands [from, to) that reach into `area` over the background,
   // over the underlay's pixels, or over what it shows.
   enum class Over { Background, Underlay, Shown };
+  std::vector<std::size_t> hit;  // the commands reaching into an area
+  std::vector<PixelRect> covered;
   auto paint = [&](const PixelRect& area, std::size_t from, std::size_t to, Over over) {
     // Every command that reaches into it is drawn again, clipped to it, over
     // the pixels the last frame left. The clip is set in window pixels,
@@ -801,11 +828,21 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     d.surfaceClip = {vp.x + area.x, vp.y + area.y, area.w, area.h};
     if (d.blitTarget) SDL_SetClipRect(d.blitTarget, &d.surfaceClip);
     if (scaled) SDL_RenderSetScale(d.renderer, sx, sy);
+    hit.clear();
     for (std::size_t i = from; i < to; ++i)
-      if (!areas || bounds[i].intersects(area)) {
-        d.execute(commands[i]);
-        executed[i] = 1;
+      if (!areas || bounds[i].intersects(area)) hit.push_back(i);
+    // What each is drawn over by later, opaque: the largest such part of
+    // the area (a cloud's white middle over the sky), found back to front.
+    covered.assign(hit.size(), PixelRect{});
+    if (!scaled)
+      for (std::size_t k = hit.size(); k-- > 1;) {
+        const PixelRect mine = d.opaqueInside(commands[hit[k]], false).clippedTo(area);
+        covered[k - 1] = mine.area() > covered[k].area() ? mine : covered[k];
       }
+    for (std::size_t k = 0; k < hit.size(); ++k) {
+      d.execute(commands[hit[k]], covered[k].area() >= kCoveredPixels ? covered[k] : PixelRect{});
+      executed[hit[k]] = 1;
+    }
   };
   // Where a command reaches with nothing showing through, nothing beneath
   // it need be drawn.

@@ -16,6 +16,11 @@ constexpr std::size_t kDroppedOnceKept = 32;
 // Smaller bakes are not searched for an opaque part: hiding so little of
 // what lies beneath is not worth a rectangle of its own.
 constexpr int kOpaqueSearchPixels = 48 * 48;
+
+// Runs serve 32-bit pixels with alpha in the top byte, not locked to be read.
+bool hasRuns(const SDL_Surface* s) {
+  return s->format->BytesPerPixel == 4 && s->format->Amask == 0xff000000u && !SDL_MUSTLOCK(s);
+}
 }  // namespace
 
 std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
@@ -122,7 +127,11 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
         }
       }
       SDL_SetSurfaceBlendMode(e.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetSurfaceRLE(e.surface, 1);
+      if (!opaque && hasRuns(e.surface))
+        e.runs = PixelRuns(static_cast<const std::uint32_t*>(e.surface->pixels), pic.width, pic.height,
+                           std::size_t(e.surface->pitch) / 4);
+      else if (!opaque)
+        SDL_SetSurfaceRLE(e.surface, 1);
       if (opaque)
         e.opaque = {0, 0, pic.width, pic.height};
       else if (pic.width * pic.height >= kOpaqueSearchPixels)
@@ -135,7 +144,7 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     e.h = pic.height;
     if (std::find(droppedOnce_.begin(), droppedOnce_.end(), key) != droppedOnce_.end()) e.frames = 1;
     bakedPixels_ += std::size_t(e.w) * e.h;
-    it = baked_.emplace(key, e).first;
+    it = baked_.emplace(key, std::move(e)).first;
   }
   markUsed(it->second);
   return &it->second;
@@ -189,6 +198,9 @@ bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req,
                                             int(rowBytes), e.surface->format->format, at, e.surface->pitch);
     SDL_UnlockSurface(e.surface);
     if (converted != 0) return false;
+    if (e.runs.height() > 0)
+      e.runs.redoRows(static_cast<const std::uint32_t*>(e.surface->pixels), std::size_t(e.surface->pitch) / 4,
+                      part[1], part[1] + part[3]);
   }
   rebakedPixels_ += std::size_t(part[2]) * std::size_t(part[3]);
   e.opaque = {};  // the new part may show through
@@ -203,8 +215,10 @@ SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& r
   return e->texture;
 }
 
-SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeRequest& req) {
+SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeRequest& req,
+                                        const PixelRuns** runs) {
   BakedEntry* e = findOrBake(picture, req, true);
+  if (runs) *runs = e && e->runs.height() > 0 ? &e->runs : nullptr;
   return e ? e->surface : nullptr;
 }
 

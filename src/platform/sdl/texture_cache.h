@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/render/pixel_runs.h"
 #include "platform/render/sprite_baker.h"
 
 namespace wumbly {
@@ -28,10 +29,13 @@ class TextureCache {
   // The picture (null: plain colour) baked as `req` says, for renderers
   // that are slow at scaling, turning and tinting; `w` and `h` get its size.
   SDL_Texture* baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h);
-  // The same as a run-length encoded surface, for blitting straight onto an
-  // off-screen target: transparent runs are skipped and opaque runs copied,
-  // so only the soft edges are blended.
-  SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req);
+  // The same as a surface, for blitting straight onto an off-screen target.
+  // One that is not opaque everywhere comes with the runs of its rows
+  // (`runs`, when asked for), drawn with transparent runs skipped and opaque
+  // ones copied, so only the soft edges are blended; lacking them (a layout
+  // they do not serve) it is run-length encoded for SDL's blitter instead.
+  SDL_Surface* bakedSurface(const PictureRef& picture, const BakeRequest& req,
+                            const PixelRuns** runs = nullptr);
   // Counts a bake as drawn this frame without drawing it: a frame that
   // redraws only what changed still shows the rest, which must not be let
   // go of as if gone from the screen. Bakes nothing.
@@ -86,6 +90,7 @@ class TextureCache {
     std::uint64_t version = 0;
     int w = 0, h = 0;
     std::array<int, 4> opaque{};  // surfaces: the largest fully opaque part
+    PixelRuns runs;               // surfaces with see-through pixels
     long lastUsed = 0;
     long frames = 0;  // how many frames drew it
   };

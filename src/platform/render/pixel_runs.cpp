@@ -3,7 +3,49 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace wumbly {
+
+namespace {
+
+#ifdef __SSE2__
+// The low 32 bits of each lane's product, as SSE4's pmulld gives them.
+__m128i multiplyLanes(__m128i a, __m128i b) {
+  const __m128i even = _mm_mul_epu32(a, b);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+  return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                            _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+#endif
+
+// blendOver along a run, four pixels at a time where the processor can:
+// a soft shadow or a picture's rim is runs of a dozen see-through pixels.
+void blendRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i redBlue = _mm_set1_epi32(0xff00ff), green = _mm_set1_epi32(0xff00),
+                opaque = _mm_set1_epi32(int(0xff000000u));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i alpha = _mm_srli_epi32(s, 24);
+    const __m128i d1 = _mm_and_si128(d, redBlue), d2 = _mm_and_si128(d, green);
+    const __m128i rb = _mm_add_epi32(
+        d1, _mm_srli_epi32(multiplyLanes(_mm_sub_epi32(_mm_and_si128(s, redBlue), d1), alpha), 8));
+    const __m128i g = _mm_add_epi32(
+        d2, _mm_srli_epi32(multiplyLanes(_mm_sub_epi32(_mm_and_si128(s, green), d2), alpha), 8));
+    const __m128i out =
+        _mm_or_si128(_mm_or_si128(_mm_and_si128(rb, redBlue), _mm_and_si128(g, green)), opaque);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < n; ++i) dst[i] = blendOver(src[i], dst[i]);
+}
+
+}  // namespace
 
 void PixelRuns::findRow(const std::uint32_t* row, int w, std::vector<Run>& out) {
   for (int x = 0; x < w;) {
@@ -44,7 +86,8 @@ void PixelRuns::redoRows(const std::uint32_t* pixels, std::size_t pitch, int y0,
   runs_.insert(runs_.begin() + begin, fresh.begin(), fresh.end());
   for (int y = y0; y < y1; ++y) rowStart_[std::size_t(y)] = begin + starts[std::size_t(y - y0)];
   const std::uint32_t shifted = begin + std::uint32_t(fresh.size());
-  for (std::size_t y = std::size_t(y1); y < rowStart_.size(); ++y) rowStart_[y] = rowStart_[y] - end + shifted;
+  for (std::size_t y = std::size_t(y1); y < rowStart_.size(); ++y)
+    rowStart_[y] = rowStart_[y] - end + shifted;
 }
 
 void PixelRuns::draw(const std::uint32_t* pixels, std::size_t pitch, std::uint32_t* target,
@@ -68,7 +111,7 @@ void PixelRuns::draw(const std::uint32_t* pixels, std::size_t pitch, std::uint32
       if (run.opaque) {
         std::memcpy(dst + a, src + a, std::size_t(b - a) * 4);
       } else {
-        for (int i = a; i < b; ++i) dst[i] = blendOver(src[i], dst[i]);
+        blendRun(src + a, dst + a, b - a);
       }
     }
   }

@@ -24,11 +24,11 @@ TEST(PixelRunsTest, DrawsWhatSdlsBlitDraws) {
   constexpr int kW = 37, kH = 23, kTarget = 64;
   std::mt19937 rng(11);
   for (const Case& c : cases) {
-    // Clear, opaque and see-through pixels mixed, in runs of a few.
+    // Clear, opaque and see-through pixels mixed, in runs of up to a dozen.
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.withAlpha);
     auto* px = static_cast<Uint32*>(picture->pixels);
     for (int i = 0; i < kW * kH;) {
-      const int kind = int(rng() % 3), n = 1 + int(rng() % 6);
+      const int kind = int(rng() % 3), n = 1 + int(rng() % 12);
       for (int k = 0; k < n && i < kW * kH; ++k, ++i) {
         const Uint8 a = kind == 0 ? 0 : kind == 1 ? 255 : Uint8(1 + rng() % 254);
         px[i] = SDL_MapRGBA(picture->format, Uint8(rng()), Uint8(rng()), Uint8(rng()), a);
@@ -45,7 +45,7 @@ TEST(PixelRunsTest, DrawsWhatSdlsBlitDraws) {
       int x, y;
       SDL_Rect clip;
     };
-    const Place places[] = {{5, 7, {0, 0, kTarget, kTarget}},  {-9, -4, {0, 0, kTarget, kTarget}},
+    const Place places[] = {{5, 7, {0, 0, kTarget, kTarget}},   {-9, -4, {0, 0, kTarget, kTarget}},
                             {40, 50, {0, 0, kTarget, kTarget}}, {10, 10, {14, 19, 9, 6}},
                             {10, 10, {0, 25, kTarget, 3}},      {3, 30, {20, 0, 1, kTarget}}};
     for (const Place& p : places) {
@@ -66,9 +66,10 @@ TEST(PixelRunsTest, DrawsWhatSdlsBlitDraws) {
       for (int y = 0; y < kTarget; ++y)
         for (int x = 0; x < kTarget; ++x) {
           Uint8 r1, g1, b1, r2, g2, b2;
-          SDL_GetRGB(static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x], ours->format, &r1, &g1, &b1);
-          SDL_GetRGB(static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x], theirs->format, &r2, &g2,
-                     &b2);
+          SDL_GetRGB(static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x], ours->format, &r1, &g1,
+                     &b1);
+          SDL_GetRGB(static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x], theirs->format, &r2,
+                     &g2, &b2);
           if ((r1 != r2 || g1 != g2 || b1 != b2) && differ++ == 0)
             first = std::to_string(x) + "," + std::to_string(y);
         }

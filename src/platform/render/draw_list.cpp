@@ -116,8 +116,12 @@ std::vector<PixelRect> uncovered(std::vector<PixelRect> areas, const std::vector
                                  const DrawList::OpaqueInside& opaque) {
   for (std::size_t k = 0; k < matched.size(); ++k) {
     const DrawCommand& c = now[matched[k]];
+    // Only one over a change beneath it can hide anything: the far more
+    // common rest is not looked up.
     const PixelRect bounds = commandBounds(c);
-    if (std::none_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return a.intersects(bounds); }))
+    if (bounds.area() < kMergeSlackPixels || std::none_of(marks.begin(), marks.end(), [&](const Mark& m) {
+          return m.rank <= k && m.box.intersects(bounds);
+        }))
       continue;
     const PixelRect cover = opaque(c);
     if (cover.area() < kMergeSlackPixels) continue;

@@ -167,7 +167,36 @@ struct SdlBackend::Impl {
   CanvasViewport viewport;
   bool software = false;         // bake quads instead of asking SDL to transform them
   bool rendererPending = false;  // renderer commands not yet on the surface
-  SDL_Rect surfaceClip{};        // the blit target's clip while drawing
+  // What a frame being drawn found out about each of its commands' bakes:
+  // a command reaching into many areas is looked up once.
+  struct Looked {
+    SDL_Surface* surface = nullptr;
+    const PixelRuns* runs = nullptr;
+    bool opaqueKnown = false;
+    PixelRect opaque;
+  };
+  const DrawCommand* lookedFirst = nullptr;
+  std::vector<Looked> looked;
+  Looked* lookedUp(const DrawCommand& cmd) {
+    if (!lookedFirst || &cmd < lookedFirst || &cmd >= lookedFirst + looked.size()) return nullptr;
+    return &looked[std::size_t(&cmd - lookedFirst)];
+  }
+  SDL_Surface* bakedSurface(const DrawCommand& cmd, const BakeRequest& req, const PixelRuns** runs) {
+    Looked* l = lookedUp(cmd);
+    if (!l || !l->surface) {
+      const PixelRuns* found = nullptr;
+      SDL_Surface* surface = textures->bakedSurface(cmd.picture, req, &found);
+      if (!l) {
+        if (runs) *runs = found;
+        return surface;
+      }
+      l->surface = surface;
+      l->runs = found;
+    }
+    if (runs) *runs = l->runs;
+    return l->surface;
+  }
+  SDL_Rect surfaceClip{};  // the blit target's clip while drawing
   // Where baked quads are blitted past the renderer: the headless surface,
   // or the window's own pixels under the software renderer (taken again
   // each frame, since a resize replaces them). Null: through the renderer.
@@ -280,7 +309,7 @@ struct SdlBackend::Impl {
     if (blitTarget) {
       // Straight onto the target's pixels, past the renderer.
       const PixelRuns* runs = nullptr;
-      SDL_Surface* baked = textures->bakedSurface(cmd.picture, req, &runs);
+      SDL_Surface* baked = bakedSurface(cmd, req, &runs);
       if (!baked) return;
       if (rendererPending) {
         SDL_RenderFlush(renderer);
@@ -337,13 +366,23 @@ struct SdlBackend::Impl {
   PixelRect opaqueInside(const DrawCommand& cmd, bool bake) {
     if (!blitTarget || !software || cmd.kind != DrawCommand::Kind::Quad || cmd.particles) return {};
     if (isFill(cmd)) return cmd.color.a >= 1 ? fillPlace(cmd) : PixelRect{};
+    Looked* l = lookedUp(cmd);
+    if (l && l->opaqueKnown) return l->opaque;
     const BakeRequest req = bakeRequest(cmd);
-    if (bake && !textures->bakedSurface(cmd.picture, req)) return {};
+    if (bake && !bakedSurface(cmd, req, nullptr)) return {};
     int w = 0, h = 0;
     std::array<int, 4> part{};
-    if (!textures->opaquePart(cmd.picture, req, w, h, part)) return {};
-    const PixelRect at = bakePlace(cmd, w, h);
-    return {at.x + part[0], at.y + part[1], part[2], part[3]};
+    PixelRect found;
+    if (textures->opaquePart(cmd.picture, req, w, h, part)) {
+      const PixelRect at = bakePlace(cmd, w, h);
+      found = {at.x + part[0], at.y + part[1], part[2], part[3]};
+    }
+    // Not made yet is not known yet: a later area may bake it.
+    if (l && (bake || !found.empty())) {
+      l->opaqueKnown = true;
+      l->opaque = found;
+    }
+    return found;
   }
 
   // Draws the whole frame, or with `areas` only those parts of it (canvas
@@ -802,6 +841,13 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
     }
   }
   std::vector<char> executed(commands.size(), 0);
+  d.lookedFirst = commands.data();
+  d.looked.assign(commands.size(), Impl::Looked{});
+  // The next list may lie where this one did: its findings go with the frame.
+  struct Forget {
+    Impl& d;
+    ~Forget() { d.lookedFirst = nullptr; }
+  } forget{d};
   // Draws commands [from, to) that reach into `area` over the background,
   // over the underlay's pixels, or over what it shows.
   enum class Over { Background, Underlay, Shown };

@@ -38,9 +38,9 @@ constexpr long kMergeSlackPixels = 48 * 48;
 // More rectangles than this are joined pairwise, cheapest join first. Each
 // one is a pass over the list in which every picture reaching into it is
 // clipped and drawn again (and a batch of particles set up again), which
-// costs more than a few spare pixels. Three: the cloud flight's two rows of
-// clouds and its band of hills stay apart rather than joining into most of
-// the screen, and the piano's sparks cost no more than with two.
+// costs more than a few spare pixels. Sixteen: each of the cloud flight's
+// drifting clouds stays a rectangle of its own rather than its row joining
+// into a band of mostly still sky.
 constexpr std::size_t kMaxAreas = 16;
 // What opaque pictures hide is cut out of the rectangles into at most this
 // many pieces: the band of hills between the cloud flight's six pipes.

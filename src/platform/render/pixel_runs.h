@@ -19,8 +19,7 @@ class PixelRuns {
   PixelRuns(const std::uint32_t* pixels, int w, int h, std::size_t pitch);
   // Rows [y0, y1) of `pixels` were painted again: their runs are found anew.
   void redoRows(const std::uint32_t* pixels, std::size_t pitch, int y0, int y1);
-  int width() const { return width_; }
-  int height() const { return height_; }
+  bool empty() const { return height_ == 0; }
   // Draws the picture `pixels` (the one the runs were found in) with its
   // top-left corner at (x, y) of `target` (`targetPitch` pixels a row), only
   // inside the clip (cx, cy, cw, ch), which must lie within the target.

@@ -183,18 +183,18 @@ struct SdlBackend::Impl {
   }
   SDL_Surface* bakedSurface(const DrawCommand& cmd, const BakeRequest& req, const PixelRuns** runs) {
     Looked* l = lookedUp(cmd);
-    if (!l || !l->surface) {
-      const PixelRuns* found = nullptr;
-      SDL_Surface* surface = textures->bakedSurface(cmd.picture, req, &found);
-      if (!l) {
-        if (runs) *runs = found;
-        return surface;
-      }
+    if (l && l->surface) {
+      if (runs) *runs = l->runs;
+      return l->surface;
+    }
+    const PixelRuns* found = nullptr;
+    SDL_Surface* surface = textures->bakedSurface(cmd.picture, req, &found);
+    if (l) {
       l->surface = surface;
       l->runs = found;
     }
-    if (runs) *runs = l->runs;
-    return l->surface;
+    if (runs) *runs = found;
+    return surface;
   }
   SDL_Rect surfaceClip{};  // the blit target's clip while drawing
   // Where baked quads are blitted past the renderer: the headless surface,

@@ -127,15 +127,16 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
         }
       }
       SDL_SetSurfaceBlendMode(e.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      if (!opaque && hasRuns(e.surface))
-        e.runs = PixelRuns(static_cast<const std::uint32_t*>(e.surface->pixels), pic.width, pic.height,
-                           std::size_t(e.surface->pitch) / 4);
-      else if (!opaque)
-        SDL_SetSurfaceRLE(e.surface, 1);
-      if (opaque)
+      if (opaque) {
         e.opaque = {0, 0, pic.width, pic.height};
-      else if (pic.width * pic.height >= kOpaqueSearchPixels)
-        e.opaque = largestOpaqueRect(pic);
+      } else {
+        if (hasRuns(e.surface))
+          e.runs = PixelRuns(static_cast<const std::uint32_t*>(e.surface->pixels), pic.width, pic.height,
+                             std::size_t(e.surface->pitch) / 4);
+        else
+          SDL_SetSurfaceRLE(e.surface, 1);
+        if (pic.width * pic.height >= kOpaqueSearchPixels) e.opaque = largestOpaqueRect(pic);
+      }
     } else {
       e.texture = upload(pic, true);
       if (!e.texture) return nullptr;
@@ -198,7 +199,7 @@ bool TextureCache::rebakeChanged(const Picture& picture, const BakeRequest& req,
                                             int(rowBytes), e.surface->format->format, at, e.surface->pitch);
     SDL_UnlockSurface(e.surface);
     if (converted != 0) return false;
-    if (e.runs.height() > 0)
+    if (!e.runs.empty())
       e.runs.redoRows(static_cast<const std::uint32_t*>(e.surface->pixels), std::size_t(e.surface->pitch) / 4,
                       part[1], part[1] + part[3]);
   }
@@ -218,7 +219,7 @@ SDL_Texture* TextureCache::baked(const PictureRef& picture, const BakeRequest& r
 SDL_Surface* TextureCache::bakedSurface(const PictureRef& picture, const BakeRequest& req,
                                         const PixelRuns** runs) {
   BakedEntry* e = findOrBake(picture, req, true);
-  if (runs) *runs = e && e->runs.height() > 0 ? &e->runs : nullptr;
+  if (runs) *runs = e && !e->runs.empty() ? &e->runs : nullptr;
   return e ? e->surface : nullptr;
 }
 

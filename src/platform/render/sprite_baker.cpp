@@ -12,15 +12,22 @@ struct Premul {
   float r = 0, g = 0, b = 0, a = 0;
 };
 
+// v (0..255) to the nearest whole number, halves up: what lround gives, but
+// inline (a float plus a half is exact in double), where lround is a call a
+// pixel, and in WebAssembly a slow one.
+std::uint8_t rounded(float v) {
+  return std::uint8_t(int(double(v) + 0.5));
+}
+
 // A tinted premultiplied sample back to straight alpha, as pictures are kept;
 // a sample the tint leaves clear leaves the pixel as it was.
 void writeStraight(const Premul& c, const float (&tint)[4], std::uint8_t* o) {
   const float a = c.a * tint[3];
   if (a <= 0) return;
-  o[0] = std::uint8_t(std::lround(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255));
-  o[1] = std::uint8_t(std::lround(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255));
-  o[2] = std::uint8_t(std::lround(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255));
-  o[3] = std::uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+  o[0] = rounded(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255);
+  o[1] = rounded(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255);
+  o[2] = rounded(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255);
+  o[3] = rounded(std::clamp(a, 0.f, 1.f) * 255);
 }
 
 // One source pixel, alpha-premultiplied so that blending across an edge does
@@ -143,69 +150,147 @@ SourcePart sourcePart(const Picture* src, const BakeRequest& s) {
 // Upright and shrunk more than twice: the general path's few samples a
 // pixel, with the same arithmetic in the same order, but its sample places
 // worked out once per row and column (upright, they do not depend on each
-// other) and every source pixel premultiplied once rather than once for each
-// of the many samples that read it. A mole rising from its hole bakes anew
-// every frame; this is what keeps that cheap.
-void bakeUprightShrunk(const Picture& src, const BakeRequest& s, int x0, int y0, int x1, int y1, int taps,
-                       Picture& out) {
-  struct Sample {
-    bool inside = false;
-    int i = 0, j = 0;
-    float f = 0;
-  };
-  const float hw = s.width / 2, hh = s.height / 2;
-  auto samples = [&](int n, float centre, float half, float size, int lo, int hi) {
-    std::vector<Sample> t(std::size_t(n) * std::size_t(taps));
-    for (int k = 0; k < n; ++k)
-      for (int tap = 0; tap < taps; ++tap) {
-        const float d = k + (tap + 0.5f) / taps - centre;
-        Sample& sm = t[std::size_t(k) * std::size_t(taps) + std::size_t(tap)];
-        sm.inside = !(d < -half || d >= half);
-        float v = lo + (d + half) / size * float(hi - lo);
-        v = std::clamp(v - 0.5f, float(lo), float(hi - 1));
-        sm.i = int(v);
-        sm.j = std::min(sm.i + 1, hi - 1);
-        sm.f = v - float(sm.i);
+// other) and every source pixel premultiplied once a row rather than once
+// for each of the many samples that read it. A mole rising from its hole
+// bakes anew every frame; this is what keeps that cheap.
+struct ShrunkTap {
+  bool inside = false;
+  int i = 0, j = 0;
+  float f = 0;
+};
+
+// The `taps` samples of each of n pixels along one axis of a quad `size`
+// long (`half` its half) centred in the bake, reading source indices [lo, hi).
+std::vector<ShrunkTap> shrunkTaps(int n, float half, float size, int lo, int hi, int taps) {
+  const float centre = n / 2.f;
+  std::vector<ShrunkTap> t(std::size_t(n) * std::size_t(taps));
+  for (int k = 0; k < n; ++k)
+    for (int tap = 0; tap < taps; ++tap) {
+      const float d = k + (tap + 0.5f) / taps - centre;
+      ShrunkTap& sm = t[std::size_t(k) * std::size_t(taps) + std::size_t(tap)];
+      sm.inside = !(d < -half || d >= half);
+      float v = lo + (d + half) / size * float(hi - lo);
+      v = std::clamp(v - 0.5f, float(lo), float(hi - 1));
+      sm.i = int(v);
+      sm.j = std::min(sm.i + 1, hi - 1);
+      sm.f = v - float(sm.i);
+    }
+  return t;
+}
+
+// The first and one past the last pixel with a sample inside the quad that
+// reads a source index in [lo, hi).
+std::pair<int, int> shrunkTapsReading(const std::vector<ShrunkTap>& t, int taps, int lo, int hi) {
+  int first = int(t.size()) / taps, last = 0;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const ShrunkTap& sm = t[k];
+    if (sm.inside && ((sm.i >= lo && sm.i < hi) || (sm.j >= lo && sm.j < hi))) {
+      first = std::min(first, int(k) / taps);
+      last = int(k) / taps + 1;
+    }
+  }
+  return {first, last};
+}
+
+struct ShrunkBake {
+  int taps;
+  std::vector<ShrunkTap> cols, rows;
+};
+
+ShrunkBake shrunkBake(const BakeRequest& s, int x0, int y0, int x1, int y1, int taps, int outW, int outH) {
+  return {taps, shrunkTaps(outW, s.width / 2, s.width, x0, x1, taps),
+          shrunkTaps(outH, s.height / 2, s.height, y0, y1, taps)};
+}
+
+// Premultiplied source rows, each made once and kept while the output rows
+// that read it are baked: a few rows, never the whole picture (a 1920 x 1080
+// painting would be 33 MB of them).
+class PremulRows {
+ public:
+  PremulRows(const Picture& src, int x0, int x1, std::size_t slots)
+      : src_(src), x0_(x0), x1_(x1), slots_(slots) {}
+  // Source row y, premultiplied, indexed from x0; kept at least until a row
+  // is asked for with a later `stamp`.
+  const Premul* row(int y, int stamp) {
+    Slot* free = nullptr;
+    for (Slot& s : slots_) {
+      if (s.y == y) {
+        s.stamp = stamp;
+        return s.px.data();
       }
-    return t;
+      if (s.stamp != stamp && (!free || s.stamp < free->stamp)) free = &s;
+    }
+    free->y = y;
+    free->stamp = stamp;
+    free->px.resize(std::size_t(x1_ - x0_));
+    for (int x = x0_; x < x1_; ++x) free->px[std::size_t(x - x0_)] = texel(src_, x, y);
+    return free->px.data();
+  }
+
+ private:
+  struct Slot {
+    int y = -1, stamp = -1;
+    std::vector<Premul> px;
   };
-  const std::vector<Sample> cols = samples(out.width, out.width / 2.f, hw, s.width, x0, x1);
-  const std::vector<Sample> rows = samples(out.height, out.height / 2.f, hh, s.height, y0, y1);
-  const int w = x1 - x0;
-  std::vector<Premul> pre(std::size_t(w) * std::size_t(y1 - y0));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)] = texel(src, x, y);
-  auto at = [&](int x, int y) -> const Premul& {
-    return pre[std::size_t(y - y0) * std::size_t(w) + std::size_t(x - x0)];
-  };
+  const Picture& src_;
+  int x0_, x1_;
+  std::vector<Slot> slots_;
+};
+
+// The bake's pixels in columns [px0, px1) and rows [py0, py1), into `pixels`
+// (`pitch` bytes a row, its first pixel the window's top-left one; pixels
+// no sample covers are left as they are).
+void bakeShrunkWindow(const Picture& src, const BakeRequest& s, const ShrunkBake& b, int px0, int py0,
+                      int px1, int py1, std::uint8_t* pixels, std::size_t pitch) {
+  const int taps = b.taps;
+  if (px0 >= px1 || py0 >= py1) return;
+  // The source columns the window reads.
+  int sx0 = src.width, sx1 = 0;
+  for (std::size_t k = std::size_t(px0) * std::size_t(taps); k < std::size_t(px1) * std::size_t(taps); ++k) {
+    sx0 = std::min(sx0, b.cols[k].i);
+    sx1 = std::max(sx1, b.cols[k].j + 1);
+  }
+  if (sx0 >= sx1) return;
+  PremulRows premul(src, sx0, sx1, std::size_t(2 * taps + 1));
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
   const float n = float(taps * taps);
-  for (int py = 0; py < out.height; ++py)
-    for (int px = 0; px < out.width; ++px) {
+  std::vector<const Premul*> rowI(static_cast<std::size_t>(taps)), rowJ(static_cast<std::size_t>(taps));
+  for (int py = py0; py < py1; ++py) {
+    const ShrunkTap* ry = &b.rows[std::size_t(py) * std::size_t(taps)];
+    for (int ty = 0; ty < taps; ++ty)
+      if (ry[ty].inside) {
+        rowI[std::size_t(ty)] = premul.row(ry[ty].i, py);
+        rowJ[std::size_t(ty)] = premul.row(ry[ty].j, py);
+      }
+    std::uint8_t* o = pixels + std::size_t(py - py0) * pitch;
+    for (int px = px0; px < px1; ++px, o += 4) {
+      const ShrunkTap* cx = &b.cols[std::size_t(px) * std::size_t(taps)];
       Premul sum;
       float coverage = 0;
       for (int ty = 0; ty < taps; ++ty) {
-        const Sample& ry = rows[std::size_t(py) * std::size_t(taps) + std::size_t(ty)];
+        if (!ry[ty].inside) continue;
+        const Premul *top = rowI[std::size_t(ty)], *bottom = rowJ[std::size_t(ty)];
+        const float fy = ry[ty].f;
         for (int tx = 0; tx < taps; ++tx) {
-          const Sample& cx = cols[std::size_t(px) * std::size_t(taps) + std::size_t(tx)];
-          if (!ry.inside || !cx.inside) continue;
+          if (!cx[tx].inside) continue;
           coverage += 1;
-          const Premul &a = at(cx.i, ry.i), &b = at(cx.j, ry.i), &c = at(cx.i, ry.j), &d = at(cx.j, ry.j);
-          const float fx = cx.f, fy = ry.f;
+          const std::size_t i = std::size_t(cx[tx].i - sx0), j = std::size_t(cx[tx].j - sx0);
+          const Premul &a = top[i], &bb = top[j], &c = bottom[i], &d = bottom[j];
+          const float fx = cx[tx].f;
           auto mix = [&](float va, float vb, float vc, float vd) {
             return (va * (1 - fx) + vb * fx) * (1 - fy) + (vc * (1 - fx) + vd * fx) * fy;
           };
-          sum.r += mix(a.r, b.r, c.r, d.r);
-          sum.g += mix(a.g, b.g, c.g, d.g);
-          sum.b += mix(a.b, b.b, c.b, d.b);
-          sum.a += mix(a.a, b.a, c.a, d.a);
+          sum.r += mix(a.r, bb.r, c.r, d.r);
+          sum.g += mix(a.g, bb.g, c.g, d.g);
+          sum.b += mix(a.b, bb.b, c.b, d.b);
+          sum.a += mix(a.a, bb.a, c.a, d.a);
         }
       }
       if (coverage == 0) continue;
       const Premul c{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
-      writeStraight(c, tint, out.pixel(px, py));
+      writeStraight(c, tint, o);
     }
+  }
 }
 
 }  // namespace
@@ -228,7 +313,8 @@ Picture bakeQuad(const Picture* src, const BakeRequest& s) {
   }
   const int taps = ratio <= 2.f ? 1 : std::min(int(std::ceil(ratio)), 4);
   if (textured && upright && cs == 1.f && sn == 0.f) {
-    bakeUprightShrunk(*src, s, x0, y0, x1, y1, taps, out);
+    const ShrunkBake b = shrunkBake(s, x0, y0, x1, y1, taps, outW, outH);
+    bakeShrunkWindow(*src, s, b, 0, 0, outW, outH, out.rgba.data(), std::size_t(outW) * 4);
     return out;
   }
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
@@ -307,10 +393,24 @@ bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw
   if (src.width <= 0 || s.srcW <= 0 || s.srcH <= 0 || s.width <= 0 || s.height <= 0) return false;
   const bool upright = std::fabs(s.angle) < 1e-3f && !s.flip;
   const auto [x0, y0, x1, y1, ratio] = sourcePart(&src, s);
-  if (!upright || ratio > 2.f) return false;
+  if (!upright) return false;
   if (outW != std::max(1, int(std::ceil(s.width - 1e-3f))) ||
       outH != std::max(1, int(std::ceil(s.height - 1e-3f))))
     return false;
+  if (ratio > 2.f) {
+    // Shrunk a lot (a painting on a phone's small screen): the same few
+    // samples a pixel as its bake, for the pixels whose samples read the
+    // change.
+    const float rad = s.angle * 3.14159265358979f / 180.f;
+    if (std::cos(rad) != 1.f || std::sin(rad) != 0.f) return false;
+    const ShrunkBake b = shrunkBake(s, x0, y0, x1, y1, std::min(int(std::ceil(ratio)), 4), outW, outH);
+    const auto [px0, px1] = shrunkTapsReading(b.cols, b.taps, cx, cx + cw);
+    const auto [py0, py1] = shrunkTapsReading(b.rows, b.taps, cy, cy + ch);
+    rect[0] = px0, rect[1] = py0, rect[2] = std::max(0, px1 - px0), rect[3] = std::max(0, py1 - py0);
+    pixels.assign(std::size_t(rect[2]) * std::size_t(rect[3]) * 4, 0);
+    bakeShrunkWindow(src, s, b, px0, py0, px1, py1, pixels.data(), std::size_t(rect[2]) * 4);
+    return true;
+  }
   const std::vector<Tap> cols = taps(outW, s.width, x0, x1), rows = taps(outH, s.height, y0, y1);
   const auto [px0, px1] = tapsReading(cols, cx, cx + cw);
   const auto [py0, py1] = tapsReading(rows, cy, cy + ch);

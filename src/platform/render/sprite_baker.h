@@ -31,7 +31,7 @@ Picture bakeQuad(const Picture* source, const BakeRequest& req);
 // bake's pixels that sample it are made again, exactly as a new bake would
 // make them. `rect` gets where they go in the bake (x, y, w, h) and `pixels`
 // the pixels, w * 4 bytes a row. False when this bake cannot be redone in
-// part (turned, mirrored, shrunk a lot): bake it anew.
+// part (turned, mirrored): bake it anew.
 bool rebakePart(const Picture& source, const BakeRequest& req, int cx, int cy, int cw, int ch, int outW,
                 int outH, int rect[4], std::vector<std::uint8_t>& pixels);
 // True when every pixel is fully opaque (it can be copied without blending).

@@ -18,8 +18,10 @@ TEST(SpriteBakerTest, RebakingTheChangedPartMatchesAFreshBake) {
   std::mt19937 rng(3);
   for (auto& v : page.rgba) v = std::uint8_t(rng());
   for (std::size_t i = 3; i < page.rgba.size(); i += 4) page.rgba[i] = 255;
-  // Shown smaller and larger than the page, at sizes that fall between pixels.
-  for (float scale : {0.61f, 1.37f}) {
+  // Shown smaller and larger than the page, at sizes that fall between
+  // pixels, and at under half its size (a painting on a phone's screen,
+  // several samples a pixel).
+  for (float scale : {0.61f, 1.37f, 0.45f, 0.3f, 0.21f}) {
     BakeRequest req;
     req.srcW = page.width;
     req.srcH = page.height;

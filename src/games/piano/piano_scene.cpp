@@ -1,6 +1,7 @@
 #include "games/piano/piano_scene.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "assets/drawing_kit.h"
@@ -44,10 +45,18 @@ Image& picture(SceneObject& o, const std::string& name, bool takesPresses = fals
   return img;
 }
 
+// Sparks in flight over the whole keyboard at once: two strikes' worth of
+// bursts, both sides. A strike always shows its own bursts whole; struck
+// fast, one after another, the oldest sparks give way to the newest instead
+// of piling up into hundreds that cost a frame each to draw.
+constexpr int kSparksInFlight = 72;
+
 // Sparks that fly out of one side of a key when it is struck.
-ParticleSystem& sparks(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, float direction) {
+ParticleSystem& sparks(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, float direction,
+                       const std::shared_ptr<ParticleBudget>& budget) {
   SceneObject& o = placed(e, name, parent, at, {10, 10});
   auto& p = o.add<ParticleSystem>();
+  p.budget = budget;
   p.sprite = e.resources().picture("piano/spark");
   p.duration = 0.15f;
   p.rate = 120;
@@ -103,6 +112,7 @@ void buildPianoScene(Engine& e) {
   picture(bed, "piano/keybed").preserveAspect = false;
   SceneObject& keyRow = placed(e, "Teclas", layout, {960, 540}, {kLayoutW, kLayoutH});
   SceneObject& sparkRow = placed(e, "Chispas", layout, {960, 540}, {kLayoutW, kLayoutH});
+  const auto sparksInFlight = std::make_shared<ParticleBudget>(kSparksInFlight);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const float cx = left + kKeyW / 2 + float(i) * (kKeyW + kKeyGap);
     // The key's layout height is its touch height; it is drawn taller by its
@@ -124,10 +134,10 @@ void buildPianoScene(Engine& e) {
     tecla.nota = &nota;
     tecla.pantalla = &pantalla;
     const float sparkY = kKeyBottom + keyH * 0.8f;
-    tecla.partycleLeft =
-        &sparks(e, "partycleLeft" + std::to_string(i + 1), sparkRow, {cx - kKeyW / 2, sparkY}, 135);
-    tecla.partycleRight =
-        &sparks(e, "partycleRight" + std::to_string(i + 1), sparkRow, {cx + kKeyW / 2, sparkY}, 45);
+    tecla.partycleLeft = &sparks(e, "partycleLeft" + std::to_string(i + 1), sparkRow,
+                                 {cx - kKeyW / 2, sparkY}, 135, sparksInFlight);
+    tecla.partycleRight = &sparks(e, "partycleRight" + std::to_string(i + 1), sparkRow,
+                                  {cx + kKeyW / 2, sparkY}, 45, sparksInFlight);
   }
 
   // The sound panel: nine sound buttons in a row, the two mode buttons on the right of the display.

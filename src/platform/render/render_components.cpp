@@ -82,8 +82,54 @@ void Animator::apply(const Clip& c, float t) {
   }
 }
 
+int ParticleBudget::live() const {
+  int n = 0;
+  for (const ParticleSystem* s : members_) n += int(s->particles_.size());
+  return n;
+}
+
+void ParticleBudget::makeRoom() {
+  while (!members_.empty() && live() >= limit_) {
+    // The oldest particle is the one that has lived longest: every one ages
+    // at the same pace. Each system keeps its particles in the order they
+    // were made, so each one's first is its oldest.
+    ParticleSystem* oldest = nullptr;
+    for (ParticleSystem* s : members_)
+      if (!s->particles_.empty() && (!oldest || s->particles_.front().age > oldest->particles_.front().age))
+        oldest = s;
+    if (!oldest) return;
+    oldest->particles_.erase(oldest->particles_.begin());
+  }
+}
+
+void ParticleSystem::onEnable() {
+  joinBudget();
+}
+
+void ParticleSystem::joinBudget() {
+  if (budget && std::find(budget->members_.begin(), budget->members_.end(), this) == budget->members_.end())
+    budget->members_.push_back(this);
+}
+
+void ParticleSystem::onDisable() {
+  leaveBudget();
+}
+
+void ParticleSystem::onDestroy() {
+  leaveBudget();
+}
+
+void ParticleSystem::leaveBudget() {
+  if (budget) std::erase(budget->members_, this);
+}
+
 void ParticleSystem::spawn() {
   if (int(particles_.size()) >= maxParticles) return;
+  if (budget) {
+    if (budget->limit() <= 0) return;
+    joinBudget();  // one given its budget after it was enabled counts too
+    budget->makeRoom();
+  }
   Random& rng = random();
   Particle p;
   const Vec3 origin = object().position();

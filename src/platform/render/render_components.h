@@ -1,6 +1,7 @@
 #pragma once
 // World-space drawing components. The desktop backend draws them; here they
 // are data, and the particle system simulates itself on the frame loop.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,28 @@ class Animator : public ComponentOf<Animator> {
   bool playing_ = false;
 };
 
+class ParticleSystem;
+
+// A limit on the particles several systems keep in flight together (a
+// piano's two bursts a key, struck again and again): a new particle past the
+// limit retires the oldest one of any of them. Drawing costs in proportion
+// to the particles that fly, so a burst struck over others costs no more
+// than the limit, while each new burst still shows whole.
+class ParticleBudget {
+ public:
+  explicit ParticleBudget(int limit) : limit_(limit) {}
+  int limit() const { return limit_; }
+  // Particles in flight in the systems sharing it, now.
+  int live() const;
+
+ private:
+  friend class ParticleSystem;
+  // Retires the oldest particles until one more fits.
+  void makeRoom();
+  int limit_;
+  std::vector<ParticleSystem*> members_;  // the enabled systems that share it
+};
+
 class ParticleSystem : public ComponentOf<ParticleSystem> {
  public:
   struct Particle {
@@ -98,6 +121,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   PictureRef sprite;
   int sortingOrder = 0;
   int maxParticles = 1000;
+  // Shared with other systems: their particles together stay within it.
+  std::shared_ptr<ParticleBudget> budget;
 
   void emit(int count);
   void play(bool withChildren = true);
@@ -108,9 +133,15 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
  protected:
   void update() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 
  private:
+  friend class ParticleBudget;
   void spawn();
+  void joinBudget();
+  void leaveBudget();
   std::vector<Particle> particles_;
   bool playing_ = false;
   float pending_ = 0;

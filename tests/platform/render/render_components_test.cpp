@@ -66,5 +66,37 @@ TEST(ParticleSystemTest, PlayEmitsForItsDurationThenParticlesDieOut) {
   EXPECT_EQ(ps.particles().size(), 5u);
 }
 
+TEST(ParticleSystemTest, SystemsSharingABudgetRetireTheirOldestParticlesFirst) {
+  HeadlessRuntime rt;
+  Engine& e = rt.engine();
+  auto budget = std::make_shared<ParticleBudget>(10);
+  ParticleSystem& left = e.create("Left").add<ParticleSystem>();
+  ParticleSystem& right = e.create("Right").add<ParticleSystem>();
+  for (ParticleSystem* ps : {&left, &right}) {
+    ps->lifetime = 5;
+    ps->budget = budget;
+  }
+  rt.step();
+  left.emit(8);
+  rt.advance(0.5);
+  right.emit(3);
+  EXPECT_EQ(budget->live(), 10);
+  ASSERT_EQ(left.particles().size(), 7u) << "the first burst's oldest went";
+  ASSERT_EQ(right.particles().size(), 3u);
+  rt.advance(0.5);
+  right.emit(9);
+  EXPECT_EQ(budget->live(), 10);
+  EXPECT_TRUE(left.particles().empty()) << "older than any of the second burst";
+  EXPECT_EQ(right.particles().size(), 10u);
+  // The newest burst shows whole while a system of its own keeps to its own limit.
+  EXPECT_NEAR(right.particles().back().age, 0, 1e-6);
+
+  // A system that leaves the screen no longer counts.
+  right.object().setActive(false);
+  left.emit(4);
+  EXPECT_EQ(left.particles().size(), 4u);
+  EXPECT_EQ(budget->live(), 4);
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -1,0 +1,185 @@
+#include "platform/render/scaled_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sprite_baker.h"
+
+namespace wumbly {
+
+namespace {
+
+// x / 255, rounded, for x up to 255 * 255.
+inline std::uint32_t div255(std::uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// Levels stop halving below this size: a quad smaller than it is a few
+// pixels, sampled from a copy that is a few pixels too.
+constexpr int kSmallestLevel = 8;
+// Opaque parts of smaller quads are not worth a rectangle of their own.
+constexpr int kOpaqueQuadPixels = 48 * 48;
+
+Picture premultiplied(const Picture& src, int x0, int y0, int w, int h) {
+  Picture out("scaled", w, h);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* s = src.pixel(x0, y0 + y);
+    std::uint8_t* d = out.pixel(0, y);
+    for (int x = 0; x < w; ++x, s += 4, d += 4) {
+      for (int c = 0; c < 3; ++c) d[c] = std::uint8_t(div255(std::uint32_t(s[c]) * s[3]));
+      d[3] = s[3];
+    }
+  }
+  return out;
+}
+
+// Each pixel the average of the (up to) four beneath it.
+Picture halved(const Picture& p) {
+  Picture out("scaled", std::max(1, (p.width + 1) / 2), std::max(1, (p.height + 1) / 2));
+  for (int y = 0; y < out.height; ++y) {
+    const int y0 = std::min(2 * y, p.height - 1), y1 = std::min(2 * y + 1, p.height - 1);
+    for (int x = 0; x < out.width; ++x) {
+      const int x0 = std::min(2 * x, p.width - 1), x1 = std::min(2 * x + 1, p.width - 1);
+      const std::uint8_t *a = p.pixel(x0, y0), *b = p.pixel(x1, y0), *c = p.pixel(x0, y1), *d = p.pixel(x1, y1);
+      std::uint8_t* o = out.pixel(x, y);
+      for (int k = 0; k < 4; ++k) o[k] = std::uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ScaledPicture::ScaledPicture(const Picture& source, int x, int y, int w, int h) {
+  const bool usable = source.width > 0 && source.height > 0 &&
+                      source.rgba.size() >= std::size_t(source.width) * std::size_t(source.height) * 4;
+  if (!usable) {
+    // A plain colour: one white pixel, tinted as drawn.
+    Picture white("scaled", 1, 1);
+    std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t(255));
+    levels_.push_back(std::move(white));
+  } else {
+    const int x0 = std::clamp(x, 0, source.width - 1), y0 = std::clamp(y, 0, source.height - 1);
+    const int x1 = std::clamp(x + w, x0 + 1, source.width), y1 = std::clamp(y + h, y0 + 1, source.height);
+    levels_.push_back(premultiplied(source, x0, y0, x1 - x0, y1 - y0));
+    while (levels_.back().width > kSmallestLevel || levels_.back().height > kSmallestLevel) {
+      Picture next = halved(levels_.back());
+      if (next.width == levels_.back().width && next.height == levels_.back().height) break;
+      levels_.push_back(std::move(next));
+    }
+  }
+  opaque_.assign(levels_.size(), {});
+  opaqueKnown_.assign(levels_.size(), false);
+}
+
+std::size_t ScaledPicture::bytes() const {
+  std::size_t n = 0;
+  for (const Picture& p : levels_) n += p.rgba.size();
+  return n;
+}
+
+const Picture& ScaledPicture::level(const Quad& q, int& index) const {
+  // The smallest level still at least as large as the quad on both axes:
+  // each pixel then takes one bilinear sample from no more than 2 x 2 of its
+  // pixels, which is enough not to sparkle.
+  index = 0;
+  while (index + 1 < int(levels_.size()) && float(levels_[std::size_t(index) + 1].width) >= q.w &&
+         float(levels_[std::size_t(index) + 1].height) >= q.h)
+    ++index;
+  return levels_[std::size_t(index)];
+}
+
+void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
+  if (q.a == 0 || !t.pixels || !(q.w > 0) || !(q.h > 0)) return;
+  int index = 0;
+  const Picture& src = level(q, index);
+  const float rad = q.angle * 3.14159265358979f / 180.f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float hw = q.w / 2, hh = q.h / 2;
+  const float bw = std::fabs(q.w * cs) + std::fabs(q.h * sn), bh = std::fabs(q.w * sn) + std::fabs(q.h * cs);
+  const int x0 = std::max(int(std::floor(q.cx - bw / 2)), t.clipX);
+  const int y0 = std::max(int(std::floor(q.cy - bh / 2)), t.clipY);
+  const int x1 = std::min(int(std::ceil(q.cx + bw / 2)), t.clipX + t.clipW);
+  const int y1 = std::min(int(std::ceil(q.cy + bh / 2)), t.clipY + t.clipH);
+  if (x0 >= x1 || y0 >= y1) return;
+  // A premultiplied channel c becomes c * tint * a / 255^2; the alpha a / 255.
+  std::uint8_t through[4][256];
+  const std::uint32_t m[3] = {std::uint32_t(q.r) * q.a, std::uint32_t(q.g) * q.a, std::uint32_t(q.b) * q.a};
+  for (std::uint32_t v = 0; v < 256; ++v) {
+    for (int c = 0; c < 3; ++c) through[c][v] = std::uint8_t((v * m[c] + 32512) / 65025);
+    through[3][v] = std::uint8_t(div255(v * q.a));
+  }
+  const int ri = t.rShift / 8, gi = t.gShift / 8, bi = t.bShift / 8, ai = t.aShift / 8;
+  const bool alpha = t.aShift >= 0;
+  // Quad axes to level pixels, in 16.16 fixed point.
+  const float toU = float(src.width) / q.w, toV = float(src.height) / q.h;
+  const float vSign = q.flip ? -1.f : 1.f;
+  const int maxU = (src.width - 1) << 16, maxV = (src.height - 1) << 16;
+  const std::uint8_t* pixels = src.rgba.data();
+  const std::size_t stride = std::size_t(src.width) * 4;
+  for (int py = y0; py < y1; ++py) {
+    const float dy = py + 0.5f - q.cy;
+    std::uint8_t* d = t.pixels + std::size_t(py) * std::size_t(t.pitch) + std::size_t(x0) * 4;
+    for (int px = x0; px < x1; ++px, d += 4) {
+      const float dx = px + 0.5f - q.cx;
+      const float u = dx * cs + dy * sn, v = vSign * (-dx * sn + dy * cs);
+      if (u < -hw || u >= hw || v < -hh || v >= hh) continue;
+      const int fu = std::clamp(int(((u + hw) * toU - 0.5f) * 65536.f), 0, maxU);
+      const int fv = std::clamp(int(((v + hh) * toV - 0.5f) * 65536.f), 0, maxV);
+      const int iu = fu >> 16, iv = fv >> 16;
+      const std::uint32_t wu = std::uint32_t(fu >> 8) & 255, wv = std::uint32_t(fv >> 8) & 255;
+      const int ju = std::min(iu + 1, src.width - 1), jv = std::min(iv + 1, src.height - 1);
+      const std::uint8_t* a = pixels + std::size_t(iv) * stride + std::size_t(iu) * 4;
+      const std::uint8_t* b = pixels + std::size_t(iv) * stride + std::size_t(ju) * 4;
+      const std::uint8_t* c = pixels + std::size_t(jv) * stride + std::size_t(iu) * 4;
+      const std::uint8_t* e = pixels + std::size_t(jv) * stride + std::size_t(ju) * 4;
+      const std::uint32_t w00 = (256 - wu) * (256 - wv), w10 = wu * (256 - wv), w01 = (256 - wu) * wv,
+                          w11 = wu * wv;
+      std::uint8_t s[4];
+      for (int k = 0; k < 4; ++k)
+        s[k] = std::uint8_t((a[k] * w00 + b[k] * w10 + c[k] * w01 + e[k] * w11 + 32768) >> 16);
+      const std::uint32_t sa = through[3][s[3]];
+      if (sa == 0) continue;
+      if (sa == 255) {
+        d[ri] = through[0][s[0]];
+        d[gi] = through[1][s[1]];
+        d[bi] = through[2][s[2]];
+        if (alpha) d[ai] = 255;
+        continue;
+      }
+      const std::uint32_t keep = 255 - sa;
+      d[ri] = std::uint8_t(std::min<std::uint32_t>(255, through[0][s[0]] + div255(d[ri] * keep)));
+      d[gi] = std::uint8_t(std::min<std::uint32_t>(255, through[1][s[1]] + div255(d[gi] * keep)));
+      d[bi] = std::uint8_t(std::min<std::uint32_t>(255, through[2][s[2]] + div255(d[bi] * keep)));
+      if (alpha) d[ai] = std::uint8_t(sa + div255(d[ai] * keep));
+    }
+  }
+}
+
+std::array<int, 4> ScaledPicture::opaqueInside(const Quad& q) const {
+  // Faded, it hides nothing; turned, its opaque part is no upright box.
+  if (q.a != 255 || std::fabs(q.angle) >= 1e-3f || q.w * q.h < float(kOpaqueQuadPixels)) return {};
+  int index = 0;
+  const Picture& src = level(q, index);
+  if (!opaqueKnown_[std::size_t(index)]) {
+    opaque_[std::size_t(index)] = largestOpaqueRect(src);
+    opaqueKnown_[std::size_t(index)] = true;
+  }
+  const std::array<int, 4> o = opaque_[std::size_t(index)];
+  if (o[2] <= 0 || o[3] <= 0) return {};
+  // A pixel is opaque when both its bilinear taps on each axis are: its
+  // centre lies half a level pixel inside the part. Mirrored, the part's
+  // rows run from the bottom.
+  const float su = q.w / float(src.width), sv = q.h / float(src.height);
+  const float left = q.cx - q.w / 2, top = q.cy - q.h / 2;
+  const float oy = q.flip ? float(src.height - o[1] - o[3]) : float(o[1]);
+  const int x0 = int(std::ceil(left + (float(o[0]) + 0.5f) * su - 0.5f)) + 1;
+  const int x1 = int(std::floor(left + (float(o[0] + o[2]) - 0.5f) * su - 0.5f)) - 1;
+  const int y0 = int(std::ceil(top + (oy + 0.5f) * sv - 0.5f)) + 1;
+  const int y1 = int(std::floor(top + (oy + float(o[3]) - 0.5f) * sv - 0.5f)) - 1;
+  if (x1 < x0 || y1 < y0) return {};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace wumbly

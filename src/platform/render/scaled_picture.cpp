@@ -41,7 +41,8 @@ Picture halved(const Picture& p) {
     const int y0 = std::min(2 * y, p.height - 1), y1 = std::min(2 * y + 1, p.height - 1);
     for (int x = 0; x < out.width; ++x) {
       const int x0 = std::min(2 * x, p.width - 1), x1 = std::min(2 * x + 1, p.width - 1);
-      const std::uint8_t *a = p.pixel(x0, y0), *b = p.pixel(x1, y0), *c = p.pixel(x0, y1), *d = p.pixel(x1, y1);
+      const std::uint8_t *a = p.pixel(x0, y0), *b = p.pixel(x1, y0), *c = p.pixel(x0, y1),
+                         *d = p.pixel(x1, y1);
       std::uint8_t* o = out.pixel(x, y);
       for (int k = 0; k < 4; ++k) o[k] = std::uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
     }

@@ -35,6 +35,95 @@ std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
   return h;
 }
 
+std::size_t TextureCache::GroupHash::operator()(const GroupKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.picture);
+  for (int v : {k.srcX, k.srcY, k.srcW, k.srcH})
+    h ^= std::size_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+void TextureCache::beginFrame(long frame) {
+  if (frame == frame_) return;
+  frame_ = frame;
+  awaitingSettle_ = false;
+  for (auto it = groups_.begin(); it != groups_.end();) {
+    Group& g = it->second;
+    // Gone from the screen a while, or its picture gone: nothing to tell apart any more.
+    if (frame_ - g.last > kBakedKeepFrames || (it->first.picture && g.picture.expired())) {
+      it = groups_.erase(it);
+      continue;
+    }
+    for (const Look& l : g.looks) awaitingSettle_ |= l.scaled && l.last >= frame_ - 1;
+    ++it;
+  }
+}
+
+TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequest& req) {
+  Group& g = groups_[GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH}];
+  if (g.picture.lock() != picture) {
+    // A new picture at an old one's address.
+    g = Group{};
+    g.picture = picture;
+  }
+  if (g.last != frame_) {
+    g.drawnBefore = g.last;
+    g.last = frame_;
+    // A way not drawn in the frame before does not go on: it comes anew.
+    std::erase_if(g.looks, [this](const Look& l) { return l.last < frame_ - 1; });
+  }
+  auto it = std::find_if(g.looks.begin(), g.looks.end(), [&req](const Look& l) { return l.req == req; });
+  if (it != g.looks.end() && it->last == frame_) return *it;
+  if (it == g.looks.end()) {
+    Look l;
+    l.req = req;
+    l.since = frame_;
+    // Drawn in the frame before, but not this way: it moves. One that
+    // comes on a screen that did not show it is a still picture at once.
+    l.moved = g.drawnBefore == frame_ - 1;
+    g.looks.push_back(l);
+    it = g.looks.end() - 1;
+  }
+  Look& l = *it;
+  l.last = frame_;
+  const auto baked = baked_.find(BakedKey{picture.get(), req});
+  const bool hasBake = baked != baked_.end() && baked->second.picture.lock() == picture;
+  l.moving = l.moved && frame_ - l.since < kHeldFrames && !hasBake;
+  return l;
+}
+
+bool TextureCache::inMotion(const PictureRef& picture, const BakeRequest& req) {
+  return look(picture, req).moving;
+}
+
+void TextureCache::drewScaled(const PictureRef& picture, const BakeRequest& req) {
+  look(picture, req).scaled = true;
+}
+
+bool TextureCache::settled(const PictureRef& picture, const BakeRequest& req) {
+  const Look& l = look(picture, req);
+  return l.scaled && !l.moving;
+}
+
+const ScaledPicture* TextureCache::scaled(const PictureRef& picture, const BakeRequest& req) {
+  Group& g = groups_[GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH}];
+  if (g.picture.lock() != picture) return nullptr;  // asked before inMotion: not in motion
+  const std::uint64_t version = picture ? picture->version : 0;
+  if (!g.copy || g.copyVersion != version) {
+    g.copy = picture ? std::make_unique<ScaledPicture>(*picture, req.srcX, req.srcY, req.srcW, req.srcH)
+                     : std::make_unique<ScaledPicture>(Picture(), 0, 0, 0, 0);
+    g.copyVersion = version;
+  }
+  g.copyUsed = frame_;
+  return g.copy.get();
+}
+
+std::size_t TextureCache::bakedBytes() const {
+  std::size_t n = bakedPixels_ * 4;
+  for (const auto& [k, g] : groups_)
+    if (g.copy) n += g.copy->bytes();
+  return n;
+}
+
 TextureCache::~TextureCache() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : baked_) drop(e);
@@ -148,6 +237,11 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     it = baked_.emplace(key, std::move(e)).first;
   }
   markUsed(it->second);
+  // Drawn exactly now: no longer waiting to be.
+  if (const auto g = groups_.find(GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH});
+      g != groups_.end())
+    for (Look& l : g->second.looks)
+      if (l.req == req) l.scaled = false;
   return &it->second;
 }
 
@@ -294,6 +388,10 @@ void TextureCache::sweep() {
 
 void TextureCache::dropUnused() {
   dropBaked([this](const BakedKey&, const BakedEntry& e) { return e.lastUsed < frames_ - 1; });
+  // Still, nothing moves: the scaled copies wait for the next motion only
+  // where a picture is still to be drawn exactly.
+  for (auto& [k, g] : groups_)
+    if (std::none_of(g.looks.begin(), g.looks.end(), [](const Look& l) { return l.scaled; })) g.copy.reset();
 }
 
 std::size_t TextureCache::textureBytes() const {

@@ -13,6 +13,7 @@
 
 #include "platform/render/picture.h"
 #include "platform/render/pixel_runs.h"
+#include "platform/render/scaled_picture.h"
 #include "platform/render/sprite_baker.h"
 
 namespace wumbly {
@@ -53,6 +54,28 @@ class TextureCache {
   void setSurfaceFormat(Uint32 withAlpha, Uint32 opaque);
   // A 1x1 white texture: plain colours are drawn as tinted white.
   SDL_Texture* white();
+  // Motion, for the software renderer. A picture whose size, turn or tint
+  // changes from frame to frame (growing, squashed, fading in) is not baked
+  // for each frame it passes through: it is drawn from one scaled copy
+  // (`scaled`) until it holds still for kHeldFrames, and baked exactly then.
+  // Call beginFrame once a frame, with the engine's frame number, before
+  // asking about its commands.
+  static constexpr long kHeldFrames = 6;
+  void beginFrame(long frame);
+  // Whether this frame draws `req` of `picture` in motion: the same picture
+  // was drawn in the frame just before another way, this way has not held
+  // for kHeldFrames, and it has no bake yet. Counts the draw as this frame's;
+  // the answer stays the same for the rest of the frame.
+  bool inMotion(const PictureRef& picture, const BakeRequest& req);
+  // The picture's part as one copy to draw scaled (null when it cannot be made).
+  const ScaledPicture* scaled(const PictureRef& picture, const BakeRequest& req);
+  // Marks `req` as drawn from the scaled copy: once it holds still, its
+  // place is to be drawn again, exactly (see settled).
+  void drewScaled(const PictureRef& picture, const BakeRequest& req);
+  // Whether `req` was last drawn from the scaled copy and now holds still.
+  bool settled(const PictureRef& picture, const BakeRequest& req);
+  // Whether some picture on screen was last drawn from its scaled copy.
+  bool awaitingSettle() const { return awaitingSettle_; }
   // Drops textures whose pictures are gone and bakes that are no longer
   // drawn; call once a drawn frame.
   void sweep();
@@ -61,7 +84,8 @@ class TextureCache {
   void dropUnused();
   // Bytes held: textures made from pictures, and baked quads.
   std::size_t textureBytes() const;
-  std::size_t bakedBytes() const { return bakedPixels_ * 4; }
+  // Bakes and the scaled copies of pictures in motion.
+  std::size_t bakedBytes() const;
   std::size_t size() const { return textures_.size(); }
   std::size_t uploads() const { return uploads_; }
   std::size_t bakedCount() const { return baked_.size(); }
@@ -102,6 +126,36 @@ class TextureCache {
   template <class Stale>
   void dropBaked(Stale stale);
   SDL_Texture* upload(const Picture& p, bool copyIfOpaque);
+  // The ways a picture (one part of it) was drawn lately, for telling motion
+  // from a picture that holds still.
+  struct GroupKey {
+    const Picture* picture;
+    int srcX, srcY, srcW, srcH;
+    friend bool operator==(const GroupKey&, const GroupKey&) = default;
+  };
+  struct GroupHash {
+    std::size_t operator()(const GroupKey& k) const;
+  };
+  struct Look {
+    BakeRequest req;
+    long since = 0, last = 0;  // engine frames: first and last drawn so, without a gap
+    bool moved = false;        // it came while the picture was drawn another way
+    bool moving = false;       // this frame's answer, decided when first asked
+    bool scaled = false;       // last drawn from the scaled copy
+  };
+  struct Group {
+    std::weak_ptr<const Picture> picture;
+    std::vector<Look> looks;
+    long last = -1;         // the last frame that drew it at all
+    long drawnBefore = -1;  // the frame before that one
+    std::unique_ptr<ScaledPicture> copy;
+    std::uint64_t copyVersion = 0;
+    long copyUsed = 0;
+  };
+  Look& look(const PictureRef& picture, const BakeRequest& req);
+  std::unordered_map<GroupKey, Group, GroupHash> groups_;
+  long frame_ = 0;
+  bool awaitingSettle_ = false;
   SDL_Renderer* renderer_;
   std::unordered_map<BakedKey, BakedEntry, BakedHash> baked_;
   std::size_t bakedPixels_ = 0;

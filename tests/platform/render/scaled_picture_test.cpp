@@ -50,8 +50,8 @@ TEST(ScaledPictureTest, AScaledTurnedOrFadedDrawLooksLikeItsExactBake) {
     float w, h, angle;
     bool flip;
     std::uint8_t a;
-  } cases[] = {{300, 300, 0, false, 255}, {123.5f, 97.25f, 0, false, 255}, {40, 40, 0, false, 255},
-               {180, 140, 30, false, 255}, {150, 150, 0, true, 128},     {210, 90, 75, true, 200}};
+  } cases[] = {{300, 300, 0, false, 255},  {123.5f, 97.25f, 0, false, 255}, {40, 40, 0, false, 255},
+               {180, 140, 30, false, 255}, {150, 150, 0, true, 128},        {210, 90, 75, true, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.angle);
     BakeRequest req;
@@ -109,7 +109,8 @@ TEST(ScaledPictureTest, WhatItHidesItPaintsWhollyOpaque) {
     const std::array<int, 4> hidden = scaled.opaqueInside(q);
     ASSERT_GT(hidden[2] * hidden[3], int(c.w * c.h * 0.6f)) << "most of the card";
     for (int y = hidden[1]; y < hidden[1] + hidden[3]; ++y)
-      for (int x = hidden[0]; x < hidden[0] + hidden[2]; ++x) ASSERT_EQ(canvas.at(x, y)[3], 255) << x << "," << y;
+      for (int x = hidden[0]; x < hidden[0] + hidden[2]; ++x)
+        ASSERT_EQ(canvas.at(x, y)[3], 255) << x << "," << y;
     // Faded or turned, it hides nothing.
     ScaledPicture::Quad faded = q, turned = q;
     faded.a = 254;

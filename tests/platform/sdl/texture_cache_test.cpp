@@ -93,6 +93,64 @@ TEST_F(TextureCacheTest, BakesThatComeBackOrStayShownAreKept) {
 
 // A canvas painted into at one spot: its bake for blitting, kept in a
 // window's own layout, takes only that spot again, and in that layout.
+// A picture whose size changes from frame to frame is drawn from its scaled
+// copy, never baked for a passing frame; once it holds still it is baked
+// exactly, and a picture that just comes on screen is exact at once.
+TEST_F(TextureCacheTest, APictureInMotionIsDrawnScaledUntilItHoldsStill) {
+  ASSERT_NE(renderer, nullptr);
+  TextureCache cache(renderer);
+  paint(255, 0, 0);
+  auto at = [](float size, std::uint8_t alpha = 255) {
+    BakeRequest req;
+    req.srcW = req.srcH = 4;
+    req.width = req.height = size;
+    req.a = alpha;
+    return req;
+  };
+  long frame = 1;
+  auto next = [&] {
+    cache.sweep();
+    cache.beginFrame(++frame);
+  };
+  cache.beginFrame(frame);
+  EXPECT_FALSE(cache.inMotion(picture, at(8))) << "first shown: exact";
+  ASSERT_NE(cache.bakedSurface(picture, at(8)), nullptr);
+  next();
+  EXPECT_FALSE(cache.inMotion(picture, at(8)));
+  cache.bakedSurface(picture, at(8));
+  // Growing, then fading: a new look every frame.
+  for (BakeRequest req : {at(9), at(10.25f), at(12), at(12, 200), at(12, 150)}) {
+    next();
+    EXPECT_TRUE(cache.inMotion(picture, req)) << req.width << " " << int(req.a);
+    EXPECT_TRUE(cache.inMotion(picture, req)) << "the same answer all frame";
+    ASSERT_NE(cache.scaled(picture, req), nullptr);
+    cache.drewScaled(picture, req);
+  }
+  EXPECT_EQ(cache.bakedCount(), 1u) << "no bake for a passing frame";
+  // Held still: scaled until it has held long enough, then due to be drawn exactly.
+  for (long held = 1; held < TextureCache::kHeldFrames; ++held) {
+    next();
+    EXPECT_TRUE(cache.inMotion(picture, at(12, 150))) << held;
+    EXPECT_FALSE(cache.settled(picture, at(12, 150)));
+  }
+  next();
+  EXPECT_TRUE(cache.awaitingSettle());
+  EXPECT_FALSE(cache.inMotion(picture, at(12, 150)));
+  EXPECT_TRUE(cache.settled(picture, at(12, 150)));
+  ASSERT_NE(cache.bakedSurface(picture, at(12, 150)), nullptr);
+  EXPECT_FALSE(cache.settled(picture, at(12, 150))) << "drawn exactly now";
+  next();
+  EXPECT_FALSE(cache.awaitingSettle());
+
+  // Back to a look whose bake is still kept: that bake, not the copy.
+  next();
+  EXPECT_FALSE(cache.inMotion(picture, at(8)));
+  // Gone from the screen and back another way: a still picture at once.
+  next();
+  next();
+  EXPECT_FALSE(cache.inMotion(picture, at(20)));
+}
+
 TEST(TextureCacheSurfaceTest, ABakeRedoneInPartKeepsTheWindowsLayout) {
   struct Case {
     const char* window;

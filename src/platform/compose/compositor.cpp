@@ -120,9 +120,10 @@ std::vector<PixelRect> Compositor::compose(const Frame& frame, ComposeTarget& ta
     const std::span<const DrawCommand> beneath = commands.first(split);
     // Where the underlay no longer shows what lies beneath: drawn again on
     // the target, then kept.
-    const std::vector<PixelRect> stale = frame.areas && underlayKept_
-                                             ? changedAreasBetween(underlayHolds_, beneath, frame.screen)
-                                             : whole;
+    std::vector<PixelRect> stale =
+        frame.areas && underlayKept_ ? changedAreasBetween(underlayHolds_, beneath, frame.screen) : whole;
+    if (frame.areas && underlayKept_ && frame.redone && stale != whole)
+      stale.insert(stale.end(), frame.redone->begin(), frame.redone->end());
     for (const PixelRect& area : stale) {
       pass.paintCovered(area, 0, split, Over::Background, kCuts);
       target.saveUnderlay(area);

@@ -25,6 +25,10 @@ class Compositor {
     // The commands are drawn scaled (the frame after a resize): what is
     // opaque where is not known, and no underlay is kept.
     bool scaled = false;
+    // Areas to draw anew beneath the particles too, though the commands
+    // there are the ones last drawn (a picture the target drew from a
+    // scaled copy while it moved, now to be drawn exactly).
+    const std::vector<PixelRect>* redone = nullptr;
   };
   // Draws `frame` on `target`; returns the rectangles drawn, which are what
   // must reach the screen.

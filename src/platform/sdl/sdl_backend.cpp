@@ -8,6 +8,7 @@
 #include "platform/compose/changed_areas.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/quad_bake.h"
 #if defined(WUMBLY_SDL_MIXER)
 #include "platform/sdl/mixer_audio_out.h"
 #endif
@@ -54,14 +55,36 @@ void SdlBackend::setTextRasterizer(TextRasterizer* text) {
 
 void SdlBackend::draw(const Engine& engine, Picture* capture) {
   impl_->list.build(engine);
+  impl_->textures->beginFrame(engine.clock().frameCount);
   impl_->render(engine, capture);
+}
+
+std::vector<PixelRect> SdlBackend::Impl::settledAreas() {
+  // Pictures drawn from their scaled copy while they moved, that now hold
+  // still: their places are drawn again, with their exact bakes, so a still
+  // screen shows what it always did.
+  std::vector<PixelRect> out;
+  if (!software || !textures->awaitingSettle()) return out;
+  const PixelRect screen{0, 0, viewport.w, viewport.h};
+  for (const DrawCommand& cmd : list.commands())
+    if (cmd.kind == DrawCommand::Kind::Quad && !isFill(cmd) &&
+        textures->settled(cmd.picture, bakeRequest(cmd)))
+      if (const PixelRect r = commandBounds(cmd).clippedTo(screen); !r.empty()) out.push_back(r);
+  return out;
 }
 
 bool SdlBackend::drawIfChanged(const Engine& engine) {
   Impl& d = *impl_;
   d.list.build(engine);
+  d.textures->beginFrame(engine.clock().frameCount);
   const bool scaled = d.viewport.w != engine.screen().width() || d.viewport.h != engine.screen().height();
   if (!d.repaint && d.list.sameAsPrevious()) {
+    d.textures->stillFrame();
+    if (const std::vector<PixelRect> settled = d.settledAreas(); !settled.empty() && !scaled) {
+      d.render(engine, nullptr, &settled, &settled);
+      d.shownLast = true;
+      return true;
+    }
     // Gone still: what earlier frames baked and this one does not show
     // (the screen before, the passing frames of an animation) can go.
     if (d.shownLast) d.textures->dropUnused();
@@ -72,10 +95,12 @@ bool SdlBackend::drawIfChanged(const Engine& engine) {
     // The target keeps the last frame: draw again only what changed.
     // Only bakes already made can hide what changed: they were on the
     // last frame too.
-    const std::vector<PixelRect> areas =
+    std::vector<PixelRect> areas =
         changedAreas(d.list, {0, 0, d.viewport.w, d.viewport.h},
                      [&d](const DrawCommand& cmd) { return d.target.opaqueInside(cmd, false); });
-    d.render(engine, nullptr, &areas);
+    const std::vector<PixelRect> settled = d.settledAreas();
+    areas.insert(areas.end(), settled.begin(), settled.end());
+    d.render(engine, nullptr, &areas, &settled);
   } else {
     d.render(engine, nullptr);
   }
@@ -102,7 +127,8 @@ bool SdlBackend::vsync() const {
   return impl_->vsync;
 }
 
-void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas) {
+void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas,
+                              const std::vector<PixelRect>* redone) {
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -139,7 +165,7 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
   const std::vector<DrawCommand>& commands = list.commands();
   target.beginFrame(commands, blitTarget, viewport, sx, sy, scaled);
   const std::vector<PixelRect> drawn =
-      compositor.compose({commands, list.background(), {0, 0, vp.w, vp.h}, areas, scaled}, target);
+      compositor.compose({commands, list.background(), {0, 0, vp.w, vp.h}, areas, scaled, redone}, target);
   target.endFrame();
   textures->sweep();
   if (capture) readPixels(*capture);

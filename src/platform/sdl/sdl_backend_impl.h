@@ -34,7 +34,7 @@ struct SdlBackend::Impl {
   SDL_Sensor* accelerometer = nullptr;
   int shapeW = 1280, shapeH = 720;  // the canvas's shape, turned for portrait
   CanvasViewport viewport;
-  bool software = false;   // bake quads instead of asking SDL to transform them
+  bool software = false;  // bake quads instead of asking SDL to transform them
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame
@@ -52,9 +52,12 @@ struct SdlBackend::Impl {
   // Recomputes where the canvas sits and tells the engine its size.
   void layout();
   void orientationChanged(Orientation o);
-  // Draws the whole frame, or with `areas` only those parts of it (canvas
-  // pixels) over what the target already shows.
-  void render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas = nullptr);
+  // Draws the whole frame, or with `areas` only those parts of it over what
+  // the target shows; `redone` (within the areas) are drawn anew beneath
+  // flying particles too.
+  void render(const Engine& engine, Picture* capture, const std::vector<PixelRect>* areas = nullptr,
+              const std::vector<PixelRect>* redone = nullptr);
+  std::vector<PixelRect> settledAreas();
   void readPixels(Picture& capture);
   void handle(const SDL_Event& ev, std::vector<KeyEvent>& keys);
 };

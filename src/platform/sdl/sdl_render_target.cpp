@@ -130,6 +130,10 @@ void SdlRenderTarget::drawBaked(const DrawCommand& cmd, const PixelRect& covered
     return;
   }
   const BakeRequest req = bakeRequest(cmd);
+  if (drawsScaled() && textures_->inMotion(cmd.picture, req)) {
+    drawScaled(cmd, req);
+    return;
+  }
   if (!blitTarget_) {
     int w = 0, h = 0;
     SDL_Texture* tex = textures_->baked(cmd.picture, req, w, h);
@@ -189,6 +193,20 @@ PixelRect SdlRenderTarget::opaqueInside(const DrawCommand& cmd, bool findOut) {
   Looked* l = lookedUp(cmd);
   if (l && l->opaqueKnown) return l->opaque;
   const BakeRequest req = bakeRequest(cmd);
+  if (drawsScaled() && textures_->inMotion(cmd.picture, req)) {
+    // In motion: its scaled copy's opaque part, scaled as it is drawn,
+    // rather than a bake at every size it passes through.
+    PixelRect found;
+    if (const ScaledPicture* copy = textures_->scaled(cmd.picture, req)) {
+      const std::array<int, 4> o = copy->opaqueInside(scaledQuad(cmd, req, 0, 0));
+      found = {o[0], o[1], o[2], o[3]};
+    }
+    if (l) {
+      l->opaqueKnown = true;
+      l->opaque = found;
+    }
+    return found;
+  }
   if (findOut && !bakedSurface(cmd, req, nullptr)) return {};
   int w = 0, h = 0;
   std::array<int, 4> part{};
@@ -206,16 +224,45 @@ PixelRect SdlRenderTarget::opaqueInside(const DrawCommand& cmd, bool findOut) {
 }
 
 void SdlRenderTarget::keepShown(const DrawCommand& cmd) {
-  // A bake the screen shows counts as drawn, so it is not let go of.
-  if (software_ && cmd.kind == DrawCommand::Kind::Quad && !isFill(cmd))
-    textures_->touch(cmd.picture, bakeRequest(cmd));
+  // A bake the screen shows counts as drawn, so it is not let go of; and a
+  // picture still shown is no picture come anew when it moves next.
+  if (software_ && cmd.kind == DrawCommand::Kind::Quad && !isFill(cmd)) {
+    const BakeRequest req = bakeRequest(cmd);
+    textures_->touch(cmd.picture, req);
+    if (drawsScaled()) textures_->inMotion(cmd.picture, req);
+  }
 }
 
-void SdlRenderTarget::drawParticles(const DrawCommand& cmd) {
-  const SDL_PixelFormat& f = *blitTarget_->format;
-  if (f.BytesPerPixel != 4 || SDL_MUSTLOCK(blitTarget_)) return;
-  flushRenderer();
+ScaledPicture::Quad SdlRenderTarget::scaledQuad(const DrawCommand& cmd, const BakeRequest& req, int x,
+                                                int y) {
+  return {float(x) + cmd.centre.x,
+          float(y) + cmd.centre.y,
+          req.width,
+          req.height,
+          req.angle,
+          req.flip,
+          req.r,
+          req.g,
+          req.b,
+          req.a};
+}
+
+void SdlRenderTarget::drawScaled(const DrawCommand& cmd, const BakeRequest& req) {
+  const ScaledPicture* copy = textures_->scaled(cmd.picture, req);
   TintedSprite::Target target;
+  if (!copy || !pixelTarget(target)) return;
+  copy->draw(target, scaledQuad(cmd, req, viewport_.x, viewport_.y));
+  textures_->drewScaled(cmd.picture, req);
+}
+
+bool SdlRenderTarget::drawsScaled() const {
+  return software_ && blitTarget_ && blitTarget_->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(blitTarget_);
+}
+
+bool SdlRenderTarget::pixelTarget(TintedSprite::Target& target) {
+  if (!drawsScaled()) return false;
+  const SDL_PixelFormat& f = *blitTarget_->format;
+  flushRenderer();
   target.pixels = static_cast<std::uint8_t*>(blitTarget_->pixels);
   target.pitch = blitTarget_->pitch;
   target.rShift = f.Rshift;
@@ -228,7 +275,12 @@ void SdlRenderTarget::drawParticles(const DrawCommand& cmd) {
   target.clipY = clip.y;
   target.clipW = clip.w;
   target.clipH = clip.h;
-  particles_.draw(cmd, target, viewport_.x, viewport_.y);
+  return true;
+}
+
+void SdlRenderTarget::drawParticles(const DrawCommand& cmd) {
+  TintedSprite::Target target;
+  if (pixelTarget(target)) particles_.draw(cmd, target, viewport_.x, viewport_.y);
 }
 
 void SdlRenderTarget::drawThroughRenderer(const DrawCommand& cmd) {
@@ -259,9 +311,10 @@ void SdlRenderTarget::drawThroughRenderer(const DrawCommand& cmd) {
   std::vector<SDL_Vertex> v;
   v.reserve(cmd.vertices.size());
   for (const MeshVertex& m : cmd.vertices)
-    v.push_back({{m.position.x, m.position.y},
-                 {channelByte(m.color.r), channelByte(m.color.g), channelByte(m.color.b), channelByte(m.color.a)},
-                 {m.uv.x, m.uv.y}});
+    v.push_back(
+        {{m.position.x, m.position.y},
+         {channelByte(m.color.r), channelByte(m.color.g), channelByte(m.color.b), channelByte(m.color.a)},
+         {m.uv.x, m.uv.y}});
   SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
@@ -284,13 +337,15 @@ void SdlRenderTarget::dropUnderlay() {
 
 void SdlRenderTarget::saveUnderlay(const PixelRect& area) {
   flushRenderer();
-  copyPixels(blitTarget_, viewport_.x + area.x, viewport_.y + area.y, underlay_, area.x, area.y, area.w, area.h);
+  copyPixels(blitTarget_, viewport_.x + area.x, viewport_.y + area.y, underlay_, area.x, area.y, area.w,
+             area.h);
 }
 
 void SdlRenderTarget::restoreUnderlay(const PixelRect& area) {
   SDL_RenderSetScale(renderer_, 1, 1);
   flushRenderer();
-  copyPixels(underlay_, area.x, area.y, blitTarget_, viewport_.x + area.x, viewport_.y + area.y, area.w, area.h);
+  copyPixels(underlay_, area.x, area.y, blitTarget_, viewport_.x + area.x, viewport_.y + area.y, area.w,
+             area.h);
 }
 
 }  // namespace wumbly

@@ -28,8 +28,8 @@ class SdlRenderTarget final : public ComposeTarget {
   // Starts a frame of `commands` (whose findings are kept for the frame),
   // the canvas at `viewport` of the output, onto `blitTarget` (null: through
   // the renderer alone), scaled by (sx, sy) when `scaled`.
-  void beginFrame(std::span<const DrawCommand> commands, SDL_Surface* blitTarget, const CanvasViewport& viewport,
-                  float sx, float sy, bool scaled);
+  void beginFrame(std::span<const DrawCommand> commands, SDL_Surface* blitTarget,
+                  const CanvasViewport& viewport, float sx, float sy, bool scaled);
   // Puts everything asked for on the target.
   void endFrame();
   // The renderer was drawn with past the target (the bars beside the
@@ -52,6 +52,17 @@ class SdlRenderTarget final : public ComposeTarget {
   // A baked quad copied, run by run or blended onto the blit target.
   void drawBaked(const DrawCommand& cmd, const PixelRect& covered);
   void drawParticles(const DrawCommand& cmd);
+  // A picture in motion, scaled, turned and tinted from its one copy as it
+  // is drawn onto the blit target.
+  void drawScaled(const DrawCommand& cmd, const BakeRequest& req);
+  // The quad of a command for its scaled copy, with the canvas at (x, y).
+  static ScaledPicture::Quad scaledQuad(const DrawCommand& cmd, const BakeRequest& req, int x, int y);
+  // Whether pictures in motion are drawn scaled as they are drawn: onto
+  // 32-bit pixels on the CPU (with a GPU, SDL's renderer scales them).
+  bool drawsScaled() const;
+  // The blit target's pixels as drawn on directly, within this area's clip;
+  // false when they cannot be (not 32-bit, or locked).
+  bool pixelTarget(TintedSprite::Target& target);
   // A quad or triangles through SDL's renderer.
   void drawThroughRenderer(const DrawCommand& cmd);
   void flushRenderer();

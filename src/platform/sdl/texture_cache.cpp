@@ -58,6 +58,18 @@ void TextureCache::beginFrame(long frame) {
   }
 }
 
+void TextureCache::stillFrame() {
+  for (auto& [k, g] : groups_) {
+    if (g.last != frame_ - 1) continue;
+    g.last = frame_;
+    for (Look& l : g.looks)
+      if (l.last == frame_ - 1) {
+        l.last = frame_;
+        settle(l);
+      }
+  }
+}
+
 TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequest& req) {
   Group& g = groups_[GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH}];
   if (g.picture.lock() != picture) {
@@ -68,27 +80,37 @@ TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequ
   if (g.last != frame_) {
     g.drawnBefore = g.last;
     g.last = frame_;
-    // A way not drawn in the frame before does not go on: it comes anew.
-    std::erase_if(g.looks, [this](const Look& l) { return l.last < frame_ - 1; });
+    std::erase_if(g.looks, [this](const Look& l) { return frame_ - l.last > kBakedKeepFrames; });
   }
   auto it = std::find_if(g.looks.begin(), g.looks.end(), [&req](const Look& l) { return l.req == req; });
   if (it != g.looks.end() && it->last == frame_) return *it;
   if (it == g.looks.end()) {
+    if (g.looks.size() >= kLooksKept)
+      g.looks.erase(std::min_element(g.looks.begin(), g.looks.end(),
+                                     [](const Look& a, const Look& b) { return a.last < b.last; }));
     Look l;
     l.req = req;
-    l.since = frame_;
-    // Drawn in the frame before, but not this way: it moves. One that
-    // comes on a screen that did not show it is a still picture at once.
-    l.moved = g.drawnBefore == frame_ - 1;
+    l.last = -2;
     g.looks.push_back(l);
     it = g.looks.end() - 1;
   }
   Look& l = *it;
+  if (l.last != frame_ - 1) {
+    // Not drawn so in the frame before: it comes anew. Drawn in that frame
+    // another way, it moves, unless it is a way the picture held still in
+    // before (back at rest after a squash). One that comes on a screen that
+    // did not show it is a still picture at once.
+    l.since = frame_;
+    l.moved = g.drawnBefore == frame_ - 1 && !l.held;
+  }
   l.last = frame_;
-  const auto baked = baked_.find(BakedKey{picture.get(), req});
-  const bool hasBake = baked != baked_.end() && baked->second.picture.lock() == picture;
-  l.moving = l.moved && frame_ - l.since < kHeldFrames && !hasBake;
+  settle(l);
   return l;
+}
+
+void TextureCache::settle(Look& l) const {
+  l.moving = l.moved && frame_ - l.since < kHeldFrames;
+  l.held |= !l.moving;
 }
 
 bool TextureCache::inMotion(const PictureRef& picture, const BakeRequest& req) {

@@ -62,10 +62,15 @@ class TextureCache {
   // asking about its commands.
   static constexpr long kHeldFrames = 6;
   void beginFrame(long frame);
+  // The frame drew nothing (its list was the last one's): what the last
+  // frame showed is on the screen still, and counts as drawn in this one.
+  void stillFrame();
   // Whether this frame draws `req` of `picture` in motion: the same picture
-  // was drawn in the frame just before another way, this way has not held
-  // for kHeldFrames, and it has no bake yet. Counts the draw as this frame's;
-  // the answer stays the same for the rest of the frame.
+  // was drawn in the frame just before another way, and this way has not
+  // held for kHeldFrames (nor ever did lately). Counts the draw as this
+  // frame's; the answer stays the same for the rest of the frame. It
+  // depends on what was drawn alone, not on which bakes are kept, so any two
+  // targets shown the same frames agree.
   bool inMotion(const PictureRef& picture, const BakeRequest& req);
   // The picture's part as one copy to draw scaled (null when it cannot be made).
   const ScaledPicture* scaled(const PictureRef& picture, const BakeRequest& req);
@@ -142,7 +147,11 @@ class TextureCache {
     bool moved = false;        // it came while the picture was drawn another way
     bool moving = false;       // this frame's answer, decided when first asked
     bool scaled = false;       // last drawn from the scaled copy
+    bool held = false;         // it held still once (and was drawn exactly)
   };
+  // Ways of drawing one picture remembered: an animation passes through
+  // many, of which only the last few matter.
+  static constexpr std::size_t kLooksKept = 16;
   struct Group {
     std::weak_ptr<const Picture> picture;
     std::vector<Look> looks;
@@ -153,6 +162,8 @@ class TextureCache {
     long copyUsed = 0;
   };
   Look& look(const PictureRef& picture, const BakeRequest& req);
+  // This frame's answer for a look drawn in it.
+  void settle(Look& l) const;
   std::unordered_map<GroupKey, Group, GroupHash> groups_;
   long frame_ = 0;
   bool awaitingSettle_ = false;

@@ -56,15 +56,35 @@ TEST_P(ChangedAreasTest, RedrawingTheChangedAreasPaintsWhatAFullRedrawPaints) {
     if (frame % 12 == 3) game.rt.up(0, finger);
     game.rt.step();
     if (partial->drawIfChanged(game.engine())) ++redrawn;
+    // Drawn whole every frame too, so that both have seen the same motion
+    // (a picture in motion is drawn from its scaled copy on both).
+    Picture fresh;
+    whole->draw(game.engine(), frame % 8 == 0 ? &fresh : nullptr);
     if (frame % 8 != 0) continue;
-    Picture kept, fresh;
+    Picture kept;
     partial->capture(kept);
-    whole->draw(game.engine(), &fresh);
     const auto [n, first] = difference(kept, fresh);
     ASSERT_EQ(n, 0) << GetParam() << ", frame " << frame << " (" << game.engine().scenes().activeName()
                     << "): pixels differ, first at " << first;
   }
   EXPECT_GT(redrawn, 0) << "something moved and was drawn";
+
+  // Left alone until nothing moves, the screen shows exactly what a first
+  // drawing of it shows: every picture that moved is back at its exact bake.
+  int stillFor = 0;
+  for (int frame = 0; frame < 600 && stillFor < 10; ++frame) {
+    game.rt.step();
+    stillFor = partial->drawIfChanged(game.engine()) ? 0 : stillFor + 1;
+  }
+  if (stillFor < 10) return;  // its motion never ends (drifting clouds, moles)
+  auto first = SdlBackend::create({true, kW, kH, "first"}, &why);
+  ASSERT_TRUE(first) << why;
+  first->setTextRasterizer(&text);
+  Picture kept, exact;
+  partial->capture(kept);
+  first->draw(game.engine(), &exact);
+  const auto [n, at] = difference(kept, exact);
+  EXPECT_EQ(n, 0) << GetParam() << " when still: pixels differ, first at " << at;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ChangedAreasTest,

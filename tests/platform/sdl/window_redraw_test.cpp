@@ -99,15 +99,17 @@ TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
   const int resizedW = kW * 25 / 32, resizedH = kH * 5 / 6;
   const CanvasViewport resized = fitCanvas(resizedW, resizedH, kW, kH);
   int x0 = 0, y0 = 0;
-  std::unique_ptr<SdlBackend> whole = SdlBackend::create({true, kW, kH, "whole"}, &why);
-  ASSERT_TRUE(whole) << why;
-  whole->setTextRasterizer(&text);
+  // Drawn whole every frame, at the window's first size and at the size it
+  // is resized to, so that each has seen the same motion as the window (a
+  // picture in motion is drawn from its scaled copy by all of them).
+  std::unique_ptr<SdlBackend> before = SdlBackend::create({true, kW, kH, "whole"}, &why);
+  std::unique_ptr<SdlBackend> after = SdlBackend::create({true, resized.w, resized.h, "whole"}, &why);
+  ASSERT_TRUE(before && after) << why;
+  before->setTextRasterizer(&text);
+  after->setTextRasterizer(&text);
   for (int frame = 1; frame <= 300; ++frame) {
     if (frame == 150) {
       SDL_SetWindowSize(sdlWindow, resizedW, resizedH);
-      whole = SdlBackend::create({true, resized.w, resized.h, "whole"}, &why);
-      ASSERT_TRUE(whole) << why;
-      whole->setTextRasterizer(&text);
       x0 = resized.x;
       y0 = resized.y;
     }
@@ -119,9 +121,13 @@ TEST_P(WindowRedrawTest, TheWindowHoldsWhatAFullRedrawPaints) {
     window->pollEvents();
     game.rt.step();
     window->drawIfChanged(game.engine());
-    if (frame % 6 != 0) continue;
     Picture fresh;
-    whole->draw(game.engine(), &fresh);
+    const bool compared = frame % 6 == 0;
+    before->draw(game.engine(), compared && frame < 150 ? &fresh : nullptr);
+    after->draw(game.engine(), compared && frame >= 150 ? &fresh : nullptr);
+    // The frame of the resize itself is shown by the window as it lays out
+    // anew; it is compared from the next one on.
+    if (!compared || frame == 150) continue;
     const Picture shown = windowPixels(sdlWindow);
     ASSERT_GT(shown.width, 0) << SDL_GetError();
     const auto [n, first] = difference(shown, fresh, x0, y0);

@@ -91,6 +91,78 @@ const Picture& ScaledPicture::level(const Quad& q, int& index) const {
   return levels_[std::size_t(index)];
 }
 
+namespace {
+
+// Blends bilinear samples of a premultiplied level onto 32-bit pixels,
+// tinted through tables made once a draw.
+struct Blender {
+  std::uint8_t through[4][256];
+  int ri, gi, bi, ai;
+  bool alpha;
+
+  Blender(const ScaledPicture::Quad& q, const TintedSprite::Target& t)
+      : ri(t.rShift / 8), gi(t.gShift / 8), bi(t.bShift / 8), ai(t.aShift / 8), alpha(t.aShift >= 0) {
+    // A premultiplied channel c becomes c * tint * a / 255^2; the alpha a / 255.
+    const std::uint32_t m[3] = {std::uint32_t(q.r) * q.a, std::uint32_t(q.g) * q.a, std::uint32_t(q.b) * q.a};
+    for (std::uint32_t v = 0; v < 256; ++v) {
+      for (int c = 0; c < 3; ++c) through[c][v] = std::uint8_t((v * m[c] + 32512) / 65025);
+      through[3][v] = std::uint8_t(div255(v * q.a));
+    }
+  }
+
+  // The sample between a, b (one row) and c, e (the next), weighted by the
+  // fractions wu and wv (0..255), over d.
+  inline void blend(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c,
+                    const std::uint8_t* e, std::uint32_t wu, std::uint32_t wv) const {
+    const std::uint32_t w00 = (256 - wu) * (256 - wv), w10 = wu * (256 - wv), w01 = (256 - wu) * wv,
+                        w11 = wu * wv;
+    const std::uint32_t sa = through[3][(a[3] * w00 + b[3] * w10 + c[3] * w01 + e[3] * w11 + 32768) >> 16];
+    if (sa == 0) return;
+    const std::uint32_t sr = through[0][(a[0] * w00 + b[0] * w10 + c[0] * w01 + e[0] * w11 + 32768) >> 16];
+    const std::uint32_t sg = through[1][(a[1] * w00 + b[1] * w10 + c[1] * w01 + e[1] * w11 + 32768) >> 16];
+    const std::uint32_t sb = through[2][(a[2] * w00 + b[2] * w10 + c[2] * w01 + e[2] * w11 + 32768) >> 16];
+    if (sa == 255) {
+      d[ri] = std::uint8_t(sr);
+      d[gi] = std::uint8_t(sg);
+      d[bi] = std::uint8_t(sb);
+      if (alpha) d[ai] = 255;
+      return;
+    }
+    // A channel is at most its sample's alpha, but the tables round each on
+    // its own: kept from passing 255.
+    const std::uint32_t keep = 255 - sa;
+    d[ri] = std::uint8_t(std::min<std::uint32_t>(255, sr + div255(d[ri] * keep)));
+    d[gi] = std::uint8_t(std::min<std::uint32_t>(255, sg + div255(d[gi] * keep)));
+    d[bi] = std::uint8_t(std::min<std::uint32_t>(255, sb + div255(d[bi] * keep)));
+    if (alpha) d[ai] = std::uint8_t(sa + div255(d[ai] * keep));
+  }
+};
+
+struct AxisTap {
+  bool inside;
+  int i, j;
+  std::uint32_t w;
+};
+
+// Where pixels [from, to) along one axis sample a level `size` long: the
+// quad's half length `half` around `centre`, `scale` level pixels a pixel,
+// reversed when `sign` is negative.
+std::vector<AxisTap> axisTaps(int from, int to, float centre, float half, float scale, int size, float sign) {
+  std::vector<AxisTap> t(std::size_t(std::max(0, to - from)));
+  for (int k = from; k < to; ++k) {
+    const float v = sign * (k + 0.5f - centre);
+    AxisTap& tap = t[std::size_t(k - from)];
+    tap.inside = !(v < -half || v >= half);
+    const int f = std::clamp(int(((v + half) * scale - 0.5f) * 65536.f), 0, (size - 1) << 16);
+    tap.i = f >> 16;
+    tap.j = std::min(tap.i + 1, size - 1);
+    tap.w = std::uint32_t(f >> 8) & 255;
+  }
+  return t;
+}
+
+}  // namespace
+
 void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
   if (q.a == 0 || !t.pixels || !(q.w > 0) || !(q.h > 0)) return;
   int index = 0;
@@ -104,56 +176,57 @@ void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
   const int x1 = std::min(int(std::ceil(q.cx + bw / 2)), t.clipX + t.clipW);
   const int y1 = std::min(int(std::ceil(q.cy + bh / 2)), t.clipY + t.clipH);
   if (x0 >= x1 || y0 >= y1) return;
-  // A premultiplied channel c becomes c * tint * a / 255^2; the alpha a / 255.
-  std::uint8_t through[4][256];
-  const std::uint32_t m[3] = {std::uint32_t(q.r) * q.a, std::uint32_t(q.g) * q.a, std::uint32_t(q.b) * q.a};
-  for (std::uint32_t v = 0; v < 256; ++v) {
-    for (int c = 0; c < 3; ++c) through[c][v] = std::uint8_t((v * m[c] + 32512) / 65025);
-    through[3][v] = std::uint8_t(div255(v * q.a));
-  }
-  const int ri = t.rShift / 8, gi = t.gShift / 8, bi = t.bShift / 8, ai = t.aShift / 8;
-  const bool alpha = t.aShift >= 0;
-  // Quad axes to level pixels, in 16.16 fixed point.
+  const Blender blender(q, t);
+  // Quad axes to level pixels.
   const float toU = float(src.width) / q.w, toV = float(src.height) / q.h;
   const float vSign = q.flip ? -1.f : 1.f;
-  const int maxU = (src.width - 1) << 16, maxV = (src.height - 1) << 16;
   const std::uint8_t* pixels = src.rgba.data();
   const std::size_t stride = std::size_t(src.width) * 4;
-  for (int py = y0; py < y1; ++py) {
-    const float dy = py + 0.5f - q.cy;
-    std::uint8_t* d = t.pixels + std::size_t(py) * std::size_t(t.pitch) + std::size_t(x0) * 4;
-    for (int px = x0; px < x1; ++px, d += 4) {
-      const float dx = px + 0.5f - q.cx;
-      const float u = dx * cs + dy * sn, v = vSign * (-dx * sn + dy * cs);
-      if (u < -hw || u >= hw || v < -hh || v >= hh) continue;
-      const int fu = std::clamp(int(((u + hw) * toU - 0.5f) * 65536.f), 0, maxU);
-      const int fv = std::clamp(int(((v + hh) * toV - 0.5f) * 65536.f), 0, maxV);
-      const int iu = fu >> 16, iv = fv >> 16;
-      const std::uint32_t wu = std::uint32_t(fu >> 8) & 255, wv = std::uint32_t(fv >> 8) & 255;
-      const int ju = std::min(iu + 1, src.width - 1), jv = std::min(iv + 1, src.height - 1);
-      const std::uint8_t* a = pixels + std::size_t(iv) * stride + std::size_t(iu) * 4;
-      const std::uint8_t* b = pixels + std::size_t(iv) * stride + std::size_t(ju) * 4;
-      const std::uint8_t* c = pixels + std::size_t(jv) * stride + std::size_t(iu) * 4;
-      const std::uint8_t* e = pixels + std::size_t(jv) * stride + std::size_t(ju) * 4;
-      const std::uint32_t w00 = (256 - wu) * (256 - wv), w10 = wu * (256 - wv), w01 = (256 - wu) * wv,
-                          w11 = wu * wv;
-      std::uint8_t s[4];
-      for (int k = 0; k < 4; ++k)
-        s[k] = std::uint8_t((a[k] * w00 + b[k] * w10 + c[k] * w01 + e[k] * w11 + 32768) >> 16);
-      const std::uint32_t sa = through[3][s[3]];
-      if (sa == 0) continue;
-      if (sa == 255) {
-        d[ri] = through[0][s[0]];
-        d[gi] = through[1][s[1]];
-        d[bi] = through[2][s[2]];
-        if (alpha) d[ai] = 255;
-        continue;
+  auto row = [&](int py) { return t.pixels + std::size_t(py) * std::size_t(t.pitch) + std::size_t(x0) * 4; };
+  if (std::fabs(q.angle) < 1e-3f) {
+    // Upright: where each column and row samples is worked out once.
+    const std::vector<AxisTap> cols = axisTaps(x0, x1, q.cx, hw, toU, src.width, 1.f);
+    const std::vector<AxisTap> rows = axisTaps(y0, y1, q.cy, hh, toV, src.height, vSign);
+    for (int py = y0; py < y1; ++py) {
+      const AxisTap& ry = rows[std::size_t(py - y0)];
+      if (!ry.inside) continue;
+      const std::uint8_t* top = pixels + std::size_t(ry.i) * stride;
+      const std::uint8_t* bottom = pixels + std::size_t(ry.j) * stride;
+      std::uint8_t* d = row(py);
+      for (int px = x0; px < x1; ++px, d += 4) {
+        const AxisTap& cx = cols[std::size_t(px - x0)];
+        if (!cx.inside) continue;
+        const std::size_t i = std::size_t(cx.i) * 4, j = std::size_t(cx.j) * 4;
+        blender.blend(d, top + i, top + j, bottom + i, bottom + j, cx.w, ry.w);
       }
-      const std::uint32_t keep = 255 - sa;
-      d[ri] = std::uint8_t(std::min<std::uint32_t>(255, through[0][s[0]] + div255(d[ri] * keep)));
-      d[gi] = std::uint8_t(std::min<std::uint32_t>(255, through[1][s[1]] + div255(d[gi] * keep)));
-      d[bi] = std::uint8_t(std::min<std::uint32_t>(255, through[2][s[2]] + div255(d[bi] * keep)));
-      if (alpha) d[ai] = std::uint8_t(sa + div255(d[ai] * keep));
+    }
+    return;
+  }
+  // Turned: level coordinates step by a constant along a row, in 16.16
+  // fixed point; a pixel is inside while both lie within the level.
+  const double su = double(cs) * toU * 65536.0, sv = double(-sn) * vSign * toV * 65536.0;
+  const std::int64_t du = std::llround(su), dv = std::llround(sv);
+  const std::int64_t limU = std::int64_t(src.width) << 16, limV = std::int64_t(src.height) << 16;
+  const int maxU = (src.width - 1) << 16, maxV = (src.height - 1) << 16;
+  // Each row steps from the quad's own left edge, not the clip's, so a
+  // pixel samples the same whatever area it is drawn in.
+  const int left = int(std::floor(q.cx - bw / 2));
+  for (int py = y0; py < y1; ++py) {
+    const float dx = left + 0.5f - q.cx, dy = py + 0.5f - q.cy;
+    const float u = dx * cs + dy * sn, v = vSign * (-dx * sn + dy * cs);
+    // Level coordinates of the pixel's centre (not less half a pixel yet).
+    std::int64_t fu = std::llround(double(u + hw) * toU * 65536.0) + du * (x0 - left);
+    std::int64_t fv = std::llround(double(v + hh) * toV * 65536.0) + dv * (x0 - left);
+    std::uint8_t* d = row(py);
+    for (int px = x0; px < x1; ++px, d += 4, fu += du, fv += dv) {
+      if (fu < 0 || fu >= limU || fv < 0 || fv >= limV) continue;
+      const int cu = std::clamp(int(fu - 32768), 0, maxU), cv = std::clamp(int(fv - 32768), 0, maxV);
+      const int iu = cu >> 16, iv = cv >> 16;
+      const int ju = std::min(iu + 1, src.width - 1), jv = std::min(iv + 1, src.height - 1);
+      const std::uint8_t* top = pixels + std::size_t(iv) * stride;
+      const std::uint8_t* bottom = pixels + std::size_t(jv) * stride;
+      blender.blend(d, top + std::size_t(iu) * 4, top + std::size_t(ju) * 4, bottom + std::size_t(iu) * 4,
+                    bottom + std::size_t(ju) * 4, std::uint32_t(cu >> 8) & 255, std::uint32_t(cv >> 8) & 255);
     }
   }
 }

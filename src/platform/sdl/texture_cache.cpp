@@ -11,6 +11,9 @@ namespace {
 // every frame).
 constexpr long kBakedKeepFrames = 60;
 constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight full screens
+// Looks of a picture in motion that come round again are baked (and the
+// bakes kept) up to this size; larger ones are drawn scaled every time.
+constexpr float kRecurringBakePixels = 160 * 160;
 // How many keys of one-frame bakes are remembered.
 constexpr std::size_t kDroppedOnceKept = 32;
 // Smaller bakes are not searched for an opaque part: hiding so little of
@@ -90,18 +93,23 @@ TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequ
                                      [](const Look& a, const Look& b) { return a.last < b.last; }));
     Look l;
     l.req = req;
-    l.last = -2;
     g.looks.push_back(l);
     it = g.looks.end() - 1;
   }
   Look& l = *it;
-  if (l.last != frame_ - 1) {
+  if (!l.seen || l.last != frame_ - 1) {
     // Not drawn so in the frame before: it comes anew. Drawn in that frame
-    // another way, it moves, unless it is a way the picture held still in
-    // before (back at rest after a squash). One that comes on a screen that
-    // did not show it is a still picture at once.
+    // another way, it moves, unless it is a way the picture was drawn in
+    // lately: one it held still in (back at rest after a squash), or a small
+    // one that comes round again and again (a pulse's sizes), whose bake is
+    // worth keeping and copying. A large one coming round (a big animal's
+    // wobble) is drawn scaled still: its bakes would be many megabytes.
+    // One that comes on a screen that did not show it is a still picture at once.
+    const bool again = l.seen && req.width * req.height <= kRecurringBakePixels;
+    l.recurs |= again;
+    l.seen = true;
     l.since = frame_;
-    l.moved = g.drawnBefore == frame_ - 1 && !l.held;
+    l.moved = g.drawnBefore == frame_ - 1 && !l.held && !again;
   }
   l.last = frame_;
   settle(l);
@@ -111,6 +119,13 @@ TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequ
 void TextureCache::settle(Look& l) const {
   l.moving = l.moved && frame_ - l.since < kHeldFrames;
   l.held |= !l.moving;
+}
+
+bool TextureCache::recurs(const PictureRef& picture, const BakeRequest& req) const {
+  const auto g = groups_.find(GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH});
+  if (g == groups_.end()) return false;
+  return std::any_of(g->second.looks.begin(), g->second.looks.end(),
+                     [&req](const Look& l) { return l.recurs && l.req == req; });
 }
 
 bool TextureCache::inMotion(const PictureRef& picture, const BakeRequest& req) {
@@ -254,7 +269,9 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
     }
     e.w = pic.width;
     e.h = pic.height;
-    if (std::find(droppedOnce_.begin(), droppedOnce_.end(), key) != droppedOnce_.end()) e.frames = 1;
+    if (std::find(droppedOnce_.begin(), droppedOnce_.end(), key) != droppedOnce_.end() ||
+        recurs(picture, req))
+      e.frames = 1;
     bakedPixels_ += std::size_t(e.w) * e.h;
     it = baked_.emplace(key, std::move(e)).first;
   }

@@ -148,10 +148,12 @@ class TextureCache {
     bool moving = false;       // this frame's answer, decided when first asked
     bool scaled = false;       // last drawn from the scaled copy
     bool held = false;         // it held still once (and was drawn exactly)
+    bool seen = false;         // drawn at all yet
+    bool recurs = false;       // it came back after a gap: a bake of it is kept
   };
   // Ways of drawing one picture remembered: an animation passes through
-  // many, of which only the last few matter.
-  static constexpr std::size_t kLooksKept = 16;
+  // many; a pulse comes round through a few dozen.
+  static constexpr std::size_t kLooksKept = 64;
   struct Group {
     std::weak_ptr<const Picture> picture;
     std::vector<Look> looks;
@@ -162,6 +164,8 @@ class TextureCache {
     long copyUsed = 0;
   };
   Look& look(const PictureRef& picture, const BakeRequest& req);
+  // Whether `req` is a look of the picture that comes round again.
+  bool recurs(const PictureRef& picture, const BakeRequest& req) const;
   // This frame's answer for a look drawn in it.
   void settle(Look& l) const;
   std::unordered_map<GroupKey, Group, GroupHash> groups_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -135,6 +136,14 @@ TEST(ScaledPictureTest, DrawingKeepsToTheClip) {
       }
     }
   EXPECT_EQ(canvas.at(110, 110)[3], 255);
+  // Inside the clip, each pixel is what the quad drawn whole paints there:
+  // a frame redrawn in pieces shows the same as one drawn whole.
+  Canvas whole;
+  TintedSprite::Target all = whole.target();
+  scaled.draw(all, {110, 110, 200, 200, 20, false, 255, 255, 255, 255});
+  for (int y = 100; y < 120; ++y)
+    for (int x = 100; x < 130; ++x)
+      ASSERT_TRUE(std::equal(canvas.at(x, y), canvas.at(x, y) + 4, whole.at(x, y))) << x << "," << y;
 }
 
 }  // namespace

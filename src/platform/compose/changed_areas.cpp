@@ -176,6 +176,28 @@ std::vector<PixelRect> changedAreas(const DrawList& list, PixelRect screen, cons
   return changedAreasBetween(list.previous(), list.commands(), screen, opaque);
 }
 
+PixelRect paintedPart(const DrawCommand& before, const DrawCommand& now) {
+  if (now.kind != DrawCommand::Kind::Quad || !now.picture || before.picture != now.picture ||
+      before.pictureVersion == now.pictureVersion || now.angle != 0 || now.srcW <= 0 || now.srcH <= 0)
+    return {};
+  DrawCommand same = before;
+  same.pictureVersion = now.pictureVersion;
+  if (!(same == now)) return {};
+  int c[4];
+  if (!now.picture->changedSince(before.pictureVersion, c) || c[2] <= 0 || c[3] <= 0) return {};
+  // Source pixels to the screen; mirrored, rows count from the bottom. A
+  // changed source pixel reaches the drawn pixels that sample it, up to a
+  // source pixel (and the rounding of the bake's place) beyond its own.
+  const float sx = now.size.x / now.srcW, sy = now.size.y / now.srcH;
+  const float left = now.centre.x - now.size.x / 2, top = now.centre.y - now.size.y / 2;
+  const float y0 = now.flip ? now.srcY + now.srcH - (c[1] + c[3]) : float(c[1]) - now.srcY;
+  const float margin = std::max(sx, sy) + 2;
+  const int x0 = int(std::floor(left + (c[0] - now.srcX) * sx - margin));
+  const int x1 = int(std::ceil(left + (c[0] + c[2] - now.srcX) * sx + margin));
+  const int ty0 = int(std::floor(top + y0 * sy - margin)), ty1 = int(std::ceil(top + (y0 + c[3]) * sy + margin));
+  return PixelRect{x0, ty0, x1 - x0, ty1 - ty0}.clippedTo(commandBounds(now));
+}
+
 std::vector<PixelRect> changedAreasBetween(std::span<const DrawCommand> before,
                                            std::span<const DrawCommand> now, PixelRect screen,
                                            const OpaqueInside& opaque) {
@@ -199,6 +221,14 @@ std::vector<PixelRect> changedAreasBetween(std::span<const DrawCommand> before,
   while (i < before.size() && j < now.size()) {
     if (same(i, j)) {
       matched.push_back(j);
+      ++i;
+      ++j;
+      continue;
+    }
+    if (const PixelRect part = paintedPart(before[i], now[j]); !part.empty()) {
+      // Painted into where it is (a stroke on the canvas): only the part
+      // the stroke changed. It hides nothing, for what it shows changed.
+      if (const PixelRect r = part.clippedTo(screen); !r.empty()) marks.push_back({r, matched.size()});
       ++i;
       ++j;
       continue;

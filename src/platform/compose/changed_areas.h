@@ -17,6 +17,12 @@ class DrawList;
 // grown by a pixel or two for the renderer's rounding.
 PixelRect commandBounds(const DrawCommand& cmd);
 
+// Where a picture painted into in place (the painting canvas), drawn the
+// same way as before, shows its change: the part of the command's box that
+// samples what changed since `before`'s version. Empty when `now` is not
+// `before` painted into, or the change is not known (too long ago, turned).
+PixelRect paintedPart(const DrawCommand& before, const DrawCommand& now);
+
 // What a command is known to paint wholly opaque, in canvas pixels; empty
 // when not known.
 using OpaqueInside = std::function<PixelRect(const DrawCommand&)>;

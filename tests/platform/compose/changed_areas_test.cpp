@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace wumbly {
@@ -84,6 +85,44 @@ TEST(ChangedAreasListTest, WhatAStillOpaquePictureHidesIsLeftOut) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(changedAreasBetween(c.before, c.after, screen, opaque), c.expected) << c.what;
+}
+
+// A canvas painted into where it is redraws only the part its stroke
+// changed, mapped from the picture to where it is drawn (shrunk, mirrored),
+// and the whole canvas when the change is not known.
+TEST(ChangedAreasListTest, APaintedCanvasMarksOnlyWhatItsStrokeChanged) {
+  auto page = std::make_shared<Picture>("page", 1920, 1080);
+  auto canvas = [&](bool flip) {
+    DrawCommand d;
+    d.picture = page;
+    d.pictureVersion = page->version;
+    d.srcW = 1920, d.srcH = 1080;
+    d.centre = {480, 270};
+    d.size = {960, 540};  // shown at half its size
+    d.flip = flip;
+    return d;
+  };
+  const PixelRect screen{0, 0, 1000, 600};
+  for (bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "mirrored" : "upright");
+    const std::vector<DrawCommand> before{canvas(flip)};
+    // A dab of 40 x 20 canvas pixels at (400, 100): 20 x 10 on the screen at (200, 50).
+    page->changed(400, 100, 40, 20);
+    const std::vector<DrawCommand> after{canvas(flip)};
+    const std::vector<PixelRect> got = changedAreasBetween(before, after, screen);
+    ASSERT_EQ(got.size(), 1u);
+    const PixelRect dab = flip ? PixelRect{200, 540 - 60, 20, 10} : PixelRect{200, 50, 20, 10};
+    EXPECT_EQ(got[0].clippedTo(dab), dab) << "holds the dab";
+    EXPECT_LT(got[0].area(), 4 * dab.area()) << "and not much more";
+  }
+  // Sixteen steps back or more is not known: the whole canvas.
+  const std::vector<DrawCommand> longAgo{canvas(false)};
+  for (int k = 0; k < Picture::kChangesKept + 1; ++k) page->changed(10, 10, 4, 4);
+  const std::vector<DrawCommand> now{canvas(false)};
+  const std::vector<PixelRect> whole = changedAreasBetween(longAgo, now, screen);
+  const PixelRect bounds = commandBounds(now[0]).clippedTo(screen);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].clippedTo(bounds), bounds);
 }
 
 }  // namespace

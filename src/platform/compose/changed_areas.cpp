@@ -194,7 +194,8 @@ PixelRect paintedPart(const DrawCommand& before, const DrawCommand& now) {
   const float margin = std::max(sx, sy) + 2;
   const int x0 = int(std::floor(left + (c[0] - now.srcX) * sx - margin));
   const int x1 = int(std::ceil(left + (c[0] + c[2] - now.srcX) * sx + margin));
-  const int ty0 = int(std::floor(top + y0 * sy - margin)), ty1 = int(std::ceil(top + (y0 + c[3]) * sy + margin));
+  const int ty0 = int(std::floor(top + y0 * sy - margin)),
+            ty1 = int(std::ceil(top + (y0 + c[3]) * sy + margin));
   return PixelRect{x0, ty0, x1 - x0, ty1 - ty0}.clippedTo(commandBounds(now));
 }
 

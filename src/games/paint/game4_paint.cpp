@@ -17,6 +17,7 @@
 #include "platform/services/device.h"
 #include "platform/services/host.h"
 #include "platform/services/resources.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
@@ -70,7 +71,13 @@ void Game4_Paint::update() {
   if (screen().width() != fittedW_ || screen().height() != fittedH_) fitCamera();
   if (!canvas) return;
   if (clearDialog && clearDialog->activeSelf() && btnClearYes) {
-    held_ = btnClearYes->pressed() ? held_ + time().unscaledDeltaTime : 0;
+    // A finger that slides off the tick cancels the hold until it lifts, as a
+    // press that leaves a button is no press: only a finger kept on it wipes.
+    if (!btnClearYes->pressed())
+      holdCancelled_ = false;
+    else if (!fingerOn(btnClearYes->object()))
+      holdCancelled_ = true;
+    held_ = btnClearYes->pressed() && !holdCancelled_ ? held_ + time().unscaledDeltaTime : 0;
     if (clearHold) clearHold->setFillAmount(float(held_ / kClearHoldSeconds));
     if (held_ >= kClearHoldSeconds) {
       canvas->clear();  // one step: undo brings the painting back
@@ -87,6 +94,14 @@ void Game4_Paint::update() {
   } else {
     lastEdit_ = -1;
   }
+}
+
+bool Game4_Paint::fingerOn(const SceneObject& target) {
+  for (const Touch& t : input().touches())
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled &&
+        engine().events().pressTarget(t.position) == &target)
+      return true;
+  return false;
 }
 
 void Game4_Paint::onDestroy() {

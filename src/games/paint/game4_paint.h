@@ -96,6 +96,8 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   std::string freeName(const std::filesystem::path& dir, const std::filesystem::path& gallery,
                        const std::string& name) const;
 
+  // Whether a finger that is down now would press `target`.
+  bool fingerOn(const SceneObject& target);
   void restorePage();
   // What interrupted saves left: half-written temporaries go, whole working copies reach the gallery.
   void sweepInterruptedSaves();
@@ -108,6 +110,7 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   std::uint64_t keptEdits_ = 0;  // the surface's edit count when the page was last kept
   double lastEdit_ = -1;         // real time of the last change not yet kept; -1: none
   double held_ = 0;              // how long the clear's yes has been held
+  bool holdCancelled_ = false;   // the finger holding the clear's yes slid off it
   bool pageShown_ = false;       // nothing is kept before the first page is shown
 };
 

@@ -9,6 +9,7 @@
 #include "games/paint/paint_test_scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/ui.h"
 #include "round/shared_assets.h"
 
@@ -146,6 +147,35 @@ TEST_F(PaintControlsTest, ClearingAsksForAHoldAndCanBeUndone) {
   scene.tapPath("Canvas/clearDialog/btnClearNo");
   EXPECT_FALSE(scene.engine().find("Canvas/clearDialog")->activeSelf());
   EXPECT_TRUE(paintedAt(scene, 600, 300));
+}
+
+// A child who slides off the tick has changed their mind: the ring empties,
+// and coming back onto the tick with the same finger does not start it again.
+TEST_F(PaintControlsTest, AFingerThatSlidesOffTheTickCancelsTheWipe) {
+  stroke(scene, {300, 300}, {900, 300});
+  scene.tapPath("Canvas/PaintToolbar/btnClearPage");
+  SceneObject* tick = scene.engine().find("Canvas/clearDialog/btnClearYes");
+  const ScreenRect yes = screenRect(scene.engine(), *tick);
+  const Vec2 off{yes.centre().x, yes.centre().y + yes.h * 2};
+  ASSERT_NE(scene.engine().events().pressTarget(off), tick);
+  Image* ring = scene.game().clearHold;
+  rt.down(0, yes.centre());
+  rt.advance(Game4_Paint::kClearHoldSeconds / 2);
+  rt.move(0, off);
+  rt.advance(Game4_Paint::kClearHoldSeconds);
+  EXPECT_TRUE(paintedAt(scene, 600, 300));
+  EXPECT_EQ(ring->fillAmount(), 0.f);
+  rt.move(0, yes.centre());
+  rt.advance(Game4_Paint::kClearHoldSeconds + 0.05);
+  rt.up(0, yes.centre());
+  rt.step();
+  EXPECT_TRUE(paintedAt(scene, 600, 300)) << "the same finger back on the tick does not wipe";
+  // A new hold still does.
+  rt.down(0, yes.centre());
+  rt.advance(Game4_Paint::kClearHoldSeconds + 0.05);
+  rt.up(0, yes.centre());
+  rt.step();
+  EXPECT_TRUE(page().blank());
 }
 
 TEST_F(PaintControlsTest, RedoPutsBackWhatUndoTookAndANewStrokeForgetsIt) {

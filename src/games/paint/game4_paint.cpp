@@ -325,8 +325,9 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   log().write("Path:" + dir.string());
   if (!dev.exists(dir)) {
     log().write("Create");
-    if (!dev.createDirectories(dir)) {
-      saveFailed("cannot create " + dir.string());
+    std::string why;
+    if (!dev.createDirectories(dir, &why)) {
+      saveFailed("cannot create " + dir.string() + " (" + why + ")");
       co_return;
     }
   }
@@ -343,8 +344,9 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   }
   if (!dev.exists(gallery)) {
     log().write("Create path_final");
-    if (!dev.createDirectories(gallery)) {
-      saveFailed("cannot create " + gallery.string() + "; the picture stays in " + picturePath.string());
+    if (!dev.createDirectories(gallery, &why)) {
+      saveFailed("cannot create " + gallery.string() + " (" + why + "); the picture stays in " +
+                 picturePath.string());
       co_return;
     }
   }

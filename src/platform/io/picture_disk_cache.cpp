@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "picture_recipes_key.h"
+#include "platform/io/user_dirs.h"
 
 namespace wumbly {
 
@@ -213,11 +214,8 @@ void PictureDiskCache::forgetOtherBuilds(int days) const {
 
 std::filesystem::path PictureDiskCache::defaultDirectory() {
   if (const char* own = std::getenv("WUMBLY_PICTURE_CACHE"); own && *own) return own;
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && xdg[0] == '/')
-    return std::filesystem::path(xdg) / "wumbly" / "pictures";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".cache" / "wumbly" / "pictures";
-  return {};
+  const std::filesystem::path cache = xdgBaseDirectory("XDG_CACHE_HOME", ".cache");
+  return cache.empty() ? cache : cache / "wumbly" / "pictures";
 }
 
 std::string PictureDiskCache::recipesStamp() {

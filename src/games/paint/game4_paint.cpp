@@ -11,6 +11,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/io/png.h"
+#include "platform/paint/kept_painting.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr double kConfirmSeconds = 1.5;
 // Painting paused this long is kept on disk, so a killed app loses at most that much.
 constexpr double kKeepAfterSeconds = 2.0;
-// A kept painting is a PNG of the page's paint; anything larger is not ours.
-constexpr std::size_t kMaxKeptBytes = std::size_t(64) << 20;
 const char* const kKeptDirectory = "paintings";
 // The tools' sounds sit well under the game's other sounds.
 constexpr float kToolVolume = 0.35f;
@@ -130,14 +129,17 @@ void Game4_Paint::keepPage() {
     return;
   }
   Device& dev = device();
+  // A kept file that could not be read is neither written over nor removed.
+  const bool onDisk = !leftAlone_.count(path.string());
   if (bytes.empty()) {
     // A page wiped clean keeps nothing.
     kept_.erase(path.string());
     std::error_code ec;
-    fs::remove(dev.dataDirectory() / path, ec);
+    if (onDisk) fs::remove(dev.dataDirectory() / path, ec);
     return;
   }
   kept_[path.string()] = bytes;
+  if (!onDisk) return;
   if (!dev.createDirectories(kKeptDirectory, &why))
     why = "cannot create " + (dev.dataDirectory() / kKeptDirectory).string() + ": " + why;
   else if (dev.writeBytes(path, bytes, &why))
@@ -147,22 +149,44 @@ void Game4_Paint::keepPage() {
 
 void Game4_Paint::restorePage() {
   const fs::path path = keptPath(pages[std::size_t(page_)]);
-  std::vector<std::uint8_t> bytes;
+  PaintSurface& surface = canvas->surface();
+  KeptPainting kept;
   if (auto it = kept_.find(path.string()); it != kept_.end()) {
-    bytes = it->second;
-  } else if (device().exists(path)) {
-    std::string why;
-    auto read = device().readBytes(path, kMaxKeptBytes, &why);
-    if (!read)
-      log().write("Kept painting not read: " + path.string() + " (" + why + "); the page starts blank");
-    if (read) bytes = std::move(*read);
+    kept.paint = decodeKeptPainting(it->second, surface.width(), surface.height(), &kept.why);
+    kept.state = kept.paint ? KeptPainting::State::Read : KeptPainting::State::Damaged;
+  } else if (!leftAlone_.count(path.string())) {
+    kept = readKeptPainting(device(), path, surface.width(), surface.height());
   }
-  if (!bytes.empty()) {
-    const std::optional<Picture> paint = decodePng(bytes);
-    if (!paint || !canvas->surface().loadPaint(*paint))
-      log().write("Kept painting damaged: " + path.string() + "; the page starts blank");
+  switch (kept.state) {
+    case KeptPainting::State::Missing:
+      break;  // the page as it was set: blank paper
+    case KeptPainting::State::Read:
+      surface.loadPaint(*kept.paint);
+      break;
+    case KeptPainting::State::Unreadable:
+      // The painting may be fine and only out of reach for now: writing over
+      // the file would lose it for good. This visit keeps the page in memory.
+      leftAlone_.insert(path.string());
+      log().write("Kept painting not read: " + path.string() + " (" + kept.why +
+                  "); the page starts blank, and the file is left as it is: this page is kept only until "
+                  "the game closes");
+      break;
+    case KeptPainting::State::Damaged: {
+      std::string why;
+      if (!kept_.count(path.string()) && !setKeptPaintingAside(device(), path, &why)) {
+        // Where it cannot be moved, it is not written over either.
+        leftAlone_.insert(path.string());
+        log().write("Kept painting damaged: " + path.string() + " (" + kept.why +
+                    "); it cannot be moved aside (" + why +
+                    "), so it is left as it is and the page starts blank, kept only until the game closes");
+        break;
+      }
+      log().write("Kept painting damaged: " + path.string() + " (" + kept.why + "); moved it aside as " +
+                  damagedKeptPath(path).string() + ", and the page starts blank");
+      break;
+    }
   }
-  keptEdits_ = canvas->surface().edits();
+  keptEdits_ = surface.edits();
   lastEdit_ = -1;
   pageShown_ = true;
 }

@@ -13,11 +13,13 @@
 // directory ("paintings/<page>.png", the paint without the outline, written
 // durably) when the page is turned, when the child leaves, and once painting
 // has paused for a moment, so a return or a restart finds it again. A kept
-// file that cannot be read starts its page blank.
+// file that cannot be read starts its page blank and is never written over;
+// a damaged one is moved aside (see platform/paint/kept_painting.h).
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,8 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   // Paintings of the pages left during this visit, encoded, so a page keeps
   // its painting even when the disk refuses it.
   std::map<std::string, std::vector<std::uint8_t>> kept_;
+  // Kept files found unreadable this visit: left as they are, never written over.
+  std::set<std::string> leftAlone_;
   std::uint64_t keptEdits_ = 0;  // the surface's edit count when the page was last kept
   double lastEdit_ = -1;         // real time of the last change not yet kept; -1: none
   double held_ = 0;              // how long the clear's yes has been held

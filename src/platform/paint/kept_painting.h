@@ -45,6 +45,7 @@ KeptPainting readKeptPainting(const Device& device, const std::filesystem::path&
 std::filesystem::path damagedKeptPath(const std::filesystem::path& path);
 // Moves a damaged kept file aside to damagedKeptPath (replacing an older
 // one); false with `why` when it cannot be moved.
-bool setKeptPaintingAside(const Device& device, const std::filesystem::path& path, std::string* why = nullptr);
+bool setKeptPaintingAside(const Device& device, const std::filesystem::path& path,
+                          std::string* why = nullptr);
 
 }  // namespace wumbly

@@ -4,6 +4,7 @@
 // saves left behind is swept at start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -151,14 +152,53 @@ const KeptFileCase kKeptFileCases[] = {
      }},
 };
 
+// The game on a data directory whose page kept file `c` made: the page
+// starts blank with one log line and paints, and keeps its painting while
+// the game is open.
+void playOnTheKeptFile(const KeptFileCase& c, const std::filesystem::path& data) {
+  PaintTestScene scene({1920, 1080, 1}, data);
+  scene.start();
+  EXPECT_TRUE(scene.canvas().surface().blank());
+  const std::string prefix =
+      std::string(c.fate == Fate::LeftAlone ? "Kept painting not read: " : "Kept painting damaged: ") +
+      "paintings/paint_page_shapes.png (";
+  const std::string ending = c.fate == Fate::LeftAlone
+                                 ? "the file is left as it is: this page is kept only until the game closes"
+                                 : "moved it aside as paintings/paint_page_shapes.png.damaged, and the page "
+                                   "starts blank";
+  int lines = 0;
+  for (auto& h : scene.fx.happened)
+    lines += h.kind == "log" && h.text.rfind(prefix, 0) == 0 && h.text.size() > ending.size() &&
+             h.text.compare(h.text.size() - ending.size(), ending.size(), ending) == 0;
+  EXPECT_EQ(lines, 1);
+  stroke(scene, {300, 300}, {900, 300});
+  scene.rt().advance(2.1);  // kept after the pause
+  scene.tapPath("Canvas/PaintToolbar/btnNextPage");
+  scene.tapPath("Canvas/PaintToolbar/btnPreviousPage");
+  EXPECT_TRUE(paintedAt(scene, 600, 300)) << "the page keeps its painting while the game is open";
+}
+
+// Root reads a file whatever its mode, so a file without permission is met
+// as a user meets it: the game plays in a child process that has become
+// "nobody", on a data directory anyone may write (and so rename over).
+void playAsNobody(const KeptFileCase& c, const std::filesystem::path& data) {
+  for (const auto& d : {data, data / "paintings"})
+    std::filesystem::permissions(d, std::filesystem::perms::all);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    playOnTheKeptFile(c, data);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game as nobody: status " << status;
+}
+
 TEST(PaintKeepingTest, AKeptFileThatCannotBeReadIsLeftAloneAndADamagedOneMovedAside) {
   for (const KeptFileCase& c : kKeptFileCases) {
     SCOPED_TRACE(c.what);
-    if (std::string(c.what) == "no permission" && ::geteuid() == 0) {
-      // Root reads any file whatever its mode; the folder, the FIFO and the
-      // link take the same path here (opened, found not readable, left alone).
-      continue;
-    }
     testing::ScratchDir data;
     const auto dir = data.path() / "paintings", kept = dir / "paint_page_shapes.png";
     const auto aside = dir / "paint_page_shapes.png.damaged";
@@ -167,29 +207,10 @@ TEST(PaintKeepingTest, AKeptFileThatCannotBeReadIsLeftAloneAndADamagedOneMovedAs
     const auto before = std::filesystem::symlink_status(kept).type();
     const std::vector<std::uint8_t> bytesBefore =
         before == std::filesystem::file_type::regular ? readFile(kept) : std::vector<std::uint8_t>{};
-    {
-      PaintTestScene scene({1920, 1080, 1}, data.path());
-      scene.start();
-      EXPECT_TRUE(scene.canvas().surface().blank());
-      const std::string prefix =
-          std::string(c.fate == Fate::LeftAlone ? "Kept painting not read: " : "Kept painting damaged: ") +
-          "paintings/paint_page_shapes.png (";
-      const std::string ending =
-          c.fate == Fate::LeftAlone
-              ? "the file is left as it is: this page is kept only until the game closes"
-              : "moved it aside as paintings/paint_page_shapes.png.damaged, and the page "
-                "starts blank";
-      int lines = 0;
-      for (auto& h : scene.fx.happened)
-        lines += h.kind == "log" && h.text.rfind(prefix, 0) == 0 && h.text.size() > ending.size() &&
-                 h.text.compare(h.text.size() - ending.size(), ending.size(), ending) == 0;
-      EXPECT_EQ(lines, 1);
-      stroke(scene, {300, 300}, {900, 300});
-      scene.rt().advance(2.1);  // kept after the pause
-      scene.tapPath("Canvas/PaintToolbar/btnNextPage");
-      scene.tapPath("Canvas/PaintToolbar/btnPreviousPage");
-      EXPECT_TRUE(paintedAt(scene, 600, 300)) << "the page keeps its painting while the game is open";
-    }
+    if (std::string(c.what) == "no permission" && ::geteuid() == 0)
+      playAsNobody(c, data.path());
+    else
+      playOnTheKeptFile(c, data.path());
     if (c.fate == Fate::LeftAlone) {
       EXPECT_EQ(std::filesystem::symlink_status(kept).type(), before);
       if (before == std::filesystem::file_type::regular) {

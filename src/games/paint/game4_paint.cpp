@@ -150,19 +150,26 @@ void Game4_Paint::keepPage() {
 void Game4_Paint::restorePage() {
   const fs::path path = keptPath(pages[std::size_t(page_)]);
   PaintSurface& surface = canvas->surface();
-  KeptPainting kept;
-  if (auto it = kept_.find(path.string()); it != kept_.end()) {
-    kept.paint = decodeKeptPainting(it->second, surface.width(), surface.height(), &kept.why);
-    kept.state = kept.paint ? KeptPainting::State::Read : KeptPainting::State::Damaged;
-  } else if (!leftAlone_.count(path.string())) {
-    kept = readKeptPainting(device(), path, surface.width(), surface.height());
-  }
+  std::optional<Picture> paint;
+  if (auto it = kept_.find(path.string()); it != kept_.end())
+    paint = decodeKeptPainting(it->second, surface.width(), surface.height());  // this visit's own
+  else if (!leftAlone_.count(path.string()))
+    paint = readKeptFile(path);
+  // Without one, the page stays as it was set: blank paper.
+  if (paint) surface.loadPaint(*paint);
+  keptEdits_ = surface.edits();
+  lastEdit_ = -1;
+  pageShown_ = true;
+}
+
+std::optional<Picture> Game4_Paint::readKeptFile(const fs::path& path) {
+  const PaintSurface& surface = canvas->surface();
+  KeptPainting kept = readKeptPainting(device(), path, surface.width(), surface.height());
   switch (kept.state) {
     case KeptPainting::State::Missing:
-      break;  // the page as it was set: blank paper
-    case KeptPainting::State::Read:
-      surface.loadPaint(*kept.paint);
       break;
+    case KeptPainting::State::Read:
+      return std::move(kept.paint);
     case KeptPainting::State::Unreadable:
       // The painting may be fine and only out of reach for now: writing over
       // the file would lose it for good. This visit keeps the page in memory.
@@ -171,24 +178,20 @@ void Game4_Paint::restorePage() {
                   "); the page starts blank, and the file is left as it is: this page is kept only until "
                   "the game closes");
       break;
-    case KeptPainting::State::Damaged: {
-      std::string why;
-      if (!kept_.count(path.string()) && !setKeptPaintingAside(device(), path, &why)) {
+    case KeptPainting::State::Damaged:
+      if (std::string why; !setKeptPaintingAside(device(), path, &why)) {
         // Where it cannot be moved, it is not written over either.
         leftAlone_.insert(path.string());
         log().write("Kept painting damaged: " + path.string() + " (" + kept.why +
                     "); it cannot be moved aside (" + why +
                     "), so it is left as it is and the page starts blank, kept only until the game closes");
-        break;
+      } else {
+        log().write("Kept painting damaged: " + path.string() + " (" + kept.why + "); moved it aside as " +
+                    damagedKeptPath(path).string() + ", and the page starts blank");
       }
-      log().write("Kept painting damaged: " + path.string() + " (" + kept.why + "); moved it aside as " +
-                  damagedKeptPath(path).string() + ", and the page starts blank");
       break;
-    }
   }
-  keptEdits_ = surface.edits();
-  lastEdit_ = -1;
-  pageShown_ = true;
+  return std::nullopt;
 }
 
 void Game4_Paint::sweepInterruptedSaves() {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +102,9 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   // Whether a finger that is down now would press `target`.
   bool fingerOn(const SceneObject& target);
   void restorePage();
+  // The page's painting from its kept file, if one reads whole; says in the
+  // log why not, and leaves alone or moves aside the file as it must.
+  std::optional<Picture> readKeptFile(const std::filesystem::path& path);
   // What interrupted saves left: half-written temporaries go, whole working copies reach the gallery.
   void sweepInterruptedSaves();
 

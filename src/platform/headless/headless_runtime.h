@@ -1,6 +1,6 @@
 #pragma once
 // Drives an engine without a window: frames with a fixed step, touches in
-// screen pixels, and the objects read back by unique path. Tests use it, and
+// screen pixels, and the objects read back by unique path (core/scene_paths.h). Tests use it, and
 // so does the app's automation (--seconds, --script, --dump).
 //
 // It hands its engine the stand-ins of a run that leaves no trace outside
@@ -18,25 +18,10 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_paths.h"
+#include "platform/ui/screen_rect.h"
 
 namespace wumbly {
-
-// A screen rectangle, top-left origin, y down.
-struct ScreenRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
-};
-
-// The path of an object from the scene root, unique among the loaded objects:
-// names joined with "/", and where siblings share a name each such segment
-// carries its index among them ("Board/Card(Clone)[3]").
-std::string uniquePath(const SceneObject& obj);
-// The object a uniquePath names; null when none.
-SceneObject* findByUniquePath(const Engine& engine, const std::string& path);
-// Every object of the loaded scenes in hierarchy order (parents before children).
-std::vector<SceneObject*> hierarchyOrder(const Engine& engine);
-// Where an object's rectangle (or, lacking one, its position) lies on the screen.
-ScreenRect screenRect(const Engine& engine, const SceneObject& obj);
 
 class HeadlessRuntime {
  public:

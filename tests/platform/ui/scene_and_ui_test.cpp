@@ -194,6 +194,14 @@ TEST(UniquePathTest, SameNamedSiblingsGetIndicesThatFindTheirObject) {
   for (SceneObject* o : hierarchyOrder(e)) EXPECT_EQ(findByUniquePath(e, uniquePath(*o)), o);
   EXPECT_EQ(findByUniquePath(e, "Board/Card(Clone)[7]"), nullptr);
   EXPECT_EQ(hierarchyOrder(e).size(), 9u);
+  // The walk a dump takes meets the same objects in the same order, each
+  // with the path it would be found by.
+  std::vector<SceneObject*> walked;
+  walkHierarchy(e, [&](SceneObject& o, const std::string& path) {
+    walked.push_back(&o);
+    EXPECT_EQ(path, uniquePath(o));
+  });
+  EXPECT_EQ(walked, hierarchyOrder(e));
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ std::string uniquePath(const SceneObject& obj) {
 SceneObject* findByUniquePath(const Engine& engine, const std::string& path) {
   // Exact match against what a dump shows.
   SceneObject* found = nullptr;
-  const std::function<bool(SceneObject&, const std::string&)> look = [&](SceneObject& o, const std::string& p) {
+  const std::function<bool(SceneObject&, const std::string&)> look = [&](SceneObject& o,
+                                                                         const std::string& p) {
     if (p == path) found = &o;
     return !found;
   };
@@ -68,7 +69,8 @@ std::vector<SceneObject*> hierarchyOrder(const Engine& engine) {
 }
 
 void walkHierarchy(const Engine& engine, const std::function<void(SceneObject&, const std::string&)>& visit) {
-  const std::function<bool(SceneObject&, const std::string&)> all = [&](SceneObject& o, const std::string& p) {
+  const std::function<bool(SceneObject&, const std::string&)> all = [&](SceneObject& o,
+                                                                        const std::string& p) {
     visit(o, p);
     return true;
   };

@@ -21,9 +21,9 @@
 #include "app/trace_writer.h"
 #include "assets/contact_sheet.h"
 #include "platform/core/engine.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/io/picture_disk_cache.h"
 #include "platform/io/png.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
 
@@ -237,7 +237,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     const auto now = Clock::now();
     const double real = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (app->step(fixedStep ? HeadlessRuntime::kStep : real) == App::Step::Ended) break;
+    if (app->step(fixedStep ? EngineRunner::kStep : real) == App::Step::Ended) break;
     if (o.headless) continue;
     // The window waits as the pacing says (frame_pacing.h).
     SdlBackend& backend = *app->backend();

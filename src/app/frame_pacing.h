@@ -22,10 +22,10 @@ namespace wumbly {
 constexpr double kIdleWakeSeconds = 0.25;
 
 struct FrameFacts {
-  bool shown = false;     // the frame drew and showed something
-  bool sawInput = false;  // its events held a key, button, wheel or finger
-  bool vsync = false;     // showing a frame waits for the display's refresh
-  double spent = 0;       // seconds the frame took
+  bool shown = false;                 // the frame drew and showed something
+  bool sawInput = false;              // its events held a key, button, wheel or finger
+  bool vsync = false;                 // showing a frame waits for the display's refresh
+  double spent = 0;                   // seconds the frame took
   double presentInterval = 1.0 / 60;  // shortest time between two shown frames
   double ambientInterval = 1.0 / 60;  // the same for frames that answered nothing
   double untilBusy = 0;               // Engine::secondsUntilBusy()

@@ -17,7 +17,7 @@
 namespace wumbly {
 
 namespace {
-// Same slack as the headless runtime: a 1/60 s step sum that lands a hair
+// Same slack as the engine runner: a 1/60 s step sum that lands a hair
 // short of T still counts as T.
 constexpr double kSlack = 1e-9;
 }  // namespace

@@ -29,9 +29,11 @@ TEST(FramePacingTest, EachKindOfFrameWaitsAsLongAsItShould) {
     return f;
   };
   const std::vector<Case> cases{
-      {"a finger's answer, shown", with([](FrameFacts& f) { f.shown = f.sawInput = true; }), 1.0 / 30 - 0.01, 0},
+      {"a finger's answer, shown", with([](FrameFacts& f) { f.shown = f.sawInput = true; }), 1.0 / 30 - 0.01,
+       0},
       {"motion by itself, shown", with([](FrameFacts& f) { f.shown = true; }), 0, 1.0 / 12 - 0.01},
-      {"motion that took longer than its interval", with([](FrameFacts& f) { f.shown = true, f.spent = 0.2; }), 0, 0},
+      {"motion that took longer than its interval",
+       with([](FrameFacts& f) { f.shown = true, f.spent = 0.2; }), 0, 0},
       {"still, a tween in a tenth", with([](FrameFacts& f) { f.untilBusy = 0.1; }), 1.0 / 30 - 0.01, 0.1},
       {"still, nothing due: the longest sleep", cpu, 1.0 / 30 - 0.01, kIdleWakeSeconds},
       {"still, the script's next event first",
@@ -39,13 +41,14 @@ TEST(FramePacingTest, EachKindOfFrameWaitsAsLongAsItShould) {
       {"still, busy now", with([](FrameFacts& f) { f.untilBusy = 0; }), 1.0 / 30 - 0.01, 0},
       {"fixed steps keep the display's rate and never idle",
        with([](FrameFacts& f) { f.mayIdle = false, f.shown = true; }), 1.0 / 30 - 0.01, 0},
-      {"a GPU with vsync: the present waited already",
-       with([](FrameFacts& f) {
-         f.vsync = f.shown = f.sawInput = true, f.presentInterval = f.ambientInterval = 1.0 / 60, f.spent = 0.012;
+      {"a GPU with vsync: the present waited already", with([](FrameFacts& f) {
+         f.vsync = f.shown = f.sawInput = true, f.presentInterval = f.ambientInterval = 1.0 / 60,
+         f.spent = 0.012;
        }),
        0, 0},
-      {"a GPU: motion by itself at the full rate",
-       with([](FrameFacts& f) { f.shown = true, f.presentInterval = f.ambientInterval = 1.0 / 60, f.spent = 0.004; }),
+      {"a GPU: motion by itself at the full rate", with([](FrameFacts& f) {
+         f.shown = true, f.presentInterval = f.ambientInterval = 1.0 / 60, f.spent = 0.004;
+       }),
        1.0 / 60 - 0.004, 0},
   };
   for (const Case& c : cases) {

@@ -110,7 +110,7 @@ done
 # own tier and those below: the core (scene objects, components, the frame
 # loop) at the bottom; the engine's parts (io, audio, input, services,
 # render, ui, physics, paint), which may use each other; the compositor
-# above what it draws; the headless runtime above the engine it drives; the
+# above what it draws; the engine runner and its stand-ins (runner/) above the engine they drive; the
 # backends (sdl, web, jni) on top. The one exception is the engine's own
 # wiring of its services (core/engine.cpp makes or holds each of them). A new
 # room must be given its tier here.
@@ -119,7 +119,7 @@ tier_of() {
     core) echo 0 ;;
     io | audio | input | services | render | ui | physics | paint) echo 1 ;;
     compose) echo 2 ;;
-    headless) echo 3 ;;
+    runner) echo 3 ;;
     sdl | web | jni) echo 4 ;;
     *) echo "" ;;
   esac

@@ -1,4 +1,4 @@
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/message_receiver.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_device.h"
 
 namespace wumbly {
 namespace {
@@ -54,7 +54,7 @@ TEST(RecordingHostTest, HandlersAnswerTheirMethodAfterItIsRecorded) {
 // there, or that is there but takes no host messages, and any message too
 // large to be one, are dropped at the end of the frame with one log line.
 TEST(RecordingHostTest, MessagesNobodyTakesAndOversizedOnesAreDroppedWithALogLine) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   std::vector<std::string> logs;
   e.log().setSink([&](const std::string& line) { logs.push_back(line); });
@@ -84,7 +84,7 @@ TEST(RecordingHostTest, MessagesNobodyTakesAndOversizedOnesAreDroppedWithALogLin
 
 TEST(DesktopHostTest, SharingPutsTheAddressOnTheClipboard) {
   Trace trace;
-  HeadlessDevice device("/nonexistent", &trace);
+  RecordingDevice device("/nonexistent", &trace);
   DesktopHost host(device, &trace);
   host.shareText("Wumbly", "https://example.org/app", "Tobbin games");
   EXPECT_EQ(device.clipboardText(), "https://example.org/app");

@@ -1,6 +1,7 @@
 #include "games/animals/animal_drawings.h"
 
 #include <cmath>
+#include <vector>
 
 #include "assets/drawing_kit.h"
 
@@ -257,38 +258,51 @@ void drawCanary(Picture& pic) {
 void drawPuma(Picture& pic) {
   CanvasPainter p(pic);
   const Unit u{float(pic.width)};
-  const float rim = u.s * 0.014f;
-  const Color tawny = hex(0xC9965A), shade = hex(0x8E5E30), white = hex(0xF6EEE2);
-  // Rounded-triangle ears, tawny with dark edges, set wide on the head.
-  for (float side : {-1.f, 1.f}) {
-    const Shape ear =
-        u.poly({{0.5f + side * 0.16f, 0.3f}, {0.5f + side * 0.31f, 0.12f}, {0.5f + side * 0.34f, 0.36f}})
-            .rounded(u.s * 0.03f);
-    part(p, ear, shade, rim);
-    p.fill(u.poly({{0.5f + side * 0.2f, 0.3f}, {0.5f + side * 0.3f, 0.18f}, {0.5f + side * 0.31f, 0.33f}}),
-           hex(0xE8C9A0));
+  const float rim = u.s * 0.012f;
+  const Color tawny = hex(0xC9965A), far = hex(0xAD7D45), pale = hex(0xF3E4CC), dark = hex(0x4A3320);
+  // The whole big cat, side-on and walking, facing left: a long low body, a
+  // small head, long legs and a long tail with a dark tip. A face alone
+  // would read as the house cat's.
+  std::vector<Vec2> tail;
+  for (int i = 0; i <= 16; ++i) {
+    const float t = float(i) / 16;
+    tail.push_back(u.at(0.8f + 0.16f * t, 0.46f + 0.3f * std::sin(t * 2.4f) - 0.12f * t * t));
   }
-  // A long, plain head narrowing to the chin: no stripes, no spots, no mane.
-  const Shape head = unite(u.ellipse(0.5f, 0.46f, 0.32f, 0.26f), u.ellipse(0.5f, 0.64f, 0.22f, 0.2f));
-  part(p, head, tawny, rim);
-  // The white muzzle and chin with the dark lip corners pumas have.
-  part(p, unite(u.ellipse(0.43f, 0.68f, 0.1f, 0.09f), u.ellipse(0.57f, 0.68f, 0.1f, 0.09f)), white,
-       rim * 0.4f);
-  part(p, u.ellipse(0.5f, 0.8f, 0.08f, 0.05f), white, rim * 0.4f);
-  p.fill(u.circle(0.36f, 0.7f, 0.03f), kInk);
-  p.fill(u.circle(0.64f, 0.7f, 0.03f), kInk);
-  for (float x : {0.4f, 0.44f, 0.56f, 0.6f}) p.fill(u.circle(x, 0.69f, 0.008f), shade);
-  // White patches over the eyes, then the eyes with a dark line down each side of the nose.
-  p.fill(u.ellipse(0.37f, 0.45f, 0.08f, 0.06f), hex(0xE8D2B0));
-  p.fill(u.ellipse(0.63f, 0.45f, 0.08f, 0.06f), hex(0xE8D2B0));
-  p.fill(u.line({{0.43f, 0.5f}, {0.45f, 0.6f}}, 0.016f), shade);
-  p.fill(u.line({{0.57f, 0.5f}, {0.55f, 0.6f}}, 0.016f), shade);
-  eye(p, u, 0.37f, 0.46f, 0.05f, hex(0xD8B33A));
-  eye(p, u, 0.63f, 0.46f, 0.05f, hex(0xD8B33A));
-  p.fill(u.poly({{0.44f, 0.6f}, {0.56f, 0.6f}, {0.5f, 0.67f}}).rounded(u.s * 0.015f), hex(0x9A5A4A));
-  p.fill(u.line({{0.5f, 0.67f}, {0.5f, 0.72f}}, 0.012f), kInk);
-  p.fill(u.line({{0.5f, 0.72f}, {0.44f, 0.75f}}, 0.012f), kInk);
-  p.fill(u.line({{0.5f, 0.72f}, {0.56f, 0.75f}}, 0.012f), kInk);
+  const Shape tailShape = Shape::polyline(tail, u.s * 0.045f);
+  part(p, tailShape, tawny, rim);
+  p.fill(intersect(tailShape, u.circle(tail.back().x / u.s, tail.back().y / u.s, 0.07f)), dark);
+  // Far legs first, a shade darker, then the body with its strong shoulder
+  // and haunch, and the near legs.
+  auto leg = [&](float x, float step, float w, Color c) {
+    part(p,
+         unite(u.line({{x, 0.52f}, {x + step, 0.7f}}, w),
+               u.line({{x + step, 0.7f}, {x + step * 0.4f, 0.86f}}, w * 0.8f)),
+         c, rim);
+    part(p, u.ellipse(x + step * 0.4f - 0.02f, 0.875f, 0.045f, 0.025f), c, rim * 0.6f);
+  };
+  leg(0.36f, 0.03f, 0.07f, far);
+  leg(0.7f, -0.04f, 0.07f, far);
+  part(p,
+       unite(unite(u.ellipse(0.54f, 0.5f, 0.28f, 0.11f), u.ellipse(0.73f, 0.5f, 0.1f, 0.12f)),
+             u.ellipse(0.33f, 0.5f, 0.09f, 0.12f)),
+       tawny, rim);
+  p.fill(u.ellipse(0.5f, 0.58f, 0.18f, 0.035f), pale);
+  leg(0.3f, -0.04f, 0.075f, tawny);
+  leg(0.76f, 0.04f, 0.075f, tawny);
+  // The neck and the small round head with short rounded ears set back.
+  part(p, u.poly({{0.24f, 0.5f}, {0.38f, 0.42f}, {0.3f, 0.3f}, {0.17f, 0.35f}}).rounded(u.s * 0.03f), tawny,
+       rim);
+  for (float x : {0.2f, 0.27f}) {
+    part(p, u.ellipse(x, 0.23f, 0.032f, 0.038f), tawny, rim);
+    p.fill(u.ellipse(x, 0.235f, 0.016f, 0.02f), dark);
+  }
+  part(p, u.ellipse(0.2f, 0.31f, 0.095f, 0.075f), tawny, rim);
+  // The white muzzle with its dark lip mark, a pink nose, a golden eye.
+  part(p, u.ellipse(0.125f, 0.345f, 0.045f, 0.035f), pale, rim * 0.5f);
+  p.fill(u.ellipse(0.095f, 0.32f, 0.016f, 0.011f), hex(0x9A5A4A));
+  p.fill(u.circle(0.14f, 0.365f, 0.012f), dark);
+  for (float y : {0.335f, 0.35f}) p.fill(u.circle(0.13f, y, 0.005f), dark);
+  eye(p, u, 0.185f, 0.285f, 0.026f, hex(0xD8B33A));
 }
 
 void drawToad(Picture& pic) {

@@ -7,6 +7,7 @@
 #include "assets/drawing_kit.h"
 #include "assets/wav_reader.h"
 #include "games/piano/drum_pictures.h"
+#include "games/piano/instrument_pictures.h"
 #include "games/piano/piano_synth.h"
 
 namespace wumbly {
@@ -26,12 +27,14 @@ struct SoundPicture {
 const SoundPicture kSoundPictures[2][kPianoSounds] = {
     {{"trumpet", "\U0001F3BA"},
      {"violin", "\U0001F3BB"},
-     {"guitar", "\U0001F3B8"},
+     // The font's guitar is electric and its singing is a microphone: the
+     // strum and the choir are drawn as what they sound like.
+     {"guitar", "", drawAcousticGuitarPicture},
      {"saxophone", "\U0001F3B7"},
      {"accordion", "\U0001FA97"},
      {"banjo", "\U0001FA95"},
      {"flute", "\U0001FA88"},
-     {"choir", "\U0001F3A4"},
+     {"choir", "", drawChoirPicture},
      {"bells", "\U0001F514"}},
     {{"drums", "\U0001F941"},
      {"congas", "\U0001FA98"},

@@ -238,9 +238,15 @@ TEST(MatchingPicturesTest, FiftySevenDistinctPicturesAndEveryRowPairsDifferentOn
   const auto& table = matchingPictureTable();
   ASSERT_EQ(int(table.size()), Game9_Relacionar::kPictures);
   std::set<std::string> words, emoji;
+  std::set<void (*)(Picture&)> drawings;
   for (const auto& m : table) {
     EXPECT_TRUE(words.insert(m.word).second) << m.word;
-    EXPECT_TRUE(emoji.insert(m.emoji).second) << m.word;
+    // Each picture is one emoji or one drawing, and no two share either.
+    EXPECT_NE(m.draw == nullptr, std::string(m.emoji).empty()) << m.word;
+    if (m.draw)
+      EXPECT_TRUE(drawings.insert(m.draw).second) << m.word;
+    else
+      EXPECT_TRUE(emoji.insert(m.emoji).second) << m.word;
   }
   std::set<std::pair<int, int>> pairs;
   for (const auto& row : Game9_Relacionar::_ARRAY_LEVELS) {

@@ -93,7 +93,8 @@ void drawChoirPicture(Picture& pic) {
                            {headC.x + k * 0.12f, headC.y + k * 0.13f},
                            {headC.x, headC.y + k * 0.22f}}),
            pal::white);
-    const Shape book = Shape::roundedRect(headC.x - k * 0.11f, headC.y + k * 0.24f, k * 0.22f, k * 0.13f, k * 0.02f);
+    const Shape book =
+        Shape::roundedRect(headC.x - k * 0.11f, headC.y + k * 0.24f, k * 0.22f, k * 0.13f, k * 0.02f);
     p.fill(book.rounded(k * 0.01f), ink);
     p.fill(book, hex(0x5B3A8C));
     p.fill(Shape::segment({headC.x, headC.y + k * 0.25f}, {headC.x, headC.y + k * 0.36f}, k * 0.008f),

@@ -4,6 +4,7 @@
 // questions the feedback tests ask of a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,14 @@ class FrameShot {
         hit += is(p[0], p[1], p[2]);
       }
     return all ? double(hit) / all : 0;
+  }
+  // Pixels inside `r` where two shots of the same size differ.
+  static int differing(const Picture& a, const Picture& b, ScreenRect r) {
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(a.height, int(r.y + r.h)); ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(a.width, int(r.x + r.w)); ++x)
+        n += !std::equal(a.pixel(x, y), a.pixel(x, y) + 4, b.pixel(x, y));
+    return n;
   }
   // Mean brightness (0..255) of the last shot inside `r`.
   double brightness(ScreenRect r) const {

@@ -24,7 +24,8 @@ void drawSquirrel(Picture& pic) {
   for (int i = 1; i <= 20; ++i) {
     const float t = float(i) / 20;
     const float a = kPi * (0.55f - 1.25f * t);
-    const Vec2 c = at(0.6f + 0.24f * std::cos(a) * (1 - 0.3f * t), 0.5f - 0.36f * std::sin(a) * (1 - 0.25f * t));
+    const Vec2 c =
+        at(0.6f + 0.24f * std::cos(a) * (1 - 0.3f * t), 0.5f - 0.36f * std::sin(a) * (1 - 0.25f * t));
     tail = unite(tail, Shape::circle(c, s * (0.08f + 0.07f * std::sin(kPi * t))));
   }
   part(tail, fur, rim);

@@ -259,50 +259,53 @@ void drawPuma(Picture& pic) {
   CanvasPainter p(pic);
   const Unit u{float(pic.width)};
   const float rim = u.s * 0.012f;
-  const Color tawny = hex(0xC9965A), far = hex(0xAD7D45), pale = hex(0xF3E4CC), dark = hex(0x4A3320);
-  // The whole big cat, side-on and walking, facing left: a long low body, a
-  // small head, long legs and a long tail with a dark tip. A face alone
-  // would read as the house cat's.
+  const Color tawny = hex(0xD9A05B), far = hex(0xB9854A), pale = hex(0xF6E8D2), dark = hex(0x4A3320);
+  // The whole big cat, side-on and prowling, facing left: a long low body on
+  // thick legs with big round paws, the head held low and forward, and a long
+  // tail that sweeps down and curls up at its dark tip. A face alone read as
+  // the house cat's; its low prowl and round head set it apart from the
+  // coyote standing tall to howl.
   std::vector<Vec2> tail;
-  for (int i = 0; i <= 16; ++i) {
-    const float t = float(i) / 16;
-    tail.push_back(u.at(0.8f + 0.16f * t, 0.46f + 0.3f * std::sin(t * 2.4f) - 0.12f * t * t));
+  for (int i = 0; i <= 20; ++i) {
+    const float t = float(i) / 20;
+    tail.push_back(u.at(0.84f + 0.12f * t, 0.5f + 0.3f * std::sin(t * 2.6f) - 0.2f * t * t));
   }
-  const Shape tailShape = Shape::polyline(tail, u.s * 0.045f);
+  const Shape tailShape = Shape::polyline(tail, u.s * 0.05f);
   part(p, tailShape, tawny, rim);
-  p.fill(intersect(tailShape, u.circle(tail.back().x / u.s, tail.back().y / u.s, 0.07f)), dark);
-  // Far legs first, a shade darker, then the body with its strong shoulder
-  // and haunch, and the near legs.
-  auto leg = [&](float x, float step, float w, Color c) {
-    part(p,
-         unite(u.line({{x, 0.52f}, {x + step, 0.7f}}, w),
-               u.line({{x + step, 0.7f}, {x + step * 0.4f, 0.86f}}, w * 0.8f)),
-         c, rim);
-    part(p, u.ellipse(x + step * 0.4f - 0.02f, 0.875f, 0.045f, 0.025f), c, rim * 0.6f);
+  p.fill(intersect(tailShape, u.circle(tail.back().x / u.s, tail.back().y / u.s, 0.08f)), dark);
+  auto leg = [&](float x, float reach, Color c) {
+    const Shape l = unite(u.poly({{x - 0.045f, 0.56f},
+                                  {x + 0.045f, 0.56f},
+                                  {x + reach + 0.03f, 0.84f},
+                                  {x + reach - 0.03f, 0.84f}})
+                              .rounded(u.s * 0.01f),
+                          u.ellipse(x + reach - 0.01f, 0.85f, 0.05f, 0.03f));
+    part(p, l, c, rim);
   };
-  leg(0.36f, 0.03f, 0.07f, far);
-  leg(0.7f, -0.04f, 0.07f, far);
+  // Far legs a shade darker, then the body, then the near legs.
+  leg(0.33f, 0.04f, far);
+  leg(0.71f, -0.05f, far);
   part(p,
-       unite(unite(u.ellipse(0.54f, 0.5f, 0.28f, 0.11f), u.ellipse(0.73f, 0.5f, 0.1f, 0.12f)),
-             u.ellipse(0.33f, 0.5f, 0.09f, 0.12f)),
+       unite(unite(u.ellipse(0.54f, 0.55f, 0.3f, 0.1f), u.ellipse(0.74f, 0.54f, 0.11f, 0.12f)),
+             u.ellipse(0.33f, 0.54f, 0.1f, 0.12f)),
        tawny, rim);
-  p.fill(u.ellipse(0.5f, 0.58f, 0.18f, 0.035f), pale);
-  leg(0.3f, -0.04f, 0.075f, tawny);
-  leg(0.76f, 0.04f, 0.075f, tawny);
-  // The neck and the small round head with short rounded ears set back.
-  part(p, u.poly({{0.24f, 0.5f}, {0.38f, 0.42f}, {0.3f, 0.3f}, {0.17f, 0.35f}}).rounded(u.s * 0.03f), tawny,
-       rim);
-  for (float x : {0.2f, 0.27f}) {
-    part(p, u.ellipse(x, 0.23f, 0.032f, 0.038f), tawny, rim);
-    p.fill(u.ellipse(x, 0.235f, 0.016f, 0.02f), dark);
+  p.fill(u.ellipse(0.52f, 0.63f, 0.18f, 0.03f), pale);
+  leg(0.28f, -0.05f, tawny);
+  leg(0.77f, 0.05f, tawny);
+  // The head low and forward on a short thick neck, small rounded ears.
+  part(p, u.poly({{0.22f, 0.58f}, {0.34f, 0.48f}, {0.28f, 0.42f}, {0.14f, 0.47f}}).rounded(u.s * 0.03f),
+       tawny, rim);
+  for (float x : {0.16f, 0.23f}) {
+    part(p, u.ellipse(x, 0.39f, 0.03f, 0.034f), tawny, rim);
+    p.fill(u.ellipse(x, 0.395f, 0.015f, 0.018f), dark);
   }
-  part(p, u.ellipse(0.2f, 0.31f, 0.095f, 0.075f), tawny, rim);
+  part(p, u.circle(0.17f, 0.48f, 0.085f), tawny, rim);
   // The white muzzle with its dark lip mark, a pink nose, a golden eye.
-  part(p, u.ellipse(0.125f, 0.345f, 0.045f, 0.035f), pale, rim * 0.5f);
-  p.fill(u.ellipse(0.095f, 0.32f, 0.016f, 0.011f), hex(0x9A5A4A));
-  p.fill(u.circle(0.14f, 0.365f, 0.012f), dark);
-  for (float y : {0.335f, 0.35f}) p.fill(u.circle(0.13f, y, 0.005f), dark);
-  eye(p, u, 0.185f, 0.285f, 0.026f, hex(0xD8B33A));
+  part(p, u.ellipse(0.105f, 0.515f, 0.045f, 0.035f), pale, rim * 0.5f);
+  p.fill(u.ellipse(0.075f, 0.49f, 0.016f, 0.011f), hex(0x9A5A4A));
+  p.fill(u.circle(0.12f, 0.535f, 0.012f), dark);
+  for (float y : {0.505f, 0.52f}) p.fill(u.circle(0.11f, y, 0.005f), dark);
+  eye(p, u, 0.155f, 0.455f, 0.026f, hex(0xD8B33A));
 }
 
 void drawToad(Picture& pic) {

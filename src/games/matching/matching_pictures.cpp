@@ -45,7 +45,7 @@ void drawBamboo(Picture& pic) {
     // A twig with two long leaves from the top ring.
     const Vec2 twig{s * k.x + k.side * w * 0.5f, top + s * 0.2f};
     for (float a : {-35.f, -5.f}) {
-      const Shape l = lean(Shape::ellipse({twig.x + k.side * s * 0.09f, twig.y}, s * 0.095f, s * 0.026f)
+      const Shape l = lean(Shape::ellipse({twig.x + k.side * s * 0.075f, twig.y}, s * 0.08f, s * 0.024f)
                                .rotated(twig, k.side * a));
       p.fill(l.rounded(s * 0.008f), ink);
       p.fill(l, leaf);

@@ -15,7 +15,7 @@
 #include "assets/asset_registry.h"
 #include "games/paint/paint_scene.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 
@@ -37,7 +37,7 @@ Vec2 zigzag(int k) {
 }
 
 void BM_PaintStrokeDrawn(benchmark::State& state, bool small, int w, int h) {
-  HeadlessRuntime rt({w, h, 1});
+  EngineRunner rt({w, h, 1});
   rt.engine().log().setSink([](const std::string&) {});
   auto assets = std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, nullptr);
   registerGameAssets(*assets);

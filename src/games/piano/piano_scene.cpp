@@ -45,11 +45,12 @@ Image& picture(SceneObject& o, const std::string& name, bool takesPresses = fals
   return img;
 }
 
-// Sparks in flight over the whole keyboard at once: two strikes' worth of
-// bursts, both sides. A strike always shows its own bursts whole; struck
-// fast, one after another, the oldest sparks give way to the newest instead
-// of piling up into hundreds that cost a frame each to draw.
-constexpr int kSparksInFlight = 72;
+// Sparks in flight over the whole keyboard at once: three strikes' worth of
+// bursts, both sides. At a child's pace of up to three strikes a second
+// every spark lives its whole life; struck faster, one after another, the
+// oldest sparks give way to the newest instead of piling up into hundreds
+// that cost a frame each to draw. A strike always shows its own bursts whole.
+constexpr int kSparksInFlight = 108;
 
 // Sparks that fly out of one side of a key when it is struck.
 ParticleSystem& sparks(Engine& e, const std::string& name, SceneObject& parent, Vec2 at, float direction,

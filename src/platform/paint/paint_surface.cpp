@@ -35,8 +35,15 @@ int difference(Rgba8 a, Rgba8 b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
+// v (0..255) to the nearest whole number, halves up, as lround gives it but
+// inline: a float plus a half is exact in double. Called for every pixel a
+// stroke covers, where lround is a call each (and a slow one in WebAssembly).
+std::uint8_t roundedByte(float v) {
+  return std::uint8_t(int(double(v) + 0.5));
+}
+
 std::uint8_t clampByte(float v) {
-  return std::uint8_t(std::lround(std::clamp(v, 0.f, 255.f)));
+  return roundedByte(std::clamp(v, 0.f, 255.f));
 }
 
 // The scanline walk of one 4-connected piece from (sx, sy): `free(i)` says
@@ -420,7 +427,7 @@ void PaintSurface::strokeSegment(Vec2 a, Vec2 b, float radius, Rgba8 colour) {
           saved = true;
         }
         const std::size_t i = index(x, y);
-        const std::uint8_t c8 = std::uint8_t(std::lround(cover * 255));
+        const std::uint8_t c8 = roundedByte(cover * 255);
         // A cover too faint to change the pixel still counts its region as written.
         if (c8 == 0) {
           touch(label_[i]);

@@ -63,14 +63,16 @@ std::vector<PixelRect> SdlBackend::Impl::settledAreas() {
   // Pictures drawn from their scaled copy while they moved, that now hold
   // still: their places are drawn again, with their exact bakes, so a still
   // screen shows what it always did.
-  std::vector<PixelRect> out;
-  if (!software || !textures->awaitingSettle()) return out;
-  const PixelRect screen{0, 0, viewport.w, viewport.h};
+  if (!software || !textures->awaitingSettle()) return {};
+  std::vector<DrawCommand> settled;
   for (const DrawCommand& cmd : list.commands())
     if (cmd.kind == DrawCommand::Kind::Quad && !isFill(cmd) &&
         textures->settled(cmd.picture, bakeRequest(cmd)))
-      if (const PixelRect r = commandBounds(cmd).clippedTo(screen); !r.empty()) out.push_back(r);
-  return out;
+      settled.push_back(cmd);
+  // Their boxes joined as any changed boxes are (nine moles coming to rest
+  // at once are a few rectangles, not nine).
+  return settled.empty() ? std::vector<PixelRect>{}
+                         : changedAreasBetween({}, settled, {0, 0, viewport.w, viewport.h});
 }
 
 bool SdlBackend::drawIfChanged(const Engine& engine) {

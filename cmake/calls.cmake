@@ -7,6 +7,7 @@
 add_executable(wumbly_calls_bake
   ${CMAKE_SOURCE_DIR}/tools/calls/calls_bake.cpp
   ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls.cpp
+  ${CMAKE_SOURCE_DIR}/src/assets/loudness.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/synth_voice.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/synth.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/synth_mix.cpp

@@ -146,8 +146,8 @@ void VoiceMix::add(const Whistle& w) {
   }
 }
 
-std::vector<float> VoiceMix::finish(double dbfs, double fadeIn, double fadeOut) {
-  finishSamples(s_, kSynthSampleRate, fadeIn, fadeOut, dbfs);
+std::vector<float> VoiceMix::finish(double lufs, double fadeIn, double fadeOut) {
+  finishSamples(s_, kSynthSampleRate, fadeIn, fadeOut, lufs);
   return std::move(s_);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "assets/loudness.h"
 #include "assets/synth_voice.h"
 
 namespace wumbly {
@@ -11,10 +12,6 @@ namespace wumbly {
 namespace {
 
 namespace v = vowel;
-
-// Every call peaks a little below the spoken words, as a voice from the
-// other side of a farmyard would.
-constexpr double kPeak = -4.0;
 
 using Recipe = std::function<void(VoiceMix&)>;
 
@@ -946,7 +943,7 @@ std::vector<float> animalCallSamples(const std::string& id) {
   for (char c : id) seed = seed * 131 + std::uint64_t(static_cast<unsigned char>(c));
   VoiceMix m(it->second.seconds, seed);
   it->second.make(m);
-  return m.finish(kPeak, 0.01, 0.05);
+  return m.finish(kClipLoudness, 0.01, 0.05);
 }
 
 }  // namespace wumbly

@@ -52,7 +52,8 @@ double lufs(double meanSquare) {
 
 double clipLoudness(const std::vector<float>& samples, int sampleRate) {
   if (sampleRate <= 0) return -HUGE_VAL;
-  const std::size_t block = std::size_t(kBlockSeconds * sampleRate), step = std::size_t(kStepSeconds * sampleRate);
+  const std::size_t block = std::size_t(kBlockSeconds * sampleRate),
+                    step = std::size_t(kStepSeconds * sampleRate);
   // Squares of the weighted signal, padded with silence to one block.
   std::vector<double> squared(std::max(samples.size(), block), 0.0);
   Biquad shelf = headShelf(sampleRate), cut = lowCut(sampleRate);

@@ -138,7 +138,8 @@ TEST(ClipLoudnessTest, EveryBakedClipIsAtItsGroupsLoudness) {
   ASSERT_EQ(buttons.size(), 18u);
   ASSERT_EQ(groups["piano/note/"].size(), pianoKeys().size());
   const double loudestButton = *std::max_element(buttons.begin(), buttons.end());
-  for (double key : groups["piano/note/"]) EXPECT_GE(key, loudestButton - 3) << "a key too far below the buttons";
+  for (double key : groups["piano/note/"])
+    EXPECT_GE(key, loudestButton - 3) << "a key too far below the buttons";
 #endif
 }
 
@@ -153,7 +154,8 @@ TEST(ClipLoudnessTest, EveryClipMadeInCodeIsAtTheSharedLoudness) {
   for (const std::string& name : made) expectInWindow(name, *assets.makeClip(name), kClipLoudness, groups);
   for (int mode = 1; mode <= 2; ++mode)
     for (int k = 1; k <= kPianoSounds; ++k)
-      expectInWindow(pianoSoundPath(mode, k), *pianoSynthClip(pianoSoundPath(mode, k)), kClipLoudness, groups);
+      expectInWindow(pianoSoundPath(mode, k), *pianoSynthClip(pianoSoundPath(mode, k)), kClipLoudness,
+                     groups);
 }
 
 }  // namespace

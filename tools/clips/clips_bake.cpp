@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   std::string listed;
   for (const std::string& name : assets.madeClipNames()) {
     const wumbly::SoundClip clip = assets.makeClip(name);
-    std::string why = clip ? wumbly::clipLevelFault(clip->samples, clip->sampleRate, wumbly::kClipLoudness)
-                           : "is not made";
+    std::string why =
+        clip ? wumbly::clipLevelFault(clip->samples, clip->sampleRate, wumbly::kClipLoudness) : "is not made";
     if (why.empty() && wumbly::writeWavFile(out / (name + ".wav"), clip->samples, clip->sampleRate, &why)) {
       listed += name + "\n";
       continue;

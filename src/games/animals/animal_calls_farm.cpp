@@ -120,23 +120,36 @@ void addFarmCalls(CallBook& book) {
       {"pig",
        {0.9,
         [](VoiceMix& m) {
+          // Oink, oink: low nasal grunts, each a rattle of quick pulses
+          // through the snout with snorting breath in them, not a tone.
+          // Wide, low formants: no one harmonic rings out as a steady buzz.
+          const Formants snout{300, 1000, 2200, 220, 220, 280, 0.6, 0.3};
+          const Formants shut{340, 850, 2100, 220, 220, 280, 0.45, 0.2};
           for (int k = 0; k < 2; ++k) {
             const double at = 0.02 + k * 0.42;
             m.add(Voiced{.start = at,
                          .length = 0.3,
-                         .f0 = 130,
-                         .fMid = 160,
-                         .f1 = 110,
-                         .from = v::o,
-                         .to = v::ng,
-                         .attack = 0.015,
-                         .release = 0.08,
-                         .breath = 0.3,
-                         .growl = 0.7,
-                         .growlRate = 45,
-                         .jitter = 0.8});
-            m.add(Noise{
-                .start = at, .length = 0.22, .f0 = 900, .f1 = 500, .q = 1.5, .amp = 0.35, .ampEnd = 0.1});
+                         .f0 = 105,
+                         .fMid = 130,
+                         .f1 = 90,
+                         .from = snout,
+                         .to = shut,
+                         .ampEnd = 0.6,
+                         .attack = 0.03,
+                         .release = 0.1,
+                         .breath = 0.45,
+                         .growl = 0.9,
+                         .growlRate = 28,
+                         .jitter = 1.0});
+            for (int p = 0; p < 8; ++p)
+              m.add(Noise{.start = at + p * 0.034,
+                          .length = 0.026,
+                          .f0 = 750,
+                          .f1 = 450,
+                          .q = 1.4,
+                          .amp = 0.5 * (1 - p / 10.0),
+                          .attack = 0.006,
+                          .release = 0.014});
           }
         }}},
       {"horse",
@@ -229,22 +242,29 @@ void addFarmCalls(CallBook& book) {
           bark(m, 0.38, 280);
         }}},
       {"duck",
-       {0.9,
+       {0.85,
         [](VoiceMix& m) {
-          for (int k = 0; k < 2; ++k)
-            m.add(Voiced{.start = 0.02 + k * 0.42,
-                         .length = 0.3,
-                         .f0 = 260,
-                         .fMid = 270,
-                         .f1 = 190,
-                         .from = v::ng,
-                         .to = v::a,
-                         .attack = 0.01,
-                         .release = 0.1,
-                         .breath = 0.12,
-                         .growl = 0.55,
-                         .growlRate = 75,
-                         .jitter = 0.5});
+          // Quack, quack, quack: short nasal bursts, each falling in pitch,
+          // their energy high in the bill (1 to 2.5 kHz) over a low, rasping
+          // voice, the last ones a little weaker.
+          const Formants bill{1050, 1750, 2500, 240, 280, 340, 1.0, 0.8};
+          const Formants closing{850, 1500, 2350, 220, 260, 320, 0.9, 0.6};
+          for (int k = 0; k < 3; ++k)
+            m.add(Voiced{.start = 0.02 + k * 0.27,
+                         .length = 0.17 - k * 0.01,
+                         .f0 = 310,
+                         .fMid = 290,
+                         .f1 = 215,
+                         .from = bill,
+                         .to = closing,
+                         .amp = 1 - 0.15 * k,
+                         .ampEnd = 0.45,
+                         .attack = 0.02,
+                         .release = 0.07,
+                         .breath = 0.2,
+                         .growl = 0.45,
+                         .growlRate = 48,
+                         .jitter = 0.7});
         }}},
       {"rooster",
        {1.6,

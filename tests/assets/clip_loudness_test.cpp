@@ -124,7 +124,8 @@ TEST(ClipLoudnessTest, EveryBakedClipIsAtItsGroupsLoudness) {
     ASSERT_TRUE(clip) << name << ": " << why;
     expectInWindow(name, *clip, targetOf(name), groups);
   }
-  for (const char* group : {"animals/call/", "words", "sfx/", "games' effects"})
+  // Baked by every build (the words and notes need espeak-ng and fluidsynth).
+  for (const char* group : {"animals/call/", "sfx/", "games' effects"})
     EXPECT_FALSE(groups[group].empty()) << "nothing baked in " << group;
   for (auto& [group, lufs] : groups) {
     std::sort(lufs.begin(), lufs.end());

@@ -2,6 +2,8 @@
 // above what the animal makes, a duck's quack high in its bill and in short
 // bursts, a pig's grunt a rattle of deep pulses rather than a steady buzz.
 // Measured on the calls as the recipes make them.
+#include "games/animals/animal_calls.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <set>
 
 #include "assets/synth.h"
-#include "games/animals/animal_calls.h"
 #include "games/animals/animal_table.h"
 
 namespace wumbly {
@@ -70,7 +71,8 @@ TEST(AnimalCallsTest, NoCallHissesAboveWhatItsAnimalMakes) {
   for (const AnimalEntry& a : animalTable()) {
     const std::vector<float> call = animalCallSamples(a.id);
     if (call.empty() || high.count(a.id)) continue;
-    EXPECT_LT(bandBelow(call, 8000, 1e9), -40) << a.id << " hisses above 8 kHz: " << bandBelow(call, 8000, 1e9);
+    EXPECT_LT(bandBelow(call, 8000, 1e9), -40)
+        << a.id << " hisses above 8 kHz: " << bandBelow(call, 8000, 1e9);
     ++heard;
   }
   EXPECT_GE(heard, 35);
@@ -81,7 +83,8 @@ std::vector<double> envelope(const std::vector<float>& s) {
   const std::size_t n = kSynthSampleRate / 200;
   std::vector<double> db;
   for (std::size_t at = 0; at + n <= s.size(); at += n)
-    db.push_back(10 * std::log10(energy({s.begin() + long(at), s.begin() + long(at + n)}) / double(n) + 1e-12));
+    db.push_back(10 *
+                 std::log10(energy({s.begin() + long(at), s.begin() + long(at + n)}) / double(n) + 1e-12));
   const double top = *std::max_element(db.begin(), db.end());
   for (double& d : db) d -= top;
   return db;

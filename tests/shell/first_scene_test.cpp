@@ -22,7 +22,7 @@ TEST_F(FirstSceneTest, PlayShowsLoadingAndOpensTheMenuThreeSecondsLater) {
   EXPECT_FALSE(app->active("Canvas/loading"));
 
   app->tap("Canvas/btnPlay");  // the press lands on the second of its two frames
-  const double pressedAt = app->rt().time() - HeadlessRuntime::kStep;
+  const double pressedAt = app->rt().time() - EngineRunner::kStep;
   EXPECT_TRUE(app->active("Canvas/loading"));
 
   app->rt().advance(2.9);
@@ -35,7 +35,7 @@ TEST_F(FirstSceneTest, PlayShowsLoadingAndOpensTheMenuThreeSecondsLater) {
   });
   app->rt().advance(0.2);
   EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu");
-  EXPECT_NEAR(loadedAt - pressedAt, 3.0, 2 * HeadlessRuntime::kStep);
+  EXPECT_NEAR(loadedAt - pressedAt, 3.0, 2 * EngineRunner::kStep);
 }
 
 // Knows a few pictures by name and remembers which were asked for.

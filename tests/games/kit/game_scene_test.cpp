@@ -12,14 +12,14 @@
 #include "games/kit/game_scene_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
 
 TEST(GameSceneTest, FreePlayHasTheBackButtonOnTopAndNoWinLayer) {
   for (bool freePlay : {false, true}) {
-    HeadlessRuntime rt;
+    EngineRunner rt;
     GameScene built;
     SceneObject* win = nullptr;
     rt.engine().scenes().add("S", [&](Engine& e) {

@@ -21,13 +21,13 @@ namespace {
 
 using testing::MatchingTestScene;
 
-constexpr double kFrame = HeadlessRuntime::kStep;
+constexpr double kFrame = EngineRunner::kStep;
 const char* const kKey = GAME9_RELACIONAR.key;
 const Vec3 kRest{0, 0, Game9_Relacionar::kRestZ};
 
 struct MatchingTest : ::testing::Test {
   MatchingTestScene scene;
-  HeadlessRuntime& rt = scene.rt;
+  EngineRunner& rt = scene.rt;
   MatchingTest() { scene.start(); }
   Game9_Relacionar& game() { return scene.game(); }
   LineRenderer& line(int k) { return *game().lineRenderer[k]; }

@@ -257,13 +257,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::vector<float> s = player.render(l);
-    std::string why;
-    if (!finish(s, l.loudness))
-      why = "the soundfont made no sound";
-    else if (why = wumbly::clipLevelFault(s, kRate, l.loudness); !why.empty())
-      ;
-    else if (wumbly::writeWavFile(outDir / (l.path + ".wav"), s, kRate, &why))
-      continue;
+    std::string why =
+        finish(s, l.loudness) ? wumbly::clipLevelFault(s, kRate, l.loudness) : "the soundfont made no sound";
+    if (why.empty() && wumbly::writeWavFile(outDir / (l.path + ".wav"), s, kRate, &why)) continue;
     ++failed;
     std::cerr << "notes bake: " << list.string() << ":" << l.number << " \"" << l.path << "\": " << why
               << "\n";

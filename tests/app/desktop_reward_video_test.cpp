@@ -9,6 +9,8 @@
 
 #include "games/kit/app_run.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/message_receiver.h"
 #include "platform/runner/engine_runner.h"
 #include "platform/runner/recording_host.h"
 
@@ -72,8 +74,10 @@ TEST(DesktopRewardVideoTest, AVideoTakenAwayReportsAFailure) {
   e.setHost(std::move(owned));
   DesktopRewardVideo::install(e, host);
   // The report's addressee, in both scenes.
-  e.scenes().add("A", [](Engine& en) { en.create(DesktopRewardVideo::kManagerObject); });
-  e.scenes().add("B", [](Engine& en) { en.create(DesktopRewardVideo::kManagerObject); });
+  for (const char* scene : {"A", "B"})
+    e.scenes().add(scene, [](Engine& en) {
+      en.create(DesktopRewardVideo::kManagerObject).add<testing::MessageReceiver>();
+    });
   rt.start("A");
   host.callActivity("ADShowReward", {"Reward"});
   rt.step();

@@ -19,8 +19,10 @@ class SdlDevice : public RecordingDevice {
   std::filesystem::path picturesDirectory() const override;
 };
 
-// The user's data directory for the app (created), or "" when SDL has none
-// (no home folder, or it cannot be written), with SDL's reason in `why`.
+// The user's data directory for the app (created): on a desktop
+// $XDG_DATA_HOME/Tobbin/Wumbly, else ~/.local/share/Tobbin/Wumbly (an empty
+// XDG_DATA_HOME or HOME counts as unset); "" with the reason in `why` when
+// there is none (no home folder, or it cannot be written).
 std::filesystem::path defaultDataDirectory(std::string* why = nullptr);
 // The first of the user's preferred languages that we know.
 SystemLanguage preferredLanguage();

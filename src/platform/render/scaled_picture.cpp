@@ -52,7 +52,7 @@ Picture halved(const Picture& p) {
 
 }  // namespace
 
-ScaledPicture::ScaledPicture(const Picture& source, int x, int y, int w, int h) {
+ScaledPicture::ScaledPicture(const Picture& source) {
   const bool usable = source.width > 0 && source.height > 0 &&
                       source.rgba.size() >= std::size_t(source.width) * std::size_t(source.height) * 4;
   if (!usable) {
@@ -61,9 +61,7 @@ ScaledPicture::ScaledPicture(const Picture& source, int x, int y, int w, int h) 
     std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t(255));
     levels_.push_back(std::move(white));
   } else {
-    const int x0 = std::clamp(x, 0, source.width - 1), y0 = std::clamp(y, 0, source.height - 1);
-    const int x1 = std::clamp(x + w, x0 + 1, source.width), y1 = std::clamp(y + h, y0 + 1, source.height);
-    levels_.push_back(premultiplied(source, x0, y0, x1 - x0, y1 - y0));
+    levels_.push_back(premultiplied(source, 0, 0, source.width, source.height));
     while (levels_.back().width > kSmallestLevel || levels_.back().height > kSmallestLevel) {
       Picture next = halved(levels_.back());
       if (next.width == levels_.back().width && next.height == levels_.back().height) break;
@@ -80,15 +78,35 @@ std::size_t ScaledPicture::bytes() const {
   return n;
 }
 
-const Picture& ScaledPicture::level(const Quad& q, int& index) const {
-  // The smallest level still at least as large as the quad on both axes:
-  // each pixel then takes one bilinear sample from no more than 2 x 2 of its
-  // pixels, which is enough not to sparkle.
+const Picture& ScaledPicture::level(const Quad& q, int& index, Part& part) const {
+  const Picture& base = levels_.front();
+  const bool whole = q.srcW <= 0 || q.srcH <= 0 || levels_.size() == 1;
+  const int sx = whole ? 0 : std::clamp(q.srcX, 0, base.width - 1);
+  const int sy = whole ? 0 : std::clamp(q.srcY, 0, base.height - 1);
+  const int sw = whole ? base.width : std::clamp(q.srcW, 1, base.width - sx);
+  const int sh = whole ? base.height : std::clamp(q.srcH, 1, base.height - sy);
+  // The smallest level whose part is still at least as large as the quad on
+  // both axes: each pixel then takes one bilinear sample from no more than
+  // 2 x 2 of its pixels, which is enough not to sparkle.
+  auto scaleOf = [&](int k, int axis) {
+    const Picture& l = levels_[std::size_t(k)];
+    return axis == 0 ? float(l.width) / float(base.width) : float(l.height) / float(base.height);
+  };
   index = 0;
-  while (index + 1 < int(levels_.size()) && float(levels_[std::size_t(index) + 1].width) >= q.w &&
-         float(levels_[std::size_t(index) + 1].height) >= q.h)
+  while (index + 1 < int(levels_.size()) && float(sw) * scaleOf(index + 1, 0) >= q.w &&
+         float(sh) * scaleOf(index + 1, 1) >= q.h)
     ++index;
-  return levels_[std::size_t(index)];
+  const Picture& l = levels_[std::size_t(index)];
+  const float fx = scaleOf(index, 0), fy = scaleOf(index, 1);
+  part.x0 = float(sx) * fx;
+  part.y0 = float(sy) * fy;
+  part.w = float(sw) * fx;
+  part.h = float(sh) * fy;
+  part.lo[0] = std::clamp(int(part.x0), 0, l.width - 1);
+  part.lo[1] = std::clamp(int(part.y0), 0, l.height - 1);
+  part.hi[0] = std::clamp(int(std::ceil(part.x0 + part.w)) - 1, part.lo[0], l.width - 1);
+  part.hi[1] = std::clamp(int(std::ceil(part.y0 + part.h)) - 1, part.lo[1], l.height - 1);
+  return l;
 }
 
 namespace {
@@ -112,8 +130,9 @@ struct Blender {
 
   // The sample between a, b (one row) and c, e (the next), weighted by the
   // fractions wu and wv (0..255), over d.
-  inline void blend(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* b, const std::uint8_t* c,
-                    const std::uint8_t* e, std::uint32_t wu, std::uint32_t wv) const {
+  [[gnu::always_inline]] inline void blend(std::uint8_t* d, const std::uint8_t* a, const std::uint8_t* b,
+                                           const std::uint8_t* c, const std::uint8_t* e, std::uint32_t wu,
+                                           std::uint32_t wv) const {
     const std::uint32_t w00 = (256 - wu) * (256 - wv), w10 = wu * (256 - wv), w01 = (256 - wu) * wv,
                         w11 = wu * wv;
     const std::uint32_t sa = through[3][(a[3] * w00 + b[3] * w10 + c[3] * w01 + e[3] * w11 + 32768) >> 16];
@@ -144,18 +163,19 @@ struct AxisTap {
   std::uint32_t w;
 };
 
-// Where pixels [from, to) along one axis sample a level `size` long: the
-// quad's half length `half` around `centre`, `scale` level pixels a pixel,
-// reversed when `sign` is negative.
-std::vector<AxisTap> axisTaps(int from, int to, float centre, float half, float scale, int size, float sign) {
+// Where pixels [from, to) along one axis sample a level: the quad's half
+// length `half` around `centre`, `scale` level pixels a pixel from `start`,
+// reversed when `sign` is negative, within level pixels [lo, hi].
+std::vector<AxisTap> axisTaps(int from, int to, float centre, float half, float scale, float start, int lo,
+                              int hi, float sign) {
   std::vector<AxisTap> t(std::size_t(std::max(0, to - from)));
   for (int k = from; k < to; ++k) {
     const float v = sign * (k + 0.5f - centre);
     AxisTap& tap = t[std::size_t(k - from)];
     tap.inside = !(v < -half || v >= half);
-    const int f = std::clamp(int(((v + half) * scale - 0.5f) * 65536.f), 0, (size - 1) << 16);
+    const int f = std::clamp(int((start + (v + half) * scale - 0.5f) * 65536.f), lo << 16, hi << 16);
     tap.i = f >> 16;
-    tap.j = std::min(tap.i + 1, size - 1);
+    tap.j = std::min(tap.i + 1, hi);
     tap.w = std::uint32_t(f >> 8) & 255;
   }
   return t;
@@ -166,7 +186,8 @@ std::vector<AxisTap> axisTaps(int from, int to, float centre, float half, float 
 void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
   if (q.a == 0 || !t.pixels || !(q.w > 0) || !(q.h > 0)) return;
   int index = 0;
-  const Picture& src = level(q, index);
+  Part part{};
+  const Picture& src = level(q, index, part);
   const float rad = q.angle * 3.14159265358979f / 180.f;
   const float cs = std::cos(rad), sn = std::sin(rad);
   const float hw = q.w / 2, hh = q.h / 2;
@@ -178,15 +199,15 @@ void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
   if (x0 >= x1 || y0 >= y1) return;
   const Blender blender(q, t);
   // Quad axes to level pixels.
-  const float toU = float(src.width) / q.w, toV = float(src.height) / q.h;
+  const float toU = part.w / q.w, toV = part.h / q.h;
   const float vSign = q.flip ? -1.f : 1.f;
   const std::uint8_t* pixels = src.rgba.data();
   const std::size_t stride = std::size_t(src.width) * 4;
   auto row = [&](int py) { return t.pixels + std::size_t(py) * std::size_t(t.pitch) + std::size_t(x0) * 4; };
   if (std::fabs(q.angle) < 1e-3f) {
     // Upright: where each column and row samples is worked out once.
-    const std::vector<AxisTap> cols = axisTaps(x0, x1, q.cx, hw, toU, src.width, 1.f);
-    const std::vector<AxisTap> rows = axisTaps(y0, y1, q.cy, hh, toV, src.height, vSign);
+    const std::vector<AxisTap> cols = axisTaps(x0, x1, q.cx, hw, toU, part.x0, part.lo[0], part.hi[0], 1.f);
+    const std::vector<AxisTap> rows = axisTaps(y0, y1, q.cy, hh, toV, part.y0, part.lo[1], part.hi[1], vSign);
     for (int py = y0; py < y1; ++py) {
       const AxisTap& ry = rows[std::size_t(py - y0)];
       if (!ry.inside) continue;
@@ -206,8 +227,13 @@ void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
   // fixed point; a pixel is inside while both lie within the level.
   const double su = double(cs) * toU * 65536.0, sv = double(-sn) * vSign * toV * 65536.0;
   const std::int64_t du = std::llround(su), dv = std::llround(sv);
-  const std::int64_t limU = std::int64_t(src.width) << 16, limV = std::int64_t(src.height) << 16;
-  const int maxU = (src.width - 1) << 16, maxV = (src.height - 1) << 16;
+  // Inside the quad is inside its part: [0, part size) from the part's corner.
+  const std::int64_t limU = std::llround(double(part.w) * 65536.0),
+                     limV = std::llround(double(part.h) * 65536.0);
+  const std::int64_t startU = std::llround(double(part.x0) * 65536.0),
+                     startV = std::llround(double(part.y0) * 65536.0);
+  const int minU = part.lo[0] << 16, maxU = part.hi[0] << 16, minV = part.lo[1] << 16,
+            maxV = part.hi[1] << 16;
   // Each row steps from the quad's own left edge, not the clip's, so a
   // pixel samples the same whatever area it is drawn in.
   const int left = int(std::floor(q.cx - bw / 2));
@@ -220,9 +246,10 @@ void ScaledPicture::draw(TintedSprite::Target& t, const Quad& q) const {
     std::uint8_t* d = row(py);
     for (int px = x0; px < x1; ++px, d += 4, fu += du, fv += dv) {
       if (fu < 0 || fu >= limU || fv < 0 || fv >= limV) continue;
-      const int cu = std::clamp(int(fu - 32768), 0, maxU), cv = std::clamp(int(fv - 32768), 0, maxV);
+      const int cu = std::clamp(int(startU + fu - 32768), minU, maxU);
+      const int cv = std::clamp(int(startV + fv - 32768), minV, maxV);
       const int iu = cu >> 16, iv = cv >> 16;
-      const int ju = std::min(iu + 1, src.width - 1), jv = std::min(iv + 1, src.height - 1);
+      const int ju = std::min(iu + 1, part.hi[0]), jv = std::min(iv + 1, part.hi[1]);
       const std::uint8_t* top = pixels + std::size_t(iv) * stride;
       const std::uint8_t* bottom = pixels + std::size_t(jv) * stride;
       blender.blend(d, top + std::size_t(iu) * 4, top + std::size_t(ju) * 4, bottom + std::size_t(iu) * 4,
@@ -235,23 +262,29 @@ std::array<int, 4> ScaledPicture::opaqueInside(const Quad& q) const {
   // Faded, it hides nothing; turned, its opaque part is no upright box.
   if (q.a != 255 || std::fabs(q.angle) >= 1e-3f || q.w * q.h < float(kOpaqueQuadPixels)) return {};
   int index = 0;
-  const Picture& src = level(q, index);
+  Part part{};
+  const Picture& src = level(q, index, part);
   if (!opaqueKnown_[std::size_t(index)]) {
     opaque_[std::size_t(index)] = largestOpaqueRect(src);
     opaqueKnown_[std::size_t(index)] = true;
   }
-  const std::array<int, 4> o = opaque_[std::size_t(index)];
-  if (o[2] <= 0 || o[3] <= 0) return {};
+  // The level's opaque part, within the part the quad shows, from its corner.
+  const std::array<int, 4> whole = opaque_[std::size_t(index)];
+  const float ox0 = std::max(float(whole[0]), part.x0) - part.x0;
+  const float oy0 = std::max(float(whole[1]), part.y0) - part.y0;
+  const float ox1 = std::min(float(whole[0] + whole[2]), part.x0 + part.w) - part.x0;
+  const float oy1 = std::min(float(whole[1] + whole[3]), part.y0 + part.h) - part.y0;
+  if (ox1 - ox0 < 2 || oy1 - oy0 < 2) return {};
   // A pixel is opaque when both its bilinear taps on each axis are: its
   // centre lies half a level pixel inside the part. Mirrored, the part's
   // rows run from the bottom.
-  const float su = q.w / float(src.width), sv = q.h / float(src.height);
+  const float su = q.w / part.w, sv = q.h / part.h;
   const float left = q.cx - q.w / 2, top = q.cy - q.h / 2;
-  const float oy = q.flip ? float(src.height - o[1] - o[3]) : float(o[1]);
-  const int x0 = int(std::ceil(left + (float(o[0]) + 0.5f) * su - 0.5f)) + 1;
-  const int x1 = int(std::floor(left + (float(o[0] + o[2]) - 0.5f) * su - 0.5f)) - 1;
+  const float oy = q.flip ? part.h - oy1 : oy0, oh = oy1 - oy0;
+  const int x0 = int(std::ceil(left + (ox0 + 0.5f) * su - 0.5f)) + 1;
+  const int x1 = int(std::floor(left + (ox1 - 0.5f) * su - 0.5f)) - 1;
   const int y0 = int(std::ceil(top + (oy + 0.5f) * sv - 0.5f)) + 1;
-  const int y1 = int(std::floor(top + (oy + float(o[3]) - 0.5f) * sv - 0.5f)) - 1;
+  const int y1 = int(std::floor(top + (oy + oh - 0.5f) * sv - 0.5f)) - 1;
   if (x1 < x0 || y1 < y0) return {};
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }

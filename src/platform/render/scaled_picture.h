@@ -19,18 +19,21 @@ namespace wumbly {
 
 class ScaledPicture {
  public:
-  // The part (x, y, w, h) of `source` that is drawn; clamped to the picture.
-  ScaledPicture(const Picture& source, int x, int y, int w, int h);
+  // A copy of `source` (none: a plain colour, drawn as tinted white).
+  explicit ScaledPicture(const Picture& source);
   int width() const { return levels_.front().width; }
   int height() const { return levels_.front().height; }
 
   // Where and how it is drawn, in the target's pixels: centred at (cx, cy),
   // w x h, turned clockwise by `angle` degrees, mirrored vertically when
-  // `flip`, tinted by (r, g, b) and faded by a.
+  // `flip`, tinted by (r, g, b) and faded by a; the part of the picture
+  // shown is (srcX, srcY, srcW, srcH), all of it when srcW or srcH is 0 (a
+  // mole rising from its hole shows more of itself each frame).
   struct Quad {
     float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
     bool flip = false;
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
   };
   // Blends the quad onto the target, within its clip: every pixel whose
   // centre lies inside the quad, as an exact bake covers it.
@@ -42,8 +45,13 @@ class ScaledPicture {
 
  private:
   // The copy halved again and again (premultiplied): a quad is drawn from
-  // the smallest one at least as large as it, so shrinking samples enough.
-  const Picture& level(const Quad& quad, int& index) const;
+  // the smallest one whose part is at least as large as it, so shrinking
+  // samples enough.
+  struct Part {
+    float x0, y0, w, h;  // the quad's part, in the level's pixels
+    int lo[2], hi[2];    // the level pixels it samples (x, y), inclusive
+  };
+  const Picture& level(const Quad& quad, int& index, Part& part) const;
   std::vector<Picture> levels_;
   // Each level's largest fully opaque part, found when first asked.
   mutable std::vector<std::array<int, 4>> opaque_;

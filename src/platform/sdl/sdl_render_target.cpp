@@ -197,7 +197,7 @@ PixelRect SdlRenderTarget::opaqueInside(const DrawCommand& cmd, bool findOut) {
     // In motion: its scaled copy's opaque part, scaled as it is drawn,
     // rather than a bake at every size it passes through.
     PixelRect found;
-    if (const ScaledPicture* copy = textures_->scaled(cmd.picture, req)) {
+    if (const ScaledPicture* copy = textures_->scaled(cmd.picture)) {
       const std::array<int, 4> o = copy->opaqueInside(scaledQuad(cmd, req, 0, 0));
       found = {o[0], o[1], o[2], o[3]};
     }
@@ -244,11 +244,15 @@ ScaledPicture::Quad SdlRenderTarget::scaledQuad(const DrawCommand& cmd, const Ba
           req.r,
           req.g,
           req.b,
-          req.a};
+          req.a,
+          req.srcX,
+          req.srcY,
+          req.srcW,
+          req.srcH};
 }
 
 void SdlRenderTarget::drawScaled(const DrawCommand& cmd, const BakeRequest& req) {
-  const ScaledPicture* copy = textures_->scaled(cmd.picture, req);
+  const ScaledPicture* copy = textures_->scaled(cmd.picture);
   TintedSprite::Target target;
   if (!copy || !pixelTarget(target)) return;
   copy->draw(target, scaledQuad(cmd, req, viewport_.x, viewport_.y));

@@ -39,10 +39,7 @@ std::size_t TextureCache::BakedHash::operator()(const BakedKey& k) const {
 }
 
 std::size_t TextureCache::GroupHash::operator()(const GroupKey& k) const {
-  std::size_t h = std::hash<const void*>()(k.picture);
-  for (int v : {k.srcX, k.srcY, k.srcW, k.srcH})
-    h ^= std::size_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  return h;
+  return std::hash<const void*>()(k.picture);
 }
 
 void TextureCache::beginFrame(long frame) {
@@ -74,7 +71,7 @@ void TextureCache::stillFrame() {
 }
 
 TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequest& req) {
-  Group& g = groups_[GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH}];
+  Group& g = groups_[GroupKey{picture.get()}];
   if (g.picture.lock() != picture) {
     // A new picture at an old one's address.
     g = Group{};
@@ -122,7 +119,7 @@ void TextureCache::settle(Look& l) const {
 }
 
 bool TextureCache::recurs(const PictureRef& picture, const BakeRequest& req) const {
-  const auto g = groups_.find(GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH});
+  const auto g = groups_.find(GroupKey{picture.get()});
   if (g == groups_.end()) return false;
   return std::any_of(g->second.looks.begin(), g->second.looks.end(),
                      [&req](const Look& l) { return l.recurs && l.req == req; });
@@ -141,13 +138,12 @@ bool TextureCache::settled(const PictureRef& picture, const BakeRequest& req) {
   return l.scaled && !l.moving;
 }
 
-const ScaledPicture* TextureCache::scaled(const PictureRef& picture, const BakeRequest& req) {
-  Group& g = groups_[GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH}];
+const ScaledPicture* TextureCache::scaled(const PictureRef& picture) {
+  Group& g = groups_[GroupKey{picture.get()}];
   if (g.picture.lock() != picture) return nullptr;  // asked before inMotion: not in motion
   const std::uint64_t version = picture ? picture->version : 0;
   if (!g.copy || g.copyVersion != version) {
-    g.copy = picture ? std::make_unique<ScaledPicture>(*picture, req.srcX, req.srcY, req.srcW, req.srcH)
-                     : std::make_unique<ScaledPicture>(Picture(), 0, 0, 0, 0);
+    g.copy = std::make_unique<ScaledPicture>(picture ? *picture : Picture());
     g.copyVersion = version;
   }
   g.copyUsed = frame_;
@@ -277,8 +273,7 @@ TextureCache::BakedEntry* TextureCache::findOrBake(const PictureRef& picture, co
   }
   markUsed(it->second);
   // Drawn exactly now: no longer waiting to be.
-  if (const auto g = groups_.find(GroupKey{picture.get(), req.srcX, req.srcY, req.srcW, req.srcH});
-      g != groups_.end())
+  if (const auto g = groups_.find(GroupKey{picture.get()}); g != groups_.end())
     for (Look& l : g->second.looks)
       if (l.req == req) l.scaled = false;
   return &it->second;

@@ -72,8 +72,8 @@ class TextureCache {
   // depends on what was drawn alone, not on which bakes are kept, so any two
   // targets shown the same frames agree.
   bool inMotion(const PictureRef& picture, const BakeRequest& req);
-  // The picture's part as one copy to draw scaled (null when it cannot be made).
-  const ScaledPicture* scaled(const PictureRef& picture, const BakeRequest& req);
+  // The picture as one copy to draw scaled (null when it cannot be made).
+  const ScaledPicture* scaled(const PictureRef& picture);
   // Marks `req` as drawn from the scaled copy: once it holds still, its
   // place is to be drawn again, exactly (see settled).
   void drewScaled(const PictureRef& picture, const BakeRequest& req);
@@ -131,11 +131,11 @@ class TextureCache {
   template <class Stale>
   void dropBaked(Stale stale);
   SDL_Texture* upload(const Picture& p, bool copyIfOpaque);
-  // The ways a picture (one part of it) was drawn lately, for telling motion
-  // from a picture that holds still.
+  // The ways a picture was drawn lately (sizes, turns, tints and the part
+  // shown: a mole rising from its hole shows more of itself each frame), for
+  // telling motion from a picture that holds still.
   struct GroupKey {
     const Picture* picture;
-    int srcX, srcY, srcW, srcH;
     friend bool operator==(const GroupKey&, const GroupKey&) = default;
   };
   struct GroupHash {

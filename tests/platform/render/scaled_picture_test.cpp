@@ -46,17 +46,22 @@ struct Canvas {
 
 TEST(ScaledPictureTest, AScaledTurnedOrFadedDrawLooksLikeItsExactBake) {
   const Picture source = disc(256);
-  const ScaledPicture scaled(source, 0, 0, 256, 256);
+  const ScaledPicture scaled(source);
   struct Case {
     float w, h, angle;
     bool flip;
     std::uint8_t a;
-  } cases[] = {{300, 300, 0, false, 255},  {123.5f, 97.25f, 0, false, 255}, {40, 40, 0, false, 255},
-               {180, 140, 30, false, 255}, {150, 150, 0, true, 128},        {210, 90, 75, true, 200}};
+    int part[4];  // the part of the picture shown
+  } cases[] = {
+      {300, 300, 0, false, 255, {0, 0, 256, 256}},   {123.5f, 97.25f, 0, false, 255, {0, 0, 256, 256}},
+      {40, 40, 0, false, 255, {0, 0, 256, 256}},     {180, 140, 30, false, 255, {0, 0, 256, 256}},
+      {150, 150, 0, true, 128, {0, 0, 256, 256}},    {210, 90, 75, true, 200, {0, 0, 256, 256}},
+      {167, 60.5f, 0, false, 255, {0, 0, 256, 100}}, {90, 33, 0, false, 255, {0, 30, 256, 100}},
+      {100, 80, 20, false, 255, {40, 60, 150, 120}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.angle);
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.angle << " from " << c.part[1]);
     BakeRequest req;
-    req.srcW = req.srcH = 256;
+    req.srcX = c.part[0], req.srcY = c.part[1], req.srcW = c.part[2], req.srcH = c.part[3];
     req.width = c.w, req.height = c.h, req.angle = c.angle, req.flip = c.flip;
     req.r = 255, req.g = 200, req.b = 100, req.a = c.a;
     const Picture bake = bakeQuad(&source, req);
@@ -64,7 +69,8 @@ TEST(ScaledPictureTest, AScaledTurnedOrFadedDrawLooksLikeItsExactBake) {
     const float cx = 50 + bake.width / 2.f, cy = 40 + bake.height / 2.f;
     Canvas canvas;
     TintedSprite::Target t = canvas.target();
-    scaled.draw(t, {cx, cy, c.w, c.h, c.angle, c.flip, 255, 200, 100, c.a});
+    scaled.draw(t, {cx, cy, c.w, c.h, c.angle, c.flip, 255, 200, 100, c.a, c.part[0], c.part[1], c.part[2],
+                    c.part[3]});
     double error = 0;
     long outside = 0;
     for (int y = 0; y < canvas.h; ++y)
@@ -94,7 +100,7 @@ TEST(ScaledPictureTest, WhatItHidesItPaintsWhollyOpaque) {
       const bool rim = x < 6 || y < 6 || x >= 194 || y >= 114;
       px[3] = rim ? 90 : 255;
     }
-  const ScaledPicture scaled(card, 0, 0, 200, 120);
+  const ScaledPicture scaled(card);
   struct Case {
     float w, h;
     bool flip;
@@ -123,7 +129,7 @@ TEST(ScaledPictureTest, WhatItHidesItPaintsWhollyOpaque) {
 
 TEST(ScaledPictureTest, DrawingKeepsToTheClip) {
   const Picture source = disc(64);
-  const ScaledPicture scaled(source, 0, 0, 64, 64);
+  const ScaledPicture scaled(source);
   Canvas canvas;
   TintedSprite::Target t = canvas.target();
   t.clipX = 100, t.clipY = 100, t.clipW = 30, t.clipH = 20;

@@ -123,7 +123,7 @@ TEST_F(TextureCacheTest, APictureInMotionIsDrawnScaledUntilItHoldsStill) {
     next();
     EXPECT_TRUE(cache.inMotion(picture, req)) << req.width << " " << int(req.a);
     EXPECT_TRUE(cache.inMotion(picture, req)) << "the same answer all frame";
-    ASSERT_NE(cache.scaled(picture, req), nullptr);
+    ASSERT_NE(cache.scaled(picture), nullptr);
     cache.drewScaled(picture, req);
   }
   EXPECT_EQ(cache.bakedCount(), 1u) << "no bake for a passing frame";

@@ -9,7 +9,7 @@
 // rate, and how late the latest of them was.
 //
 //   hand --window ID [--rate HZ] [--seconds S] [--glide N] [--segment N] [--hold N]
-//        STROKE...
+//        [--pixels] STROKE...
 //
 // A STROKE is "x,y x,y ...": points in fractions of the window's width and
 // height (0,0 its top-left corner, 1,1 its bottom-right), so one path fits
@@ -21,6 +21,8 @@
 // Shorthands for strokes: "circle:CX,CY,R,N" (a circle of radius R, in
 // fractions of the window's height, of N points) and "zigzag:X0,Y0,X1,Y1,ROWS"
 // (back and forth across the rectangle, ROWS rows from top to bottom).
+// With --pixels every number is in pixels from the window's top-left corner
+// instead (R too), for the same strokes on windows of different sizes.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <time.h>
@@ -62,7 +64,8 @@ Stroke parseStroke(const char* text, double aspect) {
     const double pi = std::acos(-1.0);
     // R is a fraction of the height, so the circle stays round in a wide window.
     for (int k = 0; k <= n; ++k)
-      stroke.push_back({v[0] + v[2] / aspect * std::cos(2 * pi * k / n), v[1] + v[2] * std::sin(2 * pi * k / n)});
+      stroke.push_back(
+          {v[0] + v[2] / aspect * std::cos(2 * pi * k / n), v[1] + v[2] * std::sin(2 * pi * k / n)});
     return stroke;
   }
   if (std::strncmp(text, "zigzag:", 7) == 0) {
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
   Window window = 0;
   double rate = 60, seconds = 10;
   int glide = 10, segment = 10, hold = 3;
+  bool pixels = false;
   std::vector<const char*> strokeTexts;
   for (int i = 1; i < argc; ++i) {
     const bool more = i + 1 < argc;
@@ -130,6 +134,8 @@ int main(int argc, char** argv) {
       segment = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--hold") == 0 && more)
       hold = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--pixels") == 0)
+      pixels = true;
     else if (argv[i][0] == '-' && argv[i][1] == '-')
       strokeTexts.clear(), i = argc;  // an unknown flag: the usage below
     else
@@ -138,7 +144,7 @@ int main(int argc, char** argv) {
   if (!window || rate <= 0 || seconds <= 0 || glide < 1 || segment < 1 || hold < 1 || strokeTexts.empty()) {
     std::fprintf(stderr,
                  "usage: hand --window ID [--rate HZ] [--seconds S] [--glide N] [--segment N] [--hold N] "
-                 "STROKE...\n");
+                 "[--pixels] STROKE...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -165,11 +171,13 @@ int main(int argc, char** argv) {
 
   std::vector<Stroke> strokes;
   for (const char* text : strokeTexts) {
-    strokes.push_back(parseStroke(text, double(attr.width) / attr.height));
+    strokes.push_back(parseStroke(text, pixels ? 1.0 : double(attr.width) / attr.height));
     if (strokes.back().empty()) {
       std::fprintf(stderr, "hand: not a stroke: %s\n", text);
       return 2;
     }
+    if (pixels)
+      for (Point& p : strokes.back()) p = {p.x / (attr.width - 1), p.y / (attr.height - 1)};
   }
 
   // The whole run as a list of moves, each a point and whether the button is
@@ -224,7 +232,8 @@ int main(int argc, char** argv) {
   // The rate between the first move and the last, as a stopwatch would see it.
   const double elapsed = lastMove - start;
   std::printf(
-      "hand_moves=%ld hand_presses=%ld hand_seconds=%.2f hand_rate=%.2f hand_late=%ld hand_max_late_ms=%.1f\n", made,
-      presses, elapsed, elapsed > 0 ? double(made - 1) / elapsed : 0.0, late, latest * 1000);
+      "hand_moves=%ld hand_presses=%ld hand_seconds=%.2f hand_rate=%.2f hand_late=%ld "
+      "hand_max_late_ms=%.1f\n",
+      made, presses, elapsed, elapsed > 0 ? double(made - 1) / elapsed : 0.0, late, latest * 1000);
   return 0;
 }

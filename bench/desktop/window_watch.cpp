@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -174,28 +175,34 @@ int main(int argc, char** argv) {
     if (waitpid(pid, nullptr, WNOHANG) == pid) return fail("ended before it showed a window");
   }
   if (firstContent < 0) return fail(window ? "showed nothing in its window" : "showed no window");
-  // Settled once half a second passes with under 2 % of a core, so a program
-  // still loading after its first pixels is not measured while it loads;
-  // false when it never went quiet before `until` (measured anyway, and said
-  // so below).
-  auto settle = [&](Clock::time_point until) {
-    for (double last = cpuSeconds(pid); Clock::now() < until;) {
+  // Settled once half a second passes with under 2 % of a core ("quiet"), so
+  // a program still loading after its first pixels is not measured while it
+  // loads. One that moves by itself is never quiet: it has loaded once two
+  // half-seconds in a row cost about the same, under half a core ("steady").
+  // "busy" when neither came before `until`: measured anyway, and said so.
+  auto settle = [&](Clock::time_point until) -> const char* {
+    double last = cpuSeconds(pid), lastSpent = -1;
+    while (Clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       const double now = cpuSeconds(pid);
-      if (now < 0) return false;
-      if (now - last < 0.01) return true;
+      if (now < 0) return "busy";
+      const double spent = now - last;
+      if (spent < 0.01) return "quiet";
+      if (lastSpent >= 0 && spent < 0.25 && std::abs(spent - lastSpent) <= 0.02 + 0.25 * lastSpent)
+        return "steady";
+      lastSpent = spent;
       last = now;
     }
-    return false;
+    return "busy";
   };
   const auto settleFor =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settleMax));
-  bool quietened = settle(start + settleFor);
+  const char* how = settle(start + settleFor);
   setenv("WATCH_WINDOW", std::to_string(window).c_str(), 1);
   if (prepare) {
     // The dialogs a program shows first are only there to be tapped once it has loaded.
     if (std::system(prepare) != 0) return fail("could not be prepared");
-    quietened = settle(Clock::now() + settleFor);
+    how = settle(Clock::now() + settleFor);
   }
   if (cpuSeconds(pid) < 0) return fail("ended while settling");
   const double settled = secondsSince(start);
@@ -216,9 +223,8 @@ int main(int argc, char** argv) {
   if (before < 0 || after < 0) return fail("ended before the measurement was over");
   if (commandStatus != 0) std::fprintf(stderr, "window_watch: the command failed (%d)\n", commandStatus);
   std::printf(
-      "first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f%s peak_rss_mb=%.1f cpu_s=%.3f "
+      "first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f settled=%s peak_rss_mb=%.1f cpu_s=%.3f "
       "stretch_s=%.1f\n",
-      firstWindow * 1000, firstContent * 1000, settled, quietened ? "" : "(busy)", peak, after - before,
-      stretch);
+      firstWindow * 1000, firstContent * 1000, settled, how, peak, after - before, stretch);
   return commandStatus == 0 ? 0 : 1;
 }

@@ -181,7 +181,8 @@ gcompris() {  # ACTIVITY WxH: the command line
 # hand_rate hand_moves", or nothing when it failed (the reason is in the lane's log).
 # measure LOG SETTLE_MAX PREPARE HAND_ARGS -- PROGRAM ARGS...
 measure() {
-  log=$1 settleMax=$2 prepare=$3 handArgs=$4
+  # The strokes go to a shell on one line: a line break there would end the command.
+  log=$1 settleMax=$2 prepare=$3 handArgs=$(printf '%s' "$4" | tr '\n' ' ')
   shift 4
   [ "$1" = "--" ] && shift
   during="$BIN/hand --window \"\$WATCH_WINDOW\" --seconds $STRETCH $handArgs"

@@ -219,7 +219,6 @@ lane() {
   name=$1 screen=$2
   shift 2
   dir=$(mktemp -d "$WORK/lane.XXXXXX")
-  gcomprisHome "$dir/gcompris"
   mkfifo "$dir/display"
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb=$!
@@ -254,6 +253,12 @@ lane() {
 job() {  # NAME DIR
   j=$1 dir=$2
   log="$dir/watch.log"
+  # Every round starts each game where a child's first play starts: the
+  # progress the last round saved is dropped (Wumbly's settings, GCompris's
+  # settings and levels, Tux Paint's drawings); what a program keeps only to
+  # start sooner (Wumbly's picture cache, GCompris's compiled screens) stays.
+  rm -rf "$dir/data" "$dir/gcompris/.local/share/GCompris" "$dir/tux/saved"
+  gcomprisHome "$dir/gcompris"
   wumbly="$BIN/wumbly --size $SIZE --seed 1 --data-dir $dir/data"
   export WUMBLY_PICTURE_CACHE="$dir/pictures"
   case "$j" in
@@ -272,7 +277,7 @@ job() {  # NAME DIR
       export HOME="$dir/tux"
       brush="--pixels $((${SIZE%x*} - 24)),135"
       measure "$log" 15 "$(tapCmd "$brush" "$brush")" "$PAINT $ZIGZAG" -- \
-        tuxpaint --windowed "--$SIZE" --nosound --noprint --nolockfile --savedir "$dir/tux/saved"
+        tuxpaint --windowed "--$SIZE" --nosound --noprint --nolockfile --startblank --savedir "$dir/tux/saved"
       ;;
     p_*)
       game=${j#p_}
@@ -290,6 +295,7 @@ job() {  # NAME DIR
       # paint_SIZE_STROKE: painting at SIZE with STROKE on the lane's big screen.
       rest=${j#paint_}
       size=${rest%%_*} stroke=${rest#*_}
+      wumbly="$BIN/wumbly --size $size --seed 1 --data-dir $dir/data"
       case "$stroke" in
         zigzag) hand="$PAINT $ZIGZAG" ;;
         circle) hand="--glide 10 --segment 3 $CIRCLE" ;;
@@ -297,7 +303,7 @@ job() {  # NAME DIR
         samezigzag) hand="$PAINT --pixels $(inPixels "$ZIGZAG" "$size")" ;;
         samecircle) hand="--glide 10 --segment 3 --pixels $(inPixels "$CIRCLE" "$size")" ;;
       esac
-      measure "$log" 5 "" "$hand" -- "$BIN/wumbly" --size "$size" --seed 1 --data-dir "$dir/data" --scene Game4_Paint
+      measure "$log" 5 "" "$hand" -- $wumbly --scene Game4_Paint
       ;;
   esac
 }

@@ -6,7 +6,7 @@
 // is followed by the next one on time rather than by a drift, and a busy
 // machine changes when a move is made by a little, never how many there are.
 // Last it prints what it did: the moves and presses it made, their actual
-// rate, and how late the latest of them was.
+// rate, how many were over half a period late, and the most any one was.
 //
 //   hand --window ID [--rate HZ] [--seconds S] [--glide N] [--segment N] [--hold N]
 //        [--pixels] STROKE...

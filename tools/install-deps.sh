@@ -8,7 +8,7 @@ set -e
 PACKAGES="cmake g++ make ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev zlib1g-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libebur128-dev
   espeak-ng sox fonts-wqy-microhei fonts-noto-color-emoji
   desktop-file-utils appstream help2man default-jdk-headless
   libfluidsynth-dev timgm6mb-soundfont

@@ -7,6 +7,7 @@
 #include "games/maze/maze_cell_edge.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/physics/colliders.h"
@@ -50,23 +51,17 @@ void Game_Maze::start() {
   if (tiltControl() && ballTarget) ballTarget->setEnabled(false);
 
   const float Ws = float(screen().width()), Hs = float(screen().height());
-  switch (GameHelper::DIFICULTAD) {
-    case 1:
-      height = 5;
-      break;
-    case 2:
-      height = 7;
-      break;
-    case 3:
-      height = 11;
-      break;
-    default:
-      break;  // a value from a damaged or older settings file plays the smallest board
+  const MazeLevel* level = &mazeLevelFor(GameHelper::DIFICULTAD);
+  std::string why;
+  if (!checkMazeLevels(kMazeLevels, &why)) {
+    log().write("Game_Maze: " + why + "; the smallest board is played");
+    level = &kMazeOtherLevel;
   }
+  height = level->rows;
   // A screen narrower than a quarter of its height would give no column at
   // all, and a maze needs at least one.
   width = std::max(1, int(Ws / Hs * float(height)));
-  sizeCell = 570.f / float(height);
+  sizeCell = kMazeBoardHeight / float(height);
 
   if (auto* grid = board->get<GridLayout>()) {
     grid->constraint = GridLayout::Constraint::FixedRowCount;

@@ -18,19 +18,14 @@ void Game2_Memory::start() {
 }
 
 void Game2_Memory::init() {
-  COLS = 4;
-  ROWS = 2;
-  switch (GameHelper::DIFICULTAD) {
-    case 2:
-      ROWS = 3;
-      break;
-    case 3:
-      COLS = 7;
-      ROWS = 4;
-      break;
-    default:
-      break;  // 1, and anything unexpected, plays the smallest board
+  const MemoryLevel* level = &memoryLevelFor(GameHelper::DIFICULTAD);
+  std::string why;
+  if (!checkMemoryLevels(kMemoryLevels, int(texturasCartas.size()), &why)) {
+    log().write("Game2_Memory: " + why + "; the easy board is played");
+    level = &kMemoryOtherLevel;
   }
+  COLS = level->columns;
+  ROWS = level->rows;
   ACIERTO_TO_WIN = COLS * ROWS / 2;
   createBoard();
 

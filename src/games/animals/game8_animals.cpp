@@ -73,6 +73,10 @@ int Game8_Animals::questionLanguage(int idioma) {
 
 void Game8_Animals::start() {
   audioSrc = object().get<SoundPlayer>();
+  std::string why;
+  if (!checkQuizBoard(kAnimalsBoard, int(_animals_texture.size()), touch_list ? touch_list->childCount() : 0,
+                      &why))
+    log().write("Game8_Animals: " + why);
   if (board) {
     const Camera* cam = Camera::main(engine());
     const float aspect =

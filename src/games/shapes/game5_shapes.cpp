@@ -1,5 +1,6 @@
 #include "games/shapes/game5_shapes.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -35,6 +36,10 @@ PictureRef Game5_Shapes::sprite(const std::vector<std::string>& names, int shape
 
 void Game5_Shapes::start() {
   audioSrc = object().get<SoundPlayer>();
+  std::string why;
+  const int pictures = int(std::min(_elements_texture.size(), _elements_sprite.size()));
+  if (!checkQuizBoard(kShapesBoard, pictures, touch_list ? touch_list->childCount() : 0, &why))
+    log().write("Game5_Shapes: " + why);
   std::iota(array_random.begin(), array_random.end(), 0);
   std::iota(array_random12.begin(), array_random12.end(), 0);
   GameHelper::RandomizeArray(array_random, random());

@@ -7,6 +7,7 @@
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
@@ -49,6 +50,10 @@ void Game9_Relacionar::start() {
     LEVEL = ((LEVEL % TOTAL_LEVELS_UNIR) + TOTAL_LEVELS_UNIR) % TOTAL_LEVELS_UNIR;
     settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   }
+  // A picture number the scene has no picture for shows an empty piece.
+  std::string why;
+  if (!checkMatchingLevels(_ARRAY_LEVELS, int(_imatges.size()), &why))
+    log().write("Game9_Relacionar: " + why + "; its pieces show no picture");
   init();
 }
 

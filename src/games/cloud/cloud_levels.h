@@ -18,9 +18,9 @@ struct CloudPick {
 };
 
 struct CloudLevel {
-  int dificultad;  // the menu's difficulty this deal is played at
+  int dificultad;                 // the menu's difficulty this deal is played at
   std::array<CloudPick, 6> deal;  // the pictures of clouds 0..5; cloud i + 6 repeats cloud i
-  float velocity;  // the drift per physics step; kKeepDrift leaves the scene's
+  float velocity;                 // the drift per physics step; kKeepDrift leaves the scene's
 };
 
 inline constexpr float kKeepDrift = 0;
@@ -38,6 +38,7 @@ const CloudLevel& cloudLevelFor(int dificultad);
 
 // Whether every deal picks six different pictures that each of the scene's
 // sets (`setSizes`, any of which may come first) holds; says why not.
-bool checkCloudLevels(std::span<const CloudLevel> levels, const std::vector<int>& setSizes, std::string* why = nullptr);
+bool checkCloudLevels(std::span<const CloudLevel> levels, const std::vector<int>& setSizes,
+                      std::string* why = nullptr);
 
 }  // namespace wumbly

@@ -16,7 +16,8 @@ bool checkCupLevels(std::span<const CupLevel> levels, std::string* why) {
       return fail(why, row + "'s " + std::to_string(l.moves) + " steps are not within 1.." +
                            std::to_string(kCupMaxMoves));
     if (l.slideMillis < 1 || float(l.slideMillis) > l.gapSeconds * 1000)
-      return fail(why, row + "'s slides of " + std::to_string(l.slideMillis) + " ms do not end before the next step");
+      return fail(
+          why, row + "'s slides of " + std::to_string(l.slideMillis) + " ms do not end before the next step");
   }
   return true;
 }

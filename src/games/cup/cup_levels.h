@@ -8,10 +8,10 @@
 namespace wumbly {
 
 struct CupLevel {
-  int dificultad;     // the menu's difficulty this mixing is played at
-  int moves;          // mixing steps per turn (`MOVIMENTS`)
-  int slideMillis;    // one slide's length in milliseconds (`TEMPS`)
-  float gapSeconds;   // from one mixing step to the next (`TEMPS_ENTRE_MOVIMENTS`)
+  int dificultad;    // the menu's difficulty this mixing is played at
+  int moves;         // mixing steps per turn (`MOVIMENTS`)
+  int slideMillis;   // one slide's length in milliseconds (`TEMPS`)
+  float gapSeconds;  // from one mixing step to the next (`TEMPS_ENTRE_MOVIMENTS`)
 };
 
 inline constexpr CupLevel kCupLevels[] = {

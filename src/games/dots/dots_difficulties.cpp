@@ -10,7 +10,8 @@ const DotsDifficulty& dotsDifficultyFor(int dificultad) {
   return levelFor<DotsDifficulty>(kDotsDifficulties, dificultad, kDotsOtherDifficulty);
 }
 
-bool checkDotsLevels(std::span<const DotsLevel> levels, int pictures, int muted, int maxDots, std::string* why) {
+bool checkDotsLevels(std::span<const DotsLevel> levels, int pictures, int muted, int maxDots,
+                     std::string* why) {
   if (pictures < 1) return fail(why, "the scene gives no picture");
   if (muted < pictures)
     return fail(why, std::to_string(pictures) + " pictures but " + std::to_string(muted) + " muted ones");

@@ -10,10 +10,10 @@
 namespace wumbly {
 
 enum class DotsHelp {
-  BlinkEachLevel,  // the next dot blinks as each level starts
-  Button,          // the help button shows; pressing it blinks the next dot
-  None,            // the help button hides
-  AsTheSceneHasIt, // the help button stays as the scene built it
+  BlinkEachLevel,   // the next dot blinks as each level starts
+  Button,           // the help button shows; pressing it blinks the next dot
+  None,             // the help button hides
+  AsTheSceneHasIt,  // the help button stays as the scene built it
 };
 
 struct DotsDifficulty {

@@ -10,7 +10,8 @@ bool checkMatchingLevels(std::span<const MatchingLevel> levels, int pictures, st
     for (int c = 0; c < 6; ++c) {
       const int n = levels[r][c];
       if (n < 1 || n > pictures)
-        return fail(why, row + " names picture " + std::to_string(n) + ", the scene has " + std::to_string(pictures));
+        return fail(
+            why, row + " names picture " + std::to_string(n) + ", the scene has " + std::to_string(pictures));
       for (int k = 0; k < c; ++k)
         if (levels[r][k] == n) return fail(why, row + " names picture " + std::to_string(n) + " twice");
     }

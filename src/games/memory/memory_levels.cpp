@@ -16,8 +16,8 @@ bool checkMemoryLevels(std::span<const MemoryLevel> levels, int pictures, std::s
       return fail(why, "the " + board + " board's sides are not within 1.." + std::to_string(kMemoryMaxSide));
     if (l.columns * l.rows % 2 != 0) return fail(why, "the " + board + " board has an odd number of cards");
     if (l.pairs() > pictures)
-      return fail(why, "the " + board + " board needs " + std::to_string(l.pairs()) + " pictures, the scene has " +
-                           std::to_string(pictures));
+      return fail(why, "the " + board + " board needs " + std::to_string(l.pairs()) +
+                           " pictures, the scene has " + std::to_string(pictures));
   }
   return true;
 }

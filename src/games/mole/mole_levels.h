@@ -8,9 +8,9 @@
 namespace wumbly {
 
 struct MoleLevel {
-  int dificultad;   // the menu's difficulty these steps are played at
-  float hitStep;    // added to the bar's fill per hit
-  float missStep;   // taken from it per mole that sank unhit
+  int dificultad;  // the menu's difficulty these steps are played at
+  float hitStep;   // added to the bar's fill per hit
+  float missStep;  // taken from it per mole that sank unhit
 };
 
 inline constexpr MoleLevel kMoleLevels[] = {

@@ -105,7 +105,8 @@ TEST(LevelTablesTest, EveryRowPlaysAsWrittenAndPassesItsCheckInTheRealScene) {
     GameHelper::DIFICULTAD = row.dificultad;
     f.addGame(cloudGame());
     float sceneDrift = 0;
-    Game10_Cloud& g = startWith<Game10_Cloud>(f, "Game10_Cloud", [&](Game10_Cloud& c) { sceneDrift = c.velocity; });
+    Game10_Cloud& g =
+        startWith<Game10_Cloud>(f, "Game10_Cloud", [&](Game10_Cloud& c) { sceneDrift = c.velocity; });
     EXPECT_FLOAT_EQ(g.velocity, row.velocity == kKeepDrift ? sceneDrift : row.velocity);
     // The six pictures come from as many sets as the row picks from, as many from each.
     std::map<int, int> perSet, picked;
@@ -154,25 +155,44 @@ TEST(LevelTablesTest, ABrokenRowIsRefusedWithItsReason) {
   const Case cases[] = {
       {"memory: odd cards", [&](std::string* w) { return checkMemoryLevels(odd, 40, w); }, "odd number"},
       {"memory: too wide", [&](std::string* w) { return checkMemoryLevels(wide, 40, w); }, "not within 1..8"},
-      {"memory: pictures", [&](std::string* w) { return checkMemoryLevels(big, 13, w); }, "needs 14 pictures"},
+      {"memory: pictures", [&](std::string* w) { return checkMemoryLevels(big, 13, w); },
+       "needs 14 pictures"},
       {"maze: no rows", [&](std::string* w) { return checkMazeLevels(noRows, w); }, "0 rows"},
       {"maze: too many", [&](std::string* w) { return checkMazeLevels(tooMany, w); }, "not within"},
       {"moles: no hit", [&](std::string* w) { return checkMoleLevels(noHit, w); }, "(0, 1]"},
       {"moles: miss", [&](std::string* w) { return checkMoleLevels(overfull, w); }, "(0, 1]"},
       {"cups: no moves", [&](std::string* w) { return checkCupLevels(noMoves, w); }, "0 steps"},
       {"cups: overlap", [&](std::string* w) { return checkCupLevels(overlapping, w); }, "do not end"},
-      {"clouds: twice", [&](std::string* w) { return checkCloudLevels(twice, std::vector<int>(8, 6), w); }, "two pairs"},
-      {"clouds: set", [&](std::string* w) { return checkCloudLevels(fourthSet, std::vector<int>(8, 6), w); }, "set"},
-      {"clouds: small", [&](std::string* w) { return checkCloudLevels(kCloudLevels, {6, 6, 5, 6, 6, 6, 6, 6}, w); },
+      {"clouds: twice", [&](std::string* w) { return checkCloudLevels(twice, std::vector<int>(8, 6), w); },
+       "two pairs"},
+      {"clouds: set", [&](std::string* w) { return checkCloudLevels(fourthSet, std::vector<int>(8, 6), w); },
+       "set"},
+      {"clouds: small",
+       [&](std::string* w) {
+         return checkCloudLevels(kCloudLevels, {6, 6, 5, 6, 6, 6, 6, 6}, w);
+       },
        "smallest has 5"},
-      {"matching: picture", [&](std::string* w) { return checkMatchingLevels(unknown, 57, w); }, "picture 58"},
+      {"matching: picture", [&](std::string* w) { return checkMatchingLevels(unknown, 57, w); },
+       "picture 58"},
       {"matching: twice", [&](std::string* w) { return checkMatchingLevels(repeated, 57, w); }, "twice"},
       {"dots: one dot", [&](std::string* w) { return checkDotsLevels(oneDot, 1, 1, 25, w); }, "1 dots"},
       {"dots: muted", [&](std::string* w) { return checkDotsLevels(dotsLevels(), 3, 2, 25, w); }, "muted"},
       {"dots: levels", [&](std::string* w) { return checkDotsLevels(oneDot, 2, 2, 25, w); }, "1 levels"},
-      {"quiz: targets", [&](std::string* w) { return checkQuizBoard({12, 10}, 10, 12, w); }, "12 targets"},
-      {"quiz: pictures", [&](std::string* w) { return checkQuizBoard({9, 44}, 43, 9, w); }, "gives 43"},
-      {"quiz: touch", [&](std::string* w) { return checkQuizBoard({9, 44}, 44, 8, w); }, "gives 8"},
+      {"quiz: targets",
+       [&](std::string* w) {
+         return checkQuizBoard({12, 10}, 10, 12, w);
+       },
+       "12 targets"},
+      {"quiz: pictures",
+       [&](std::string* w) {
+         return checkQuizBoard({9, 44}, 43, 9, w);
+       },
+       "gives 43"},
+      {"quiz: touch",
+       [&](std::string* w) {
+         return checkQuizBoard({9, 44}, 44, 8, w);
+       },
+       "gives 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,10 +211,12 @@ TEST(LevelTablesTest, ABrokenRowIsRefusedWithItsReason) {
 TEST(LevelTablesTest, SceneDataATableCannotBePlayedWithLogsOneLineAndTheGamePlaysOn) {
   {
     testing::MemoryTestScene s(3);
-    Game2_Memory& g = startWith<Game2_Memory>(s, "Game2_Memory", [](Game2_Memory& m) { m.texturasCartas.resize(10); });
-    EXPECT_EQ(linesOf(s, "Game2_Memory"),
-              std::vector<std::string>{"Game2_Memory: the 7x4 board needs 14 pictures, the scene has 10; the easy "
-                                       "board is played"});
+    Game2_Memory& g =
+        startWith<Game2_Memory>(s, "Game2_Memory", [](Game2_Memory& m) { m.texturasCartas.resize(10); });
+    EXPECT_EQ(
+        linesOf(s, "Game2_Memory"),
+        std::vector<std::string>{"Game2_Memory: the 7x4 board needs 14 pictures, the scene has 10; the easy "
+                                 "board is played"});
     EXPECT_EQ(g.COLS * g.ROWS, kMemoryOtherLevel.columns * kMemoryOtherLevel.rows);
     for (SceneObject* card : g.cards()) EXPECT_FALSE(Game2_Memory::pictureOf(*card).empty());
   }
@@ -211,9 +233,11 @@ TEST(LevelTablesTest, SceneDataATableCannotBePlayedWithLogsOneLineAndTheGamePlay
   }
   {
     testing::DotsTestScene s(1);
-    Game12_Dots& g = startWith<Game12_Dots>(s, "Game12_Dots", [](Game12_Dots& d) { d._imatgesSordos.resize(2); });
-    EXPECT_EQ(linesOf(s, "Game12_Dots"), std::vector<std::string>{"Game12_Dots: " + std::to_string(g._imatges.size()) +
-                                                                  " pictures but 2 muted ones; 2 levels are played"});
+    Game12_Dots& g =
+        startWith<Game12_Dots>(s, "Game12_Dots", [](Game12_Dots& d) { d._imatgesSordos.resize(2); });
+    EXPECT_EQ(linesOf(s, "Game12_Dots"),
+              std::vector<std::string>{"Game12_Dots: " + std::to_string(g._imatges.size()) +
+                                       " pictures but 2 muted ones; 2 levels are played"});
     EXPECT_EQ(g.totalLevels(), 2);
   }
   {

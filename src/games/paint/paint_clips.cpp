@@ -22,7 +22,8 @@ SoundClip shutterClip() {
       v += u(noise) * std::exp(-t * 120) + 0.6f * std::sin(2 * kit::kPi * 1800 * t) * std::exp(-t * 90);
     if (t > 0.09f) {
       const float t2 = t - 0.09f;
-      v += 0.7f * u(noise) * std::exp(-t2 * 70) + 0.5f * std::sin(2 * kit::kPi * 900 * t2) * std::exp(-t2 * 60);
+      v += 0.7f * u(noise) * std::exp(-t2 * 70) +
+           0.5f * std::sin(2 * kit::kPi * 900 * t2) * std::exp(-t2 * 60);
     }
     samples[i] = v;
   }

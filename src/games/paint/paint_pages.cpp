@@ -155,8 +155,6 @@ void blitInk(Picture& page, const Picture& part, int x0, int y0) {
     }
 }
 
-
-
 void line(CanvasPainter& p, const Shape& s, float width = kLine) {
   p.stroke(s, width, kInk);
 }

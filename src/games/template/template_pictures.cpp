@@ -1,10 +1,10 @@
 #include "games/template/template_pictures.h"
 
 #include "assets/asset_registry.h"
+#include "assets/canvas_painter.h"
 #include "assets/drawing_kit.h"
 #include "assets/picture_recipe.h"
 #include "games/kit/progress_bar.h"
-#include "assets/canvas_painter.h"
 
 namespace wumbly {
 

@@ -45,7 +45,8 @@ const GameModule& templateGame() {
   static const GameModule module = [] {
     // Slot 0: on no slot of the menu. A game on the menu gives its slot, its
     // captions and its icon (a <game>_icon.cpp drawing over the tile).
-    MenuEntry entry = menuSlot(0, "Game_Template", {"Template", "Plantilla", "Modelo"}, kit::palette::yellow, {});
+    MenuEntry entry =
+        menuSlot(0, "Game_Template", {"Template", "Plantilla", "Modelo"}, kit::palette::yellow, {});
     return GameModule{{{entry, buildTemplateScene}}, addTemplateAssets, {}};
   }();
   return module;

@@ -23,14 +23,11 @@ class EventSystem {
   explicit EventSystem(Engine& engine) : engine_(engine) {}
   void addCanvas(Canvas* c) { canvases_.push_back(c); }
   void removeCanvas(Canvas* c);
-  const std::vector<Canvas*>& canvases() const { return canvases_; }
   // Canvases in drawing order (sorting order, then hierarchy order).
   std::vector<Canvas*> canvasesInDrawOrder() const;
 
   // The topmost raycast target at a screen point, or null.
   SceneObject* raycast(Vec2 screenPoint) const;
-  // The object whose handler a press at this point would reach, or null.
-  SceneObject* pressTarget(Vec2 screenPoint) const;
 
   void process();  // frame phase: canvases fitted, then presses delivered
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/cloud/cloud_levels.h"
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -51,12 +52,10 @@ void Game10_Cloud::init() {
 
   std::vector<int> setSizes;
   for (const auto& set : imgClouds) setSizes.push_back(int(set.size()));
-  const CloudLevel* level = &cloudLevelFor(GameHelper::DIFICULTAD);
-  std::string why;
-  if (!checkCloudLevels(kCloudLevels, setSizes, &why)) {
-    log().write("Game10_Cloud: " + why + "; the easy deal is played");
-    level = &kCloudLevels[0];
-  }
+  const bool checked = levelsChecked(log(), "Game10_Cloud", "the easy deal is played", [&](std::string* why) {
+    return checkCloudLevels(kCloudLevels, setSizes, why);
+  });
+  const CloudLevel* level = checked ? &cloudLevelFor(GameHelper::DIFICULTAD) : &kCloudLevels[0];
   if (level->velocity != kKeepDrift) velocity = level->velocity;
   // A pick the sets cannot give leaves the cloud with the picture the scene gave it.
   const PictureRef* deal[6];

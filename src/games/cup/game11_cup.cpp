@@ -1,5 +1,6 @@
 #include "games/cup/game11_cup.h"
 
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -16,9 +17,8 @@ const CupLevel& Game11_Cup::level() const {
 
 void Game11_Cup::start() {
   audioSrc = object().get<SoundPlayer>();
-  std::string why;
-  levelsChecked_ = checkCupLevels(kCupLevels, &why);
-  if (!levelsChecked_) log().write("Game11_Cup: " + why + "; the hard mixing is played");
+  levelsChecked_ = levelsChecked(log(), "Game11_Cup", "the hard mixing is played",
+                                 [](std::string* why) { return checkCupLevels(kCupLevels, why); });
   TEMPS = level().slideMillis;
   TEMPS_ENTRE_MOVIMENTS = level().gapSeconds;
   const std::size_t n = cups.size();

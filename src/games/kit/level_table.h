@@ -7,6 +7,9 @@
 // game names for it. A game checks its table against what its scene gives it
 // when it starts, and a failed check logs one line and plays a safe row.
 #include <span>
+#include <string>
+
+#include "platform/core/log.h"
 
 namespace wumbly {
 
@@ -15,6 +18,17 @@ const Level& levelFor(std::span<const Level> levels, int dificultad, const Level
   for (const Level& level : levels)
     if (level.dificultad == dificultad) return level;
   return otherwise;
+}
+
+// Runs a game's check of its table or board, `check(&why)`. A failure logs
+// one line, "<game>: <why>", and "; <fallback>" where the game then plays a
+// safe row; the answer is whether the check passed.
+template <class Check>
+bool levelsChecked(Log& log, const std::string& game, const std::string& fallback, Check check) {
+  std::string why;
+  if (check(&why)) return true;
+  log.write(game + ": " + why + (fallback.empty() ? "" : "; " + fallback));
+  return false;
 }
 
 }  // namespace wumbly

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "games/kit/level_table.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
@@ -51,9 +52,9 @@ void Game9_Relacionar::start() {
     settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   }
   // A picture number the scene has no picture for shows an empty piece.
-  std::string why;
-  if (!checkMatchingLevels(_ARRAY_LEVELS, int(_imatges.size()), &why))
-    log().write("Game9_Relacionar: " + why + "; its pieces show no picture");
+  const int pictures = int(_imatges.size());
+  levelsChecked(log(), "Game9_Relacionar", "its pieces show no picture",
+                [&](std::string* why) { return checkMatchingLevels(_ARRAY_LEVELS, pictures, why); });
   init();
 }
 

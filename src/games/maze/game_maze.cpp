@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/kit/level_table.h"
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_cell_edge.h"
@@ -51,13 +52,9 @@ void Game_Maze::start() {
   if (tiltControl() && ballTarget) ballTarget->setEnabled(false);
 
   const float Ws = float(screen().width()), Hs = float(screen().height());
-  const MazeLevel* level = &mazeLevelFor(GameHelper::DIFICULTAD);
-  std::string why;
-  if (!checkMazeLevels(kMazeLevels, &why)) {
-    log().write("Game_Maze: " + why + "; the smallest board is played");
-    level = &kMazeOtherLevel;
-  }
-  height = level->rows;
+  const bool checked = levelsChecked(log(), "Game_Maze", "the smallest board is played",
+                                     [](std::string* why) { return checkMazeLevels(kMazeLevels, why); });
+  height = (checked ? mazeLevelFor(GameHelper::DIFICULTAD) : kMazeOtherLevel).rows;
   // A screen narrower than a quarter of its height would give no column at
   // all, and a maze needs at least one.
   width = std::max(1, int(Ws / Hs * float(height)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -18,14 +19,13 @@ void Game2_Memory::start() {
 }
 
 void Game2_Memory::init() {
-  const MemoryLevel* level = &memoryLevelFor(GameHelper::DIFICULTAD);
-  std::string why;
-  if (!checkMemoryLevels(kMemoryLevels, int(texturasCartas.size()), &why)) {
-    log().write("Game2_Memory: " + why + "; the easy board is played");
-    level = &kMemoryOtherLevel;
-  }
-  COLS = level->columns;
-  ROWS = level->rows;
+  const int pictures = int(texturasCartas.size());
+  const bool checked =
+      levelsChecked(log(), "Game2_Memory", "the easy board is played",
+                    [&](std::string* why) { return checkMemoryLevels(kMemoryLevels, pictures, why); });
+  const MemoryLevel& level = checked ? memoryLevelFor(GameHelper::DIFICULTAD) : kMemoryOtherLevel;
+  COLS = level.columns;
+  ROWS = level.rows;
   ACIERTO_TO_WIN = COLS * ROWS / 2;
   createBoard();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -19,9 +20,8 @@ const MoleLevel& Game6_Mole::level() const {
 
 void Game6_Mole::start() {
   audioSrc = object().get<SoundPlayer>();
-  std::string why;
-  levelsChecked_ = checkMoleLevels(kMoleLevels, &why);
-  if (!levelsChecked_) log().write("Game6_Mole: " + why + "; the hard steps are played");
+  levelsChecked_ = levelsChecked(log(), "Game6_Mole", "the hard steps are played",
+                                 [](std::string* why) { return checkMoleLevels(kMoleLevels, why); });
   // A scene with fewer holes plays with the holes it has.
   NUM_TOPOS = std::min(NUM_TOPOS, int(topos.size()));
   owner_.assign(std::size_t(std::max(0, NUM_TOPOS)), nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/kit/level_table.h"
 #include "games/template/template_levels.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/log.h"
@@ -13,13 +14,11 @@ namespace wumbly {
 
 void Game_Template::start() {
   audioSrc = object().get<SoundPlayer>();
-  const TemplateLevel* level = &templateLevelFor(GameHelper::DIFICULTAD);
-  std::string why;
-  if (!checkTemplateLevels(kTemplateLevels, &why)) {
-    log().write("Game_Template: " + why + "; the easy row is played");
-    level = &kTemplateOtherLevel;
-  }
-  TAPS_TO_WIN = level->taps;
+  // The row of the menu's difficulty, once the table passed its check.
+  const bool checked = levelsChecked(log(), "Game_Template", "the easy row is played", [](std::string* why) {
+    return checkTemplateLevels(kTemplateLevels, why);
+  });
+  TAPS_TO_WIN = (checked ? templateLevelFor(GameHelper::DIFICULTAD) : kTemplateOtherLevel).taps;
   STOP_GAME = false;
 }
 

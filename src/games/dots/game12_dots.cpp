@@ -48,7 +48,8 @@ void Game12_Dots::start() {
   if (!checkDotsLevels(levels, TOTAL_LEVELS, int(_imatgesSordos.size()), kMaxDots, &why)) {
     // Played as far as every part of a level is there.
     TOTAL_LEVELS = std::max(1, std::min({TOTAL_LEVELS, int(_imatgesSordos.size()), int(levels.size())}));
-    log().write("Game12_Dots: " + why + "; " + std::to_string(TOTAL_LEVELS) + " levels are played");
+    log().write("Game12_Dots: " + why + "; " + std::to_string(TOTAL_LEVELS) +
+                (TOTAL_LEVELS == 1 ? " level is played" : " levels are played"));
   }
   LEVEL = settings().getInt(GAME12_DOTS.key, GAME12_DOTS.fallback);
   // A damaged or older settings file may hold a level this build does not

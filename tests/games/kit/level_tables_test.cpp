@@ -241,6 +241,15 @@ TEST(LevelTablesTest, SceneDataATableCannotBePlayedWithLogsOneLineAndTheGamePlay
     EXPECT_EQ(g.totalLevels(), 2);
   }
   {
+    // No picture at all: the first level is still played.
+    testing::DotsTestScene s(1);
+    Game12_Dots& g = startWith<Game12_Dots>(s, "Game12_Dots", [](Game12_Dots& d) { d._imatges.clear(); });
+    EXPECT_EQ(linesOf(s, "Game12_Dots"),
+              std::vector<std::string>{"Game12_Dots: the scene gives no picture; 1 level is played"});
+    EXPECT_EQ(g.totalLevels(), 1);
+    EXPECT_GT(g.pointsToWin(), 0);
+  }
+  {
     testing::MatchingTestScene s;
     startWith<Game9_Relacionar>(s, "Game9_Relacionar", [](Game9_Relacionar& m) { m._imatges.resize(20); });
     EXPECT_EQ(linesOf(s, "Game9_Relacionar").size(), 1u);

@@ -72,6 +72,11 @@ PointerTarget* EventSystem::handlerFor(SceneObject* hit, SceneObject** owner) co
   return nullptr;
 }
 
+SceneObject* EventSystem::pressTarget(Vec2 p) const {
+  SceneObject* owner = nullptr;
+  return handlerFor(raycast(p), &owner) ? owner : nullptr;
+}
+
 void EventSystem::process() {
   for (Canvas* c : std::vector<Canvas*>(canvases_))
     if (!c->destroyed()) c->refresh();

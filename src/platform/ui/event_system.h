@@ -28,6 +28,8 @@ class EventSystem {
 
   // The topmost raycast target at a screen point, or null.
   SceneObject* raycast(Vec2 screenPoint) const;
+  // The object whose handler a press at this point would reach, or null.
+  SceneObject* pressTarget(Vec2 screenPoint) const;
 
   void process();  // frame phase: canvases fitted, then presses delivered
 

@@ -22,6 +22,13 @@ inline std::nullptr_t failNull(std::string* why, std::string reason) {
   return nullptr;
 }
 
+// For functions whose failure is an empty value of their own type (a path).
+template <class T>
+T failEmpty(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return T{};
+}
+
 // For functions that answer an optional.
 inline std::nullopt_t refuse(std::string* why, std::string reason) {
   if (why) *why = std::move(reason);

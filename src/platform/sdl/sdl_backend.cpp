@@ -13,6 +13,7 @@
 #endif
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_backend_impl.h"
+#include "platform/sdl/sdl_canvas_present.h"
 #include "platform/ui/screen.h"
 
 // The backend's face: it connects the engine, and hands each frame to the
@@ -149,9 +150,12 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
       // between frames: only the areas drawn go to the screen.
       std::vector<SDL_Rect> shown;
       for (const PixelRect& a : drawn) shown.push_back({vp.x + a.x, vp.y + a.y, a.w, a.h});
-      SDL_UpdateWindowSurfaceRects(window, shown.data(), int(shown.size()));
+      if (!presentToCanvas(blitTarget, shown.data(), int(shown.size())))
+        SDL_UpdateWindowSurfaceRects(window, shown.data(), int(shown.size()));
     } else {
-      SDL_RenderPresent(renderer);
+      SDL_RenderFlush(renderer);
+      const SDL_Rect whole{0, 0, blitTarget ? blitTarget->w : 0, blitTarget ? blitTarget->h : 0};
+      if (!software || !presentToCanvas(blitTarget, &whole, 1)) SDL_RenderPresent(renderer);
     }
   }
   repaint = false;

@@ -9,8 +9,8 @@
 
 #include "games/kit/app_run.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_host.h"
 
 namespace wumbly {
 namespace {
@@ -65,7 +65,7 @@ TEST(DesktopRewardVideoTest, BackSkipsTheVideoAndTheGameGoesOn) {
 // However the video goes (here a scene load takes it), the manager hears
 // once that it failed.
 TEST(DesktopRewardVideoTest, AVideoTakenAwayReportsAFailure) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   auto owned = std::make_unique<RecordingHost>();
   RecordingHost& host = *owned;

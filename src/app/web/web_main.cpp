@@ -14,12 +14,14 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/frame_pacing.h"
 #include "app/page_query.h"
 #include "app/scene_dump.h"
 #include "app/trace_writer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/services/resources.h"
 #include "platform/web/persisted_settings_store.h"
 #include "platform/web/web_device.h"
@@ -33,8 +35,6 @@ namespace {
 constexpr const char* kResourceDir = "/resources";
 constexpr const char* kTextFont = "/fonts/text.ttf";
 constexpr const char* kEmojiFont = "/fonts/emoji.ttf";
-// Longest sleep of a still page between two looks at its scene, as on the desktop.
-constexpr double kIdleWakeSeconds = 0.25;
 // A tab in the background gets no frames: its first frame back must not
 // pretend the whole absence was one frame of game time.
 constexpr double kLongestFrame = 0.1;
@@ -62,11 +62,19 @@ struct WebPage : AppHooks {
       showPageMessage("Wumbly has closed. Reload the page to play again.");
       return -1;
     }
-    if (app->shown()) {
-      pageFrameDrawn();
-      return 0;
-    }
-    return std::clamp(app->engine().secondsUntilBusy(), 0.0, kIdleWakeSeconds);
+    if (app->shown()) pageFrameDrawn();
+    // The page waits as the pacing says (frame_pacing.h); a touch, key or
+    // resize cuts any wait short, and 0 is the next display frame.
+    const SdlBackend& backend = *app->backend();
+    FrameFacts facts;
+    facts.shown = app->shown();
+    facts.sawInput = backend.sawInput();
+    facts.vsync = backend.vsync();
+    facts.spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+    facts.presentInterval = backend.presentInterval();
+    facts.ambientInterval = backend.ambientInterval();
+    facts.untilBusy = app->engine().secondsUntilBusy();
+    return nextFrameWait(facts).total();
   }
 };
 

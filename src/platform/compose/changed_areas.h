@@ -30,7 +30,8 @@ using OpaqueInside = std::function<PixelRect(const DrawCommand&)>;
 // of changes beneath it is left out: the hills scrolling behind a still pipe.
 std::vector<PixelRect> changedAreas(const DrawList& list, PixelRect screen, const OpaqueInside& opaque = {});
 // The same for any two lists over one background.
-std::vector<PixelRect> changedAreasBetween(std::span<const DrawCommand> before, std::span<const DrawCommand> now,
-                                           PixelRect screen, const OpaqueInside& opaque = {});
+std::vector<PixelRect> changedAreasBetween(std::span<const DrawCommand> before,
+                                           std::span<const DrawCommand> now, PixelRect screen,
+                                           const OpaqueInside& opaque = {});
 
 }  // namespace wumbly

@@ -120,9 +120,8 @@ std::vector<PixelRect> Compositor::compose(const Frame& frame, ComposeTarget& ta
     const std::span<const DrawCommand> beneath = commands.first(split);
     // Where the underlay no longer shows what lies beneath: drawn again on
     // the target, then kept.
-    const std::vector<PixelRect> stale = frame.areas && underlayKept_
-                                             ? changedAreasBetween(underlayHolds_, beneath, frame.screen)
-                                             : whole;
+    const std::vector<PixelRect> stale =
+        frame.areas && underlayKept_ ? changedAreasBetween(underlayHolds_, beneath, frame.screen) : whole;
     for (const PixelRect& area : stale) {
       pass.paintCovered(area, 0, split, Over::Background, kCuts);
       target.saveUnderlay(area);

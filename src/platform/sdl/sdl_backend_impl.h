@@ -34,7 +34,7 @@ struct SdlBackend::Impl {
   SDL_Sensor* accelerometer = nullptr;
   int shapeW = 1280, shapeH = 720;  // the canvas's shape, turned for portrait
   CanvasViewport viewport;
-  bool software = false;   // bake quads instead of asking SDL to transform them
+  bool software = false;  // bake quads instead of asking SDL to transform them
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame

@@ -7,15 +7,15 @@
 namespace wumbly {
 
 SdlDevice::SdlDevice(std::filesystem::path dataDir, const Trace* trace)
-    : HeadlessDevice(std::move(dataDir), trace, preferredLanguage()) {}
+    : RecordingDevice(std::move(dataDir), trace, preferredLanguage()) {}
 
 void SdlDevice::openUrl(const std::string& address) {
-  HeadlessDevice::openUrl(address);
+  RecordingDevice::openUrl(address);
   SDL_OpenURL(address.c_str());
 }
 
 void SdlDevice::setClipboardText(const std::string& text) {
-  HeadlessDevice::setClipboardText(text);
+  RecordingDevice::setClipboardText(text);
   SDL_SetClipboardText(text.c_str());
 }
 

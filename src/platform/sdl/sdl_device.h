@@ -1,15 +1,15 @@
 #pragma once
 // The desktop device: the system's language, its browser and clipboard, and
 // a data directory of our own. Everything is also recorded and traced, as on
-// the headless device.
+// the recording device it builds on.
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/headless_device.h"
+#include "platform/runner/recording_device.h"
 
 namespace wumbly {
 
-class SdlDevice : public HeadlessDevice {
+class SdlDevice : public RecordingDevice {
  public:
   SdlDevice(std::filesystem::path dataDir, const Trace* trace);
   // Hands the address to the system's opener (SDL_OpenURL), never a shell.

@@ -259,9 +259,10 @@ void SdlRenderTarget::drawThroughRenderer(const DrawCommand& cmd) {
   std::vector<SDL_Vertex> v;
   v.reserve(cmd.vertices.size());
   for (const MeshVertex& m : cmd.vertices)
-    v.push_back({{m.position.x, m.position.y},
-                 {channelByte(m.color.r), channelByte(m.color.g), channelByte(m.color.b), channelByte(m.color.a)},
-                 {m.uv.x, m.uv.y}});
+    v.push_back(
+        {{m.position.x, m.position.y},
+         {channelByte(m.color.r), channelByte(m.color.g), channelByte(m.color.b), channelByte(m.color.a)},
+         {m.uv.x, m.uv.y}});
   SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), nullptr, 0);
 }
 
@@ -284,13 +285,15 @@ void SdlRenderTarget::dropUnderlay() {
 
 void SdlRenderTarget::saveUnderlay(const PixelRect& area) {
   flushRenderer();
-  copyPixels(blitTarget_, viewport_.x + area.x, viewport_.y + area.y, underlay_, area.x, area.y, area.w, area.h);
+  copyPixels(blitTarget_, viewport_.x + area.x, viewport_.y + area.y, underlay_, area.x, area.y, area.w,
+             area.h);
 }
 
 void SdlRenderTarget::restoreUnderlay(const PixelRect& area) {
   SDL_RenderSetScale(renderer_, 1, 1);
   flushRenderer();
-  copyPixels(underlay_, area.x, area.y, blitTarget_, viewport_.x + area.x, viewport_.y + area.y, area.w, area.h);
+  copyPixels(underlay_, area.x, area.y, blitTarget_, viewport_.x + area.x, viewport_.y + area.y, area.w,
+             area.h);
 }
 
 }  // namespace wumbly

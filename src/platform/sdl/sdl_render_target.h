@@ -28,8 +28,8 @@ class SdlRenderTarget final : public ComposeTarget {
   // Starts a frame of `commands` (whose findings are kept for the frame),
   // the canvas at `viewport` of the output, onto `blitTarget` (null: through
   // the renderer alone), scaled by (sx, sy) when `scaled`.
-  void beginFrame(std::span<const DrawCommand> commands, SDL_Surface* blitTarget, const CanvasViewport& viewport,
-                  float sx, float sy, bool scaled);
+  void beginFrame(std::span<const DrawCommand> commands, SDL_Surface* blitTarget,
+                  const CanvasViewport& viewport, float sx, float sy, bool scaled);
   // Puts everything asked for on the target.
   void endFrame();
   // The renderer was drawn with past the target (the bars beside the

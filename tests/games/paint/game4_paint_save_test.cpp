@@ -9,7 +9,7 @@
 #include "games/paint/paint_test_scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -31,13 +31,13 @@ std::time_t localTime(int y, int mo, int d, int h, int mi, int s) {
 
 TEST(Game4PaintNames, ThePhotoNameIsTheLocalTimeAndTheDirectoryIsUnderTheData) {
   EXPECT_EQ(Game4_Paint::getPhotoName(localTime(2024, 5, 1, 9, 7, 3)), "picture_2024-05-01_09-07-03.png");
-  HeadlessDevice device("/data/app", nullptr);
+  RecordingDevice device("/data/app", nullptr);
   EXPECT_EQ(Game4_Paint::getPhotoDirectory(device).string(), "/data/app/screenshots/");
 }
 
 struct Game4PaintSaveTest : ::testing::Test {
   PaintTestScene scene;
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   const std::time_t noon = localTime(2024, 5, 1, 12, 0, 0);
 
   Game4PaintSaveTest() {
@@ -147,7 +147,7 @@ TEST_F(Game4PaintSaveTest, AGalleryThatCannotBeWrittenEndsTheSaveWithAShortError
 
 TEST_F(Game4PaintSaveTest, AWorkingCopyThatCannotBeWrittenIsNeitherScannedNorOk) {
   // A data directory where nothing can be made, even by root.
-  scene.engine().setDevice(std::make_unique<HeadlessDevice>("/proc/wumbly-data", &scene.engine().trace()));
+  scene.engine().setDevice(std::make_unique<RecordingDevice>("/proc/wumbly-data", &scene.engine().trace()));
   save();
   EXPECT_FALSE(scene.game().IS_SAVING_PHOTO);
   EXPECT_EQ(label(), "Not saved");

@@ -18,7 +18,7 @@ namespace {
 using testing::PaintTestScene;
 
 void stroke(PaintTestScene& scene, Vec2 from, Vec2 to) {
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   rt.down(0, scene.onScreen(from.x, from.y));
   rt.step();
   rt.move(0, scene.onScreen(to.x, to.y));
@@ -118,7 +118,7 @@ TEST(PaintKeepingTest, WhatKilledSavesLeftIsSweptAtStart) {
 
 struct PaintControlsTest : ::testing::Test {
   PaintTestScene scene;
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   PaintControlsTest() { scene.start(); }
   PaintSurface& page() { return scene.canvas().surface(); }
 };

@@ -75,7 +75,8 @@ class MemoryTarget final : public ComposeTarget {
         p = out;
       }
   }
-  static void copy(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to, const PixelRect& a) {
+  static void copy(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to,
+                   const PixelRect& a) {
     for (int y = a.y; y < a.y + a.h; ++y)
       for (int x = a.x; x < a.x + a.w; ++x) to[std::size_t(y) * kW + x] = from[std::size_t(y) * kW + x];
   }
@@ -94,7 +95,8 @@ DrawCommand sparks(float x, float y, Color c) {
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Triangles;
   cmd.particles = true;
-  for (Vec2 p : {Vec2{x, y}, Vec2{x + 6, y}, Vec2{x + 6, y + 6}, Vec2{x, y}, Vec2{x + 6, y + 6}, Vec2{x, y + 6}})
+  for (Vec2 p :
+       {Vec2{x, y}, Vec2{x + 6, y}, Vec2{x + 6, y + 6}, Vec2{x, y}, Vec2{x + 6, y + 6}, Vec2{x, y + 6}})
     cmd.vertices.push_back({p, {0, 0}, c});
   return cmd;
 }
@@ -109,7 +111,8 @@ std::vector<DrawCommand> frameAt(int t, bool particles, std::mt19937& random) {
   list.push_back(fillAt(float(20 + 3 * t), 50, 70, 30, {1, 1, 1, 0.6f}));
   std::uniform_int_distribution<int> hop(0, 3);
   for (int k = 0; k < 3; ++k)
-    list.push_back(fillAt(float(60 + 80 * k + (hop(random) == 0 ? 10 : 0)), 120, 30, 30, {0.9f, 0.3f, 0.1f, 1}));
+    list.push_back(
+        fillAt(float(60 + 80 * k + (hop(random) == 0 ? 10 : 0)), 120, 30, 30, {0.9f, 0.3f, 0.1f, 1}));
   if (particles) {
     list.push_back(sparks(float(100 + 7 * t % 150), float(40 + 5 * t % 100), {1, 0.9f, 0.2f, 0.8f}));
     list.push_back(fillAt(160, 180, 100, 20, {0.1f, 0.1f, 0.1f, 1}));
@@ -136,7 +139,8 @@ TEST(CompositorTest, DrawingOnlyWhatChangedHoldsWhatAWholeRedrawPaints) {
           byAreas.compose({now, sky, screen, &areas, false}, kept);
         }
         whole.compose({now, sky, screen, nullptr, false}, fresh);
-        ASSERT_EQ(kept.pixels, fresh.pixels) << "frame " << t << " seed " << seed << " particles " << particles;
+        ASSERT_EQ(kept.pixels, fresh.pixels)
+            << "frame " << t << " seed " << seed << " particles " << particles;
         last = now;
       }
       // The underlay served the sparks; a still label was shown, not drawn again.

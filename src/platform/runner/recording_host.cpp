@@ -1,4 +1,4 @@
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 
 #include <algorithm>
 

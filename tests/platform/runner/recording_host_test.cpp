@@ -1,12 +1,12 @@
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_device.h"
 
 namespace wumbly {
 namespace {
@@ -51,7 +51,7 @@ TEST(RecordingHostTest, HandlersAnswerTheirMethodAfterItIsRecorded) {
 // that keeps sending them would fill the app's memory: the engine drops them
 // at the end of the frame, with one log line, and keeps the others.
 TEST(RecordingHostTest, MessagesForAnObjectThatIsNotThereAreDroppedWithALogLine) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   std::vector<std::string> logs;
   e.log().setSink([&](const std::string& line) { logs.push_back(line); });
@@ -71,7 +71,7 @@ TEST(RecordingHostTest, MessagesForAnObjectThatIsNotThereAreDroppedWithALogLine)
 
 TEST(DesktopHostTest, SharingPutsTheAddressOnTheClipboard) {
   Trace trace;
-  HeadlessDevice device("/nonexistent", &trace);
+  RecordingDevice device("/nonexistent", &trace);
   DesktopHost host(device, &trace);
   host.shareText("Wumbly", "https://example.org/app", "Tobbin games");
   EXPECT_EQ(device.clipboardText(), "https://example.org/app");

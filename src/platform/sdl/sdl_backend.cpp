@@ -91,8 +91,15 @@ double SdlBackend::presentInterval() const {
 double SdlBackend::ambientInterval() const {
   // Sparks, drifting clouds and a pulsing hint look as alive at 12 frames a
   // second; drawn on the CPU, each frame of them is a copy of every pixel
-  // they cross, so they get 12 and a finger's answer gets the full rate.
-  return impl_->software ? std::max(impl_->presentInterval, 1.0 / 12) : impl_->presentInterval;
+  // they cross, so they get 12 and a finger's answer gets the full rate. A
+  // phone's browser gets 30: a mole popping up or a cup sliding at 12 is a
+  // jerk a child sees on a screen held close.
+#if defined(__EMSCRIPTEN__)
+  constexpr double kAmbientRate = 30;
+#else
+  constexpr double kAmbientRate = 12;
+#endif
+  return impl_->software ? std::max(impl_->presentInterval, 1.0 / kAmbientRate) : impl_->presentInterval;
 }
 
 bool SdlBackend::sawInput() const {

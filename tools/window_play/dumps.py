@@ -1,4 +1,4 @@
-"""What a dump of the scene shows, read as a player looks at the screen."""
+"""What a dump of the scene shows and what the trace heard, as a player sees and hears them."""
 
 
 def obj(dump, path):
@@ -30,3 +30,8 @@ def won(app, since):
     """The win layer shows (and its sound was heard)."""
     d = app.dump()
     return active(d, "Canvas/WinLayer") and "sfx/win" in app.sounds(since)
+
+
+def rights_heard(app, since):
+    """Right answers heard: a round's last right answer sounds "complete" instead of "right"."""
+    return len([s for s in app.sounds(since) if s in ("sfx/right", "sfx/complete")])

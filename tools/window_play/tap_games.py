@@ -2,7 +2,7 @@
 import time
 
 from .app import Fail
-from .dumps import active, centre, line, obj, under, won
+from .dumps import active, centre, line, obj, rights_heard, under, won
 
 
 def play_piano(app, d, report):
@@ -87,9 +87,9 @@ def play_shapes(app, d, report):
         if wrong:
             app.click(*centre(wrong[0]))
             time.sleep(0.3)
-        rights = len([s for s in app.sounds(t0) if s in ("sfx/right", "sfx/complete")])
+        rights = rights_heard(app, t0)
         app.click(*centre(board[shape]))
-        app.wait(f"round {rnd + 1} right", lambda: len([s for s in app.sounds(t0) if s in ("sfx/right", "sfx/complete")]) > rights, 3)
+        app.wait(f"round {rnd + 1} right", lambda: rights_heard(app, t0) > rights, 3)
         if rnd < 8:
             time.sleep(3.1)
     app.wait("the win layer", lambda: won(app, t0), 8)
@@ -109,12 +109,12 @@ def play_animals(app, d, report):
         key = name.lower().replace(" ", "")
         # Its own picture first when the picture's name shows it, then the others, as a child tries.
         board.sort(key=lambda b: 0 if key in b[0].lower().replace("_", "").replace(" ", "") else 1)
-        rights = len([s for s in app.sounds(t0) if s in ("sfx/right", "sfx/complete")])
+        rights = rights_heard(app, t0)
         for texture, target in board:
             app.click(*centre(target))
             tries += 1
             time.sleep(0.35)
-            if len([s for s in app.sounds(t0) if s in ("sfx/right", "sfx/complete")]) > rights:
+            if rights_heard(app, t0) > rights:
                 break
         else:
             raise Fail(f"round {rnd + 1}: no picture was right for \"{name}\"")

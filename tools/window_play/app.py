@@ -163,7 +163,7 @@ class App:
                          timeout)
 
     def shot(self, name):
-        """The window as X shows it (what a user sees), if ImageMagick is there."""
+        """The window as X shows it (what a user sees), where xwd (x11-apps) is installed."""
         if shutil.which("xwd"):
             subprocess.run(["xwd", "-id", self.window, "-out", os.path.join(self.out, name)], env=self.env,
                            capture_output=True, timeout=10)

@@ -96,6 +96,8 @@ def main():
             if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
                 display = f":{n}"
                 break
+        else:
+            sys.exit("window_play: no free X display from :77 to :98 (name one with --display)")
         xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{W}x{H + 80}x24", "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(50):

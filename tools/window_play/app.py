@@ -46,12 +46,24 @@ class App:
         self.window = None
         self.clicks = 0
         self.seen_dumps = set()
-        out_ = self.xdo("search", "--sync", "--onlyvisible", "--name", "^Wumbly$", timeout=15)
-        self.window = out_.split()[0]
-        geo = self.xdo("getwindowgeometry", "--shell", self.window)
+        try:
+            self.window = self.find_window()
+        except BaseException:
+            # A program whose window was not found would otherwise run on after this game.
+            self.close()
+            raise
+
+    def find_window(self):
+        try:
+            found = self.xdo("search", "--sync", "--onlyvisible", "--name", "^Wumbly$", timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Fail("no window named Wumbly in 15 s") from None
+        window = found.split()[0]
+        geo = self.xdo("getwindowgeometry", "--shell", window)
         g = dict(line.split("=", 1) for line in geo.split())
         if (int(g["WIDTH"]), int(g["HEIGHT"])) != (W, H):
             raise Fail(f"window is {g['WIDTH']}x{g['HEIGHT']}, not {W}x{H}")
+        return window
 
     # --- X input -----------------------------------------------------------
     def xdo(self, *args, timeout=10):

@@ -8,6 +8,7 @@ keys through xdotool. Per game it prints PASS or FAIL with the reason.
 """
 import argparse
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -39,8 +40,11 @@ GAMES = [
 
 
 def run_game(binary, display, out, slot, scene, player):
+    try:
+        app = App(binary, display, out, seconds=240)
+    except Fail as e:
+        return False, [f"FAIL: {e}"]
     report = []
-    app = App(binary, display, out, seconds=240)
     try:
         menu = to_menu(app)
         if slot == 4:
@@ -77,6 +81,23 @@ def run_game(binary, display, out, slot, scene, player):
         app.close()
 
 
+def start_xvfb():
+    """An Xvfb of our own on a display it picks and locks itself. A display picked here by looking for a free
+    one can be taken by another run in the moment between, and two runs on one display share its pointer."""
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{W}x{H + 80}x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(w,))
+    os.close(w)
+    # Xvfb writes its display's number once it takes connections, and closes the pipe unwritten if it ends.
+    with os.fdopen(r) as fh:
+        number = fh.readline().strip() if select.select([fh], [], [], 15)[0] else ""
+    if not number.isdigit():
+        xvfb.kill()
+        xvfb.wait()
+        sys.exit("window_play: Xvfb did not start a display in 15 s")
+    return xvfb, f":{number}"
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(prog="window_play.sh", description=__doc__.splitlines()[0])
@@ -92,18 +113,7 @@ def main():
     xvfb = None
     display = o.display
     if not display:
-        for n in range(77, 99):
-            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-                display = f":{n}"
-                break
-        else:
-            sys.exit("window_play: no free X display from :77 to :98 (name one with --display)")
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{W}x{H + 80}x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
-                break
-            time.sleep(0.1)
+        xvfb, display = start_xvfb()
     chosen = [g for g in GAMES if not o.games or str(g[0]) in o.games or g[1] in o.games]
     failed = 0
     try:

@@ -5,6 +5,7 @@
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
+#include "platform/core/failure.h"
 #include "platform/core/process_state.h"
 #include "platform/core/trace.h"
 #include "platform/runner/engine_runner.h"
@@ -85,8 +86,7 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
     std::string error;
     app->backend_ = SdlBackend::create(bc, &error);
     if (!app->backend_) {
-      if (why) *why = error;
-      return nullptr;
+      return failNull(why, error);
     }
   }
   app->window_ = setup.screen == AppSetup::Screen::Window;

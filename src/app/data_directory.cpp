@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/core/failure.h"
 #include "platform/sdl/sdl_device.h"
 
 namespace wumbly {
@@ -14,18 +15,18 @@ namespace fs = std::filesystem;
 
 std::optional<fs::path> privateDirectoryIn(const fs::path& parent, std::string* why) {
   const fs::path dir = parent / ("wumbly-" + std::to_string(::getuid()));
-  auto fail = [&](const std::string& reason) -> std::optional<fs::path> {
-    if (why) *why = "cannot use \"" + dir.string() + "\": " + reason;
-    return std::nullopt;
+  auto cannot = [&](const std::string& reason) {
+    return refuse(why, "cannot use \"" + dir.string() + "\": " + reason);
   };
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return fail(std::generic_category().message(errno));
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    return cannot(std::generic_category().message(errno));
   // Whatever is there now decides, link or not: lstat does not follow it.
   struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0) return fail(std::generic_category().message(errno));
-  if (S_ISLNK(st.st_mode)) return fail("it is a symbolic link");
-  if (!S_ISDIR(st.st_mode)) return fail("it is not a directory");
-  if (st.st_uid != ::getuid()) return fail("it belongs to another user");
-  if (st.st_mode & 077) return fail("other users can reach it");
+  if (::lstat(dir.c_str(), &st) != 0) return cannot(std::generic_category().message(errno));
+  if (S_ISLNK(st.st_mode)) return cannot("it is a symbolic link");
+  if (!S_ISDIR(st.st_mode)) return cannot("it is not a directory");
+  if (st.st_uid != ::getuid()) return cannot("it belongs to another user");
+  if (st.st_mode & 077) return cannot("other users can reach it");
   return dir;
 }
 
@@ -43,12 +44,9 @@ std::optional<DataDirectory> chooseDataDirectory(const std::optional<fs::path>& 
   const fs::path tmp = fs::temp_directory_path(ec);
   std::string privateWhy = ec ? "no temporary directory: " + ec.message() : "";
   const std::optional<fs::path> own = ec ? std::nullopt : privateDirectoryIn(tmp, &privateWhy);
-  if (!own) {
-    if (why)
-      *why = "no data directory: the per-user one cannot be made (" + sdlWhy + "), and " + privateWhy +
-             "; give one with --data-dir";
-    return std::nullopt;
-  }
+  if (!own)
+    return refuse(why, "no data directory: the per-user one cannot be made (" + sdlWhy + "), and " +
+                           privateWhy + "; give one with --data-dir");
   return DataDirectory{*own, "the per-user data directory cannot be made (" + sdlWhy +
                                  "); settings and pictures go to \"" + own->string() + "\" for now"};
 }

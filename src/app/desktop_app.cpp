@@ -51,7 +51,7 @@ std::uint64_t freshSeed() {
 }
 
 // Messages quote paths and names from outside: control bytes are shown escaped.
-int fail(const std::string& message, int code) {
+int exitWith(const std::string& message, int code) {
   std::cerr << "wumbly: " << printable(message) << "\n";
   return code;
 }
@@ -88,7 +88,7 @@ class Automation : public AppHooks {
     // Input due now is checked even on the last frame, so a path that names
     // nothing is always reported.
     if (std::string why; !script.applyDue(app.engine(), app.keys(), app.runtime().time(), &why)) {
-      status = fail(why, 2);
+      status = exitWith(why, 2);
       stopped = true;
       return false;
     }
@@ -109,7 +109,7 @@ class Automation : public AppHooks {
       // Whole or not at all, and with the system's reason when not.
       std::string why;
       if (!writeFileDurably(f.file, dumpScene(app.engine(), microseconds(now)), &why))
-        status = fail("cannot write the dump \"" + f.file.string() + "\": " + why, 1);
+        status = exitWith("cannot write the dump \"" + f.file.string() + "\": " + why, 1);
     }
     while (shots.ready(now)) {
       const TimedFile& f = shots.items[shots.next++];
@@ -117,7 +117,7 @@ class Automation : public AppHooks {
       app.draw(&pic);
       std::string why;
       if (!writePngFile(f.file, pic, &why))
-        status = fail(
+        status = exitWith(
             "cannot write the screenshot \"" + f.file.string() + "\"" + (why.empty() ? "" : ": " + why), 1);
     }
   }
@@ -156,7 +156,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   if (o.script) {
     std::string why;
     std::optional<std::vector<ScriptEvent>> events = readScriptFile(*o.script, &why);
-    if (!events) return fail(why, 2);
+    if (!events) return exitWith(why, 2);
     script = ScriptPlayer(std::move(*events));
   }
 
@@ -169,7 +169,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     trace = TraceWriter::open(
         *o.trace, [&engine] { return microseconds(engine->clock().unscaledTime); },
         [&engine] { return engine->clock().frameCount; }, &why);
-    if (!trace) return fail("cannot write the trace \"" + o.trace->string() + "\": " + why, 2);
+    if (!trace) return exitWith("cannot write the trace \"" + o.trace->string() + "\": " + why, 2);
   }
 
   const std::vector<std::string> scenes = appSceneNames();
@@ -177,20 +177,20 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
     std::string known;
     for (std::size_t i = 0; i < scenes.size(); ++i) known += (i ? ", " : "") + scenes[i];
-    return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
+    return exitWith("no scene \"" + first + "\" (scenes: " + known + ")", 2);
   }
 
   // The data directory holds the settings and every file the games save.
   std::string dataWhy;
   const std::optional<DataDirectory> chosen = chooseDataDirectory(o.dataDir, &dataWhy);
-  if (!chosen) return fail(dataWhy, 1);
+  if (!chosen) return exitWith(dataWhy, 1);
   if (!chosen->note.empty()) std::cerr << "wumbly: " << printable(chosen->note) << "\n";
   const std::filesystem::path& dataDir = chosen->path;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   // Asked without throwing: a link loop or a name that is too long is bad input, not a crash.
   if (!std::filesystem::is_directory(dataDir, ec))
-    return fail(
+    return exitWith(
         "cannot use the data directory \"" + dataDir.string() + "\"" + (ec ? ": " + ec.message() : ""), 2);
 
   AppSetup setup;
@@ -217,12 +217,12 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   };
   std::string error;
   std::unique_ptr<App> app = assembleApp(std::move(setup), &error);
-  if (!app) return fail(error + (o.headless ? "" : " (try --headless)"), 1);
+  if (!app) return exitWith(error + (o.headless ? "" : " (try --headless)"), 1);
 
   if (o.contactSheet) {
     std::string why;
     if (!writeContactSheet(*app->assets(), app->text(), *o.contactSheet, &why))
-      return fail("contact sheet: " + why, 1);
+      return exitWith("contact sheet: " + why, 1);
     return 0;
   }
 
@@ -259,7 +259,7 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   automation.writeLate(*app);
   int status = automation.status;
   if (std::string why; trace && !trace->finish(&why))
-    status = fail("cannot write the trace \"" + o.trace->string() + "\": " + why, 1);
+    status = exitWith("cannot write the trace \"" + o.trace->string() + "\": " + why, 1);
   return status;
 }
 

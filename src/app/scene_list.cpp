@@ -14,13 +14,14 @@
 #include "games/paint/paint_scene.h"
 #include "games/piano/piano_scene.h"
 #include "games/shapes/shapes_scene.h"
+#include "games/template/template_scene.h"
 #include "shell/menu_icons.h"
 #include "shell/shell_scenes.h"
 
 namespace wumbly {
 
 const std::vector<GameModule>& gameModules() {
-  // One line per game, in the order of their main-menu slots.
+  // One line per game, in the order of their main-menu slots; a game on no slot last.
   // clang-format off
   static const std::vector<GameModule> games = {
       pianoGame(),
@@ -34,6 +35,7 @@ const std::vector<GameModule>& gameModules() {
       cloudGame(),
       cupGame(),
       dotsGame(),
+      templateGame(),  // on no slot: the game a new one is copied from (src/games/README.md)
   };
   // clang-format on
   return games;

@@ -35,12 +35,6 @@ double ScriptPlayer::nextTime() const {
   return next;
 }
 
-bool ScriptPlayer::usesPaths() const {
-  return std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) {
-    return e.kind == ScriptEvent::Kind::TapPath || e.kind == ScriptEvent::Kind::HoldPath;
-  });
-}
-
 bool ScriptPlayer::applyDue(Engine& engine, KeyInput& keys, double now, std::string* why) {
   TouchTracker& touches = engine.touches();
   const float screenH = float(engine.screen().height());

@@ -22,7 +22,6 @@ class ScriptPlayer {
   double endTime() const;
   // When the next input not yet applied happens; infinity when none is left.
   double nextTime() const;
-  bool usesPaths() const;
 
  private:
   struct Release {

@@ -113,13 +113,9 @@ PictureRef AssetRegistry::picture(const std::string& path) {
     return nullptr;
   }
   if (disk_) {
-    if (PictureRef stored = disk_->load(path)) {
-      ++read_;
-      return pictures_[path] = stored;
-    }
+    if (PictureRef stored = disk_->load(path)) return pictures_[path] = stored;
   }
   PictureRef p = recipe->second();
-  ++drawn_;
   if (!p) missing("picture", path, "could not be drawn");
   // Stored under the name it was asked by: the file is found by that name.
   if (p && disk_ && p->name == path) disk_->save(*p);

@@ -48,9 +48,6 @@ class AssetRegistry : public Resources {
   std::size_t pictureBytes() const;
   std::size_t clipBytes() const;
   std::size_t picturesMade() const { return pictures_.size(); }
-  // Pictures read from the disk cache instead of drawn, and drawn.
-  std::size_t picturesRead() const { return read_; }
-  std::size_t picturesDrawn() const { return drawn_; }
 
   // Pictures drawn by code are stored in `cache` and read from it from then on.
   void setDiskCache(std::unique_ptr<PictureDiskCache> cache) { disk_ = std::move(cache); }
@@ -103,7 +100,6 @@ class AssetRegistry : public Resources {
   // Pictures let go of but perhaps still shown: found again while they live.
   std::map<std::string, std::weak_ptr<const Picture>> shown_;
   std::unique_ptr<PictureDiskCache> disk_;
-  std::size_t read_ = 0, drawn_ = 0;
   std::vector<std::string> clipOrder_;
   std::map<std::string, ClipRecipe> clipRecipes_;
   std::map<std::string, SoundClip> clips_;

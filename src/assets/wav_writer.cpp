@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -45,14 +47,11 @@ bool writeWavFile(const std::filesystem::path& file, const std::vector<float>& s
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out.write(b.data(), std::streamsize(b.size()));
-    if (!out) {
-      if (why) *why = "cannot write " + tmp.string();
-      return false;
-    }
+    if (!out) return fail(why, "cannot write " + tmp.string());
   }
   std::filesystem::rename(tmp, file, ec);
-  if (ec && why) *why = "cannot rename to " + file.string();
-  return !ec;
+  if (ec) return fail(why, "cannot rename to " + file.string());
+  return true;
 }
 
 }  // namespace wumbly

@@ -94,6 +94,7 @@ class GameHelper : public ComponentOf<GameHelper> {
 
   void openRate();
   void openLinkTobbin();
+  // Opens a social address; no button calls it now, it stays for the links the parents' area may show.
   void openLink(const std::string& socialLink);
   void shareGame();
   void openGDPRdialog();

@@ -65,9 +65,8 @@ class MainMenu : public ComponentOf<MainMenu> {
   void openLinkRateAndClose();
   void OnPointerDownParental();
   void OnPointerUpParental();
+  // The menu's analytics hook, kept for the screens that would report to it; it does nothing.
   void sendAnalyticsMsg(const std::string& screenName) { (void)screenName; }
-
-  float parentalHeldSeconds() const { return timeParentalTouch; }
 
  protected:
   void start() override;

@@ -2,7 +2,7 @@
 // to the main menu, its slot opens it (a locked slot after its video), its
 // back button returns to the menu, the slot opens it again and Escape
 // returns too, and nothing is stored under a key no module declares. A new
-// game is covered by being in the list.
+// game is covered by being in the list, on a slot or (the template game) on none.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -55,6 +55,35 @@ TEST_P(GameSlotTest, OpensFromItsSlotAndGoesBackByButtonAndByEscape) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameSlotTest, ::testing::ValuesIn(menuEntries()),
                          [](const ::testing::TestParamInfo<MenuEntry>& i) { return i.param.scene; });
+
+// The scenes of games on no slot (the template game): the menu shows no slot
+// for them, yet each opens by its name in the whole program, plays, and goes
+// back to the menu by its button and by Escape.
+std::vector<std::string> scenesOnNoSlot() {
+  std::vector<std::string> out;
+  for (const GameModule& g : gameModules())
+    for (const GameSceneEntry& s : g.scenes)
+      if (s.menu.slot == 0) out.push_back(s.menu.scene);
+  return out;
+}
+
+class NoSlotSceneTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NoSlotSceneTest, IsOnNoSlotOpensByNameAndGoesBackByButtonAndByEscape) {
+  const std::string& scene = GetParam();
+  for (const MenuEntry& e : menuEntries()) EXPECT_NE(e.scene, scene) << "on slot " << e.slot;
+  testing::ProgramRun run("--size 1280x720 --scene " + scene);
+  const nlohmann::json dump = run.dumpAt(0.5);
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_EQ(dump.at("scene"), scene);
+  const testing::Trace back = run.play("1 tap @Canvas/btnBack\n", 2);
+  EXPECT_EQ(back.scenes(), (std::vector<std::string>{scene, "MainMenu"}));
+  const testing::Trace escape = run.play("1 key Escape\n", 2);
+  EXPECT_EQ(escape.scenes(), (std::vector<std::string>{scene, "MainMenu"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGameOnNoSlot, NoSlotSceneTest, ::testing::ValuesIn(scenesOnNoSlot()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace
 }  // namespace wumbly

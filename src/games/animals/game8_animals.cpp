@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "games/kit/level_table.h"
 #include "games/kit/quiz_ending.h"
 #include "games/kit/scale_over_time.h"
 #include "platform/audio/sound_player.h"
@@ -73,6 +74,9 @@ int Game8_Animals::questionLanguage(int idioma) {
 
 void Game8_Animals::start() {
   audioSrc = object().get<SoundPlayer>();
+  const int pictures = int(_animals_texture.size()), targets = touch_list ? touch_list->childCount() : 0;
+  levelsChecked(log(), "Game8_Animals", "",
+                [&](std::string* why) { return checkQuizBoard(kAnimalsBoard, pictures, targets, why); });
   if (board) {
     const Camera* cam = Camera::main(engine());
     const float aspect =

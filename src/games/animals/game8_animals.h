@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "games/animals/animals_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
@@ -20,8 +21,9 @@ class Text;
 
 class Game8_Animals : public ComponentOf<Game8_Animals> {
  public:
-  static constexpr int _GAME_ELEMENTS = 10;
-  static constexpr int kAnimals = 51;
+  // The board (animals_levels.h): ten of the 51 animals.
+  static constexpr int _GAME_ELEMENTS = kAnimalsBoard.targets;
+  static constexpr int kAnimals = kAnimalsBoard.pictures;
   static constexpr float kNextQuestionDelay = 2.0f;
   static constexpr float kWinDelay = 2.5f;
 

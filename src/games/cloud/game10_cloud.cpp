@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "games/cloud/cloud_levels.h"
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
 #include "platform/physics/colliders.h"
@@ -46,26 +49,25 @@ void Game10_Cloud::init() {
   std::vector<const std::vector<PictureRef>*> S;
   for (const auto& set : imgClouds) S.push_back(&set);
   GameHelper::RandomizeArray(S, random());
-  const std::vector<PictureRef>&A = *S[0], &B = *S[1], &C = *S[2];
 
-  // Six different pictures on clouds 0..5: easy takes two from each of three
-  // sets, medium three from each of two, hard all six from one.
+  std::vector<int> setSizes;
+  for (const auto& set : imgClouds) setSizes.push_back(int(set.size()));
+  const bool checked = levelsChecked(log(), "Game10_Cloud", "the easy deal is played", [&](std::string* why) {
+    return checkCloudLevels(kCloudLevels, setSizes, why);
+  });
+  const CloudLevel* level = checked ? &cloudLevelFor(GameHelper::DIFICULTAD) : &kCloudLevels[0];
+  if (level->velocity != kKeepDrift) velocity = level->velocity;
+  // A pick the sets cannot give leaves the cloud with the picture the scene gave it.
   const PictureRef* deal[6];
-  switch (GameHelper::DIFICULTAD) {
-    case 1:
-      deal[0] = &A[0], deal[1] = &A[1], deal[2] = &B[0], deal[3] = &B[1], deal[4] = &C[0], deal[5] = &C[1];
-      velocity = 1;
-      break;
-    case 2:
-      deal[0] = &A[0], deal[1] = &A[1], deal[2] = &A[2], deal[3] = &C[0], deal[4] = &C[1], deal[5] = &C[2];
-      break;
-    default:
-      for (int i = 0; i < 6; ++i) deal[i] = &A[i];
-      break;
+  for (int i = 0; i < 6; ++i) {
+    const CloudPick p = level->deal[std::size_t(i)];
+    const bool given =
+        p.set >= 0 && p.set < 3 && p.picture >= 0 && p.picture < int(S[std::size_t(p.set)]->size());
+    deal[i] = given ? &(*S[std::size_t(p.set)])[std::size_t(p.picture)] : nullptr;
   }
   // Cloud i + 6 carries the same picture as cloud i, under the same name.
   for (int i = 0; i < NUM_NUBOLS; ++i) {
-    if (Image* img = cloudImage(*clouds[i])) img->sprite = *deal[i % 6];
+    if (Image* img = cloudImage(*clouds[i]); img && deal[i % 6]) img->sprite = *deal[i % 6];
     clouds[i]->setName(std::to_string(i % 6 + 1));
   }
 

@@ -34,7 +34,8 @@ class Game10_Cloud : public ComponentOf<Game10_Cloud> {
   Image* progress_bar = nullptr;
   SceneObject* background1 = nullptr;
   SceneObject* background2 = nullptr;
-  float velocity = 2;  // drift of the background per physics step, in screen pixels
+  float velocity =
+      2;  // drift of the background per physics step, in screen pixels (easy slows it, cloud_levels.h)
 
   void OnTouchBegin(const TouchScript::SendObject& evt);
   void OnTouchMove(const TouchScript::SendObject& evt);

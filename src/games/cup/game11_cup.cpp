@@ -1,7 +1,9 @@
 #include "games/cup/game11_cup.h"
 
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
 #include "platform/ui/ui.h"
@@ -9,20 +11,16 @@
 
 namespace wumbly {
 
-int Game11_Cup::movesFor(int dificultad) {
-  return dificultad == 1 ? 5 : dificultad == 2 ? 10 : 20;
-}
-int Game11_Cup::slideMillisFor(int dificultad) {
-  return dificultad == 1 ? 1000 : dificultad == 2 ? 600 : 300;
-}
-float Game11_Cup::gapFor(int dificultad) {
-  return dificultad == 1 ? 1.2f : dificultad == 2 ? 0.8f : 0.5f;
+const CupLevel& Game11_Cup::level() const {
+  return levelsChecked_ ? cupLevelFor(GameHelper::DIFICULTAD) : kCupOtherLevel;
 }
 
 void Game11_Cup::start() {
   audioSrc = object().get<SoundPlayer>();
-  TEMPS = slideMillisFor(GameHelper::DIFICULTAD);
-  TEMPS_ENTRE_MOVIMENTS = gapFor(GameHelper::DIFICULTAD);
+  levelsChecked_ = levelsChecked(log(), "Game11_Cup", "the hard mixing is played",
+                                 [](std::string* why) { return checkCupLevels(kCupLevels, why); });
+  TEMPS = level().slideMillis;
+  TEMPS_ENTRE_MOVIMENTS = level().gapSeconds;
   const std::size_t n = cups.size();
   positions.assign(n, 0);
   cupsOrder.assign(n, 0);
@@ -46,7 +44,7 @@ void Game11_Cup::play(const SoundClip& clip) {
 
 Routine Game11_Cup::init(float timeToWait) {
   co_await wait(timeToWait);
-  MOVIMENTS = movesFor(GameHelper::DIFICULTAD);
+  MOVIMENTS = level().moves;
   // The last turn's ball goes only once its cup has landed: a right guess
   // starts this turn as its cup starts down, and a ball that vanished under a
   // cup still in the air would look like a trick.

@@ -5,6 +5,7 @@
 // one empties it by 0.1, and a full bar opens the win layer.
 #include <vector>
 
+#include "games/cup/cup_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 
@@ -21,6 +22,8 @@ class Game11_Cup : public ComponentOf<Game11_Cup> {
   SceneObject* dontTouch = nullptr;  // blocks presses over the cups while the ball is shown and mixed
   std::vector<SceneObject*> cups;    // a cup's index here is its number; children "Cup", "Sombra", "Ball"
 
+  // Set from the difficulty's row of the level table (cup_levels.h) as the
+  // game starts, and MOVIMENTS again at every turn.
   int MOVIMENTS = 5;                   // mixing steps still to do this turn
   int TEMPS = 1000;                    // milliseconds of one slide
   float TEMPS_ENTRE_MOVIMENTS = 2.0f;  // seconds from one mixing step to the next
@@ -45,11 +48,6 @@ class Game11_Cup : public ComponentOf<Game11_Cup> {
   // one they stand in now (with fewer than two cups there is no other).
   void shuffleOrder();
 
-  // Difficulty settings; anything but 1 or 2 plays hard.
-  static int movesFor(int dificultad);
-  static int slideMillisFor(int dificultad);
-  static float gapFor(int dificultad);
-
   // Read-only views for tests and tools.
   bool stopped() const { return STOP_GAME; }
   int ballCup() const { return POS_BALL; }
@@ -63,12 +61,15 @@ class Game11_Cup : public ComponentOf<Game11_Cup> {
  private:
   SceneObject* part(int numCup, const char* name) const;
   void play(const SoundClip& clip);
+  // The mixing of the difficulty being played.
+  const CupLevel& level() const;
 
   std::vector<float> positions;
   std::vector<int> cupsOrder;
   std::vector<int> cupsOrderAnterior;
   bool STOP_GAME = true;
   int POS_BALL = 0;
+  bool levelsChecked_ = false;  // a table that failed its check plays hard
   SoundPlayer* audioSrc = nullptr;
 };
 

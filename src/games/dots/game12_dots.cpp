@@ -1,8 +1,11 @@
 #include "games/dots/game12_dots.h"
 
+#include <algorithm>
 #include <string>
 
+#include "games/dots/dots_difficulties.h"
 #include "games/dots/dots_level_template.h"
+#include "games/dots/dots_levels.h"
 #include "games/kit/min_target_size.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
@@ -40,6 +43,14 @@ void Game12_Dots::onDisable() {
 void Game12_Dots::start() {
   audioSrc = object().get<SoundPlayer>();
   TOTAL_LEVELS = int(_imatges.size());
+  std::string why;
+  const auto& levels = dotsLevels();
+  if (!checkDotsLevels(levels, TOTAL_LEVELS, int(_imatgesSordos.size()), kMaxDots, &why)) {
+    // Played as far as every part of a level is there.
+    TOTAL_LEVELS = std::max(1, std::min({TOTAL_LEVELS, int(_imatgesSordos.size()), int(levels.size())}));
+    log().write("Game12_Dots: " + why + "; " + std::to_string(TOTAL_LEVELS) +
+                (TOTAL_LEVELS == 1 ? " level is played" : " levels are played"));
+  }
   LEVEL = settings().getInt(GAME12_DOTS.key, GAME12_DOTS.fallback);
   // A damaged or older settings file may hold a level this build does not
   // have; it would index past the pictures. Start over at the first one.
@@ -117,17 +128,17 @@ void Game12_Dots::loadLevel() {
     lineRenderer->setPosition(1, p);
   }
   STOP_GAME = false;
-  switch (GameHelper::DIFICULTAD) {
-    case 1:
+  switch (dotsDifficultyFor(GameHelper::DIFICULTAD).help) {
+    case DotsHelp::BlinkEachLevel:
       activeHelp();
       break;
-    case 2:
+    case DotsHelp::Button:
       if (btnHelp) btnHelp->setActive(true);
       break;
-    case 3:
+    case DotsHelp::None:
       if (btnHelp) btnHelp->setActive(false);
       break;
-    default:
+    case DotsHelp::AsTheSceneHasIt:
       break;
   }
 }

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "games/kit/level_table.h"
 #include "games/kit/touch_line.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_components.h"
@@ -53,6 +55,10 @@ void Game9_Relacionar::start() {
     LEVEL = ((LEVEL % TOTAL_LEVELS_UNIR) + TOTAL_LEVELS_UNIR) % TOTAL_LEVELS_UNIR;
     settings().setInt(GAME9_RELACIONAR.key, LEVEL);
   }
+  // A picture number the scene has no picture for shows an empty piece.
+  const int pictures = int(_imatges.size());
+  levelsChecked(log(), "Game9_Relacionar", "its pieces show no picture",
+                [&](std::string* why) { return checkMatchingLevels(_ARRAY_LEVELS, pictures, why); });
   init();
 }
 

@@ -7,8 +7,10 @@
 // the next row of pictures follows, reshuffled. Four boards fill the bar and
 // open the win layer. The row to play next is kept in the settings store.
 #include <array>
+#include <iterator>
 #include <vector>
 
+#include "games/matching/matching_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -28,15 +30,10 @@ class SoundPlayer;
 
 class Game9_Relacionar : public ComponentOf<Game9_Relacionar> {
  public:
-  static constexpr int kRows = 11;
+  static constexpr int kRows = int(std::size(kMatchingLevels));
   static constexpr int kPictures = 57;
-  // The picture numbers (1..57) of each row: the left pieces of pairs 1..3,
-  // then the right pieces of pairs 1..3. Rows 7, 9 and 10 pair new pictures
-  // with right-hand pictures of earlier rows.
-  static constexpr int _ARRAY_LEVELS[kRows][6] = {
-      {1, 3, 5, 2, 4, 6},       {7, 9, 11, 8, 10, 12},    {13, 15, 17, 14, 16, 18}, {19, 21, 23, 20, 22, 24},
-      {25, 27, 29, 26, 28, 30}, {31, 33, 35, 32, 34, 36}, {37, 39, 41, 38, 40, 42}, {43, 44, 45, 7, 9, 11},
-      {46, 48, 50, 47, 49, 51}, {52, 53, 54, 2, 4, 6},    {55, 56, 57, 13, 15, 17}};
+  // The boards' picture numbers, a row a board (matching_levels.h).
+  static constexpr const MatchingLevel (&_ARRAY_LEVELS)[kRows] = kMatchingLevels;
   static const Color kPieceAtRest;
   static const Color kPieceJoined;
   // A wrong pair's line turns this red and shakes for a moment, so a child

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "games/kit/level_table.h"
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_cell_edge.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/physics/colliders.h"
@@ -50,23 +52,13 @@ void Game_Maze::start() {
   if (tiltControl() && ballTarget) ballTarget->setEnabled(false);
 
   const float Ws = float(screen().width()), Hs = float(screen().height());
-  switch (GameHelper::DIFICULTAD) {
-    case 1:
-      height = 5;
-      break;
-    case 2:
-      height = 7;
-      break;
-    case 3:
-      height = 11;
-      break;
-    default:
-      break;  // a value from a damaged or older settings file plays the smallest board
-  }
+  const bool checked = levelsChecked(log(), "Game_Maze", "the smallest board is played",
+                                     [](std::string* why) { return checkMazeLevels(kMazeLevels, why); });
+  height = (checked ? mazeLevelFor(GameHelper::DIFICULTAD) : kMazeOtherLevel).rows;
   // A screen narrower than a quarter of its height would give no column at
   // all, and a maze needs at least one.
   width = std::max(1, int(Ws / Hs * float(height)));
-  sizeCell = 570.f / float(height);
+  sizeCell = kMazeBoardHeight / float(height);
 
   if (auto* grid = board->get<GridLayout>()) {
     grid->constraint = GridLayout::Constraint::FixedRowCount;

@@ -5,6 +5,7 @@
 // with a finger (control 0) or rolls it by tilting the device (control 1;
 // the arrow keys on a desktop). Reaching the exit plays a sound and, 1.5 s
 // later, opens the win layer.
+#include "games/maze/maze_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "round/touch_script.h"
@@ -24,8 +25,10 @@ class Game_Maze : public ComponentOf<Game_Maze> {
   // of an arrow-key axis), in world units per second.
   float moveSpeedModifierX = 0.5f;
   float moveSpeedModifierY = 0.5f;
-  int width = 7;   // columns
-  int height = 7;  // rows
+  // The board's columns and rows, set as the game starts: the rows from the
+  // level table (maze_levels.h), the columns from the screen's shape.
+  int width = kMazeOtherLevel.rows;
+  int height = kMazeOtherLevel.rows;
   Maze* mazePrefab = nullptr;
   SceneObject* field2d = nullptr;  // one board cell with its sides "N", "S", "E", "W"
   SceneObject* board = nullptr;    // grid layout holding the fields, row by row from the top

@@ -23,7 +23,6 @@ class MazeCell : public ComponentOf<MazeCell> {
   // A side still open to decide, each with the same chance; none when all
   // four are decided.
   std::optional<MazeDirection> RandomUninitializedDirection();
-  int initializedEdges() const { return initializedEdgeCount; }
 
  private:
   int initializedEdgeCount = 0;

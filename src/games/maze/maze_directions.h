@@ -22,6 +22,8 @@ class MazeDirections {
   static MazeDirection GetOpposite(MazeDirection d) { return opposites[int(d)]; }
   static IntVector2 ToIntVector2(MazeDirection d) { return vectors[int(d)]; }
   static float ToRotation(MazeDirection d) { return rotations[int(d)]; }
+  // Any direction at random; the generator draws among a cell's undecided sides instead, and this stays for
+  // code that wants any side.
   static MazeDirection RandomValue(Random& random);
 };
 

@@ -6,6 +6,7 @@
 #include "games/maze/maze.h"
 #include "games/maze/maze_cell.h"
 #include "games/maze/maze_icons.h"
+#include "games/maze/maze_levels.h"
 #include "games/maze/maze_passage.h"
 #include "games/maze/maze_pictures.h"
 #include "games/maze/maze_wall.h"
@@ -24,9 +25,8 @@ namespace wumbly {
 
 namespace {
 
-// The board is 570 units high; it fills this share of the screen's height.
+// The board (kMazeBoardHeight units high) fills this share of the screen's height.
 constexpr float kBoardShareOfHeight = 0.8f;
-constexpr float kBoardUnitsHigh = 570;
 // Tilt: board units per second added each physics step per g (or per arrow
 // key), against a light rolling drag. Full tilt settles near 400 units a
 // second; a gentle tilt of a child's hands rolls a cell in about a second.
@@ -117,11 +117,11 @@ void buildMazeScene(Engine& e, int gameControl) {
   area.rect().sizeDelta = {0, 0};
   area.rect().anchoredPosition = {0, 0};
   const float unitsHigh = canvas.rectSize().y;
-  const float scale = kBoardShareOfHeight * unitsHigh / kBoardUnitsHigh;
+  const float scale = kBoardShareOfHeight * unitsHigh / kMazeBoardHeight;
   area.setLocalScale({scale, scale, 1});
 
   SceneObject& board = e.create("board", &area);
-  board.rect().sizeDelta = {570, 570};
+  board.rect().sizeDelta = {kMazeBoardHeight, kMazeBoardHeight};
   board.add<GridLayout>();
   // The joints between the floor tiles: one plain colour under them all.
   Image& grout = board.add<Image>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -18,19 +19,13 @@ void Game2_Memory::start() {
 }
 
 void Game2_Memory::init() {
-  COLS = 4;
-  ROWS = 2;
-  switch (GameHelper::DIFICULTAD) {
-    case 2:
-      ROWS = 3;
-      break;
-    case 3:
-      COLS = 7;
-      ROWS = 4;
-      break;
-    default:
-      break;  // 1, and anything unexpected, plays the smallest board
-  }
+  const int pictures = int(texturasCartas.size());
+  const bool checked =
+      levelsChecked(log(), "Game2_Memory", "the easy board is played",
+                    [&](std::string* why) { return checkMemoryLevels(kMemoryLevels, pictures, why); });
+  const MemoryLevel& level = checked ? memoryLevelFor(GameHelper::DIFICULTAD) : kMemoryOtherLevel;
+  COLS = level.columns;
+  ROWS = level.rows;
   ACIERTO_TO_WIN = COLS * ROWS / 2;
   createBoard();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/memory/memory_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
@@ -16,8 +17,10 @@ class SoundPlayer;
 
 class Game2_Memory : public ComponentOf<Game2_Memory> {
  public:
-  int COLS = 4;
-  int ROWS = 3;
+  // The board's size, taken from the level table (memory_levels.h) as the
+  // game starts; until then the board a difficulty no row names plays.
+  int COLS = kMemoryOtherLevel.columns;
+  int ROWS = kMemoryOtherLevel.rows;
   // Set by the scene.
   SceneObject* prefabCarta = nullptr;  // the card template, copied once per card
   SceneObject* board = nullptr;        // the rectangle the cards are laid out in

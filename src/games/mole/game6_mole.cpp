@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "games/kit/level_table.h"
 #include "platform/audio/sound_player.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
 #include "platform/render/render_components.h"
@@ -12,30 +14,14 @@
 
 namespace wumbly {
 
-float Game6_Mole::hitStep(int dificultad) {
-  switch (dificultad) {
-    case 1:
-      return 0.1f;
-    case 2:
-      return 0.07f;
-    default:
-      return 0.05f;
-  }
-}
-
-float Game6_Mole::missStep(int dificultad) {
-  switch (dificultad) {
-    case 1:
-      return 0.05f;
-    case 2:
-      return 0.1f;
-    default:
-      return 0.15f;
-  }
+const MoleLevel& Game6_Mole::level() const {
+  return levelsChecked_ ? moleLevelFor(GameHelper::DIFICULTAD) : kMoleOtherLevel;
 }
 
 void Game6_Mole::start() {
   audioSrc = object().get<SoundPlayer>();
+  levelsChecked_ = levelsChecked(log(), "Game6_Mole", "the hard steps are played",
+                                 [](std::string* why) { return checkMoleLevels(kMoleLevels, why); });
   // A scene with fewer holes plays with the holes it has.
   NUM_TOPOS = std::min(NUM_TOPOS, int(topos.size()));
   owner_.assign(std::size_t(std::max(0, NUM_TOPOS)), nullptr);
@@ -110,8 +96,7 @@ Routine Game6_Mole::showTopo(int pos) {
 
   // Judged on this mole's own hit, so a newer mole in the same hole (it may
   // have come up since this one sank) neither spares nor costs this one.
-  if (!mole->hit && progress_bar)
-    progress_bar->setFillAmount(progress_bar->fillAmount() - missStep(GameHelper::DIFICULTAD));
+  if (!mole->hit && progress_bar) progress_bar->setFillAmount(progress_bar->fillAmount() - level().missStep);
   if (owner_[std::size_t(pos)] == mole) {
     touch->setActive(false);
     owner_[std::size_t(pos)].reset();
@@ -137,7 +122,7 @@ void Game6_Mole::onClickTopo(int numTopo) {
   if (auto* anim = touch->get<Animator>()) anim->play("Colp");
 
   if (!progress_bar) return;
-  progress_bar->setFillAmount(progress_bar->fillAmount() + hitStep(GameHelper::DIFICULTAD));
+  progress_bar->setFillAmount(progress_bar->fillAmount() + level().hitStep);
   if (progress_bar->fillAmount() >= 1) {
     STOP_GAME = true;
     play(soundComplete);

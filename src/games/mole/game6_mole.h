@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/mole/mole_hole.h"
+#include "games/mole/mole_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/tweens.h"
@@ -37,9 +38,6 @@ class Game6_Mole : public ComponentOf<Game6_Mole> {
   // The vertical positions of a mole's rectangle, sunk and fully up: it
   // rises its whole height, from just below the rim.
   static constexpr float kLow = kMoleSunk, kHigh = kMoleUp;
-  // How much a hit adds and a missed mole takes, by difficulty (anything but 1 or 2 plays hard).
-  static float hitStep(int dificultad);
-  static float missStep(int dificultad);
 
   // Read-only views for tests and tools.
   bool stopped() const { return STOP_GAME; }
@@ -59,9 +57,12 @@ class Game6_Mole : public ComponentOf<Game6_Mole> {
   // Tweens a mole's anchored y, cutting it at the rim on every step.
   void slide(SceneObject& topo, float from, float to, int millis, Ease ease);
   void play(const SoundClip& clip);
+  // The steps of the difficulty being played (mole_levels.h).
+  const MoleLevel& level() const;
 
   bool STOP_GAME = true;
   int NUM_TOPOS = 9;
+  bool levelsChecked_ = false;  // a table that failed its check plays hard
   SoundPlayer* audioSrc = nullptr;
   // The mole that owns each hole now; an older sequence ending there leaves it alone.
   std::vector<std::shared_ptr<Mole>> owner_;

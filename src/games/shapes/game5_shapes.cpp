@@ -1,8 +1,10 @@
 #include "games/shapes/game5_shapes.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
+#include "games/kit/level_table.h"
 #include "games/kit/quiz_ending.h"
 #include "games/kit/scale_over_time.h"
 #include "platform/audio/sound_player.h"
@@ -35,6 +37,10 @@ PictureRef Game5_Shapes::sprite(const std::vector<std::string>& names, int shape
 
 void Game5_Shapes::start() {
   audioSrc = object().get<SoundPlayer>();
+  const int pictures = int(std::min(_elements_texture.size(), _elements_sprite.size()));
+  const int targets = touch_list ? touch_list->childCount() : 0;
+  levelsChecked(log(), "Game5_Shapes", "",
+                [&](std::string* why) { return checkQuizBoard(kShapesBoard, pictures, targets, why); });
   std::iota(array_random.begin(), array_random.end(), 0);
   std::iota(array_random12.begin(), array_random12.end(), 0);
   GameHelper::RandomizeArray(array_random, random());

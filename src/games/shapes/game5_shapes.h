@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/shapes/shapes_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
@@ -18,8 +19,9 @@ class SoundPlayer;
 
 class Game5_Shapes : public ComponentOf<Game5_Shapes> {
  public:
-  static constexpr int _TOTAL_ELEMENTS = 44;
-  static constexpr int _GAME_ELEMENTS = 9;
+  // The board (shapes_levels.h): nine of the 44 shapes.
+  static constexpr int _TOTAL_ELEMENTS = kShapesBoard.pictures;
+  static constexpr int _GAME_ELEMENTS = kShapesBoard.targets;
   // How long a right press keeps input locked, and when the win layer follows the last one.
   static constexpr float kNextPromptDelay = 3.0f;
   static constexpr float kWinDelay = 2.5f;

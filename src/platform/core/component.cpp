@@ -74,10 +74,6 @@ void Component::stopRoutine(const std::string& name) {
   engine_->routines().stop(this, name);
 }
 
-void Component::stopAllRoutines() {
-  engine_->routines().stopAll(this);
-}
-
 bool Component::routineRunning(const std::string& name) const {
   return engine_->routines().running(this, name);
 }

@@ -58,7 +58,6 @@ class Component {
   // Timed sequences by name; they stop when this object is deactivated or destroyed.
   void startRoutine(std::string name, Routine routine);
   void stopRoutine(const std::string& name);
-  void stopAllRoutines();
   bool routineRunning(const std::string& name) const;
   // Runs `fn` once after `delay` scaled seconds, like a routine named `name`.
   void invoke(std::string name, double delay, std::function<void()> fn);

@@ -129,9 +129,6 @@ RoutineRunner& Engine::routines() {
 EventSystem& Engine::events() {
   return *parts_->events;
 }
-void Engine::setRandom(std::unique_ptr<Random> r) {
-  parts_->random = std::move(r);
-}
 void Engine::setDevice(std::unique_ptr<Device> d) {
   parts_->device = std::move(d);
 }

@@ -90,7 +90,6 @@ class Engine {
   RoutineRunner& routines();
   EventSystem& events();
   void setSettings(std::unique_ptr<SettingsStore> s);
-  void setRandom(std::unique_ptr<Random> r);
   void setDevice(std::unique_ptr<Device> d);
   void setHost(std::unique_ptr<Host> h);
   void setResources(std::unique_ptr<Resources> r);

@@ -103,7 +103,6 @@ class SceneObject {
 
   // Marks this object and its children for destruction at the end of the frame.
   void destroy();
-  bool keptAcrossLoads() const { return kept_; }
 
  private:
   friend class Engine;

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "picture_recipes_key.h"
+#include "platform/core/failure.h"
 #include "platform/io/outside_file.h"
 #include "platform/io/user_dirs.h"
 
@@ -183,10 +184,8 @@ PictureRef PictureDiskCache::load(const std::string& name) const {
 
 bool PictureDiskCache::save(const Picture& picture, std::string* why) const {
   if (picture.width <= 0 || picture.height <= 0 ||
-      picture.rgba.size() != std::size_t(picture.width) * picture.height * 4) {
-    if (why) *why = "not a whole picture";
-    return false;
-  }
+      picture.rgba.size() != std::size_t(picture.width) * picture.height * 4)
+    return fail(why, "not a whole picture");
   const std::vector<std::uint8_t> bytes = encode(picture);
   const std::filesystem::path file = fileFor(picture.name);
   // Several runs may draw the same picture at once: each writes a file of
@@ -200,18 +199,17 @@ bool PictureDiskCache::save(const Picture& picture, std::string* why) const {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out.flush()) {
-      if (why) *why = "cannot write " + tmp.string();
       std::error_code ec;
       std::filesystem::remove(tmp, ec);
-      return false;
+      return fail(why, "cannot write " + tmp.string());
     }
   }
   std::error_code ec;
   std::filesystem::rename(tmp, file, ec);
   if (ec) {
-    if (why) *why = "cannot rename into " + file.string() + ": " + ec.message();
+    std::string reason = "cannot rename into " + file.string() + ": " + ec.message();
     std::filesystem::remove(tmp, ec);
-    return false;
+    return fail(why, std::move(reason));
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/jni/jni_host.h"
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -139,41 +141,33 @@ struct LocalFrame {
 }  // namespace
 
 bool JniHost::registerBridge(JNIEnv* env, const std::string& bridgeClass, std::string* why) {
-  auto fail = [why](const std::string& reason) {
-    if (why) *why = reason;
-    return false;
-  };
   jclass bridge = env->FindClass(bridgeClass.c_str());
-  if (cleared(env) || !bridge) return fail("no class " + bridgeClass);
+  if (cleared(env) || !bridge) return fail(why, "no class " + bridgeClass);
   const JNINativeMethod native{const_cast<char*>("sendMessage"),
                                const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
                                reinterpret_cast<void*>(&JniHost::sendMessage)};
   const bool ok = env->RegisterNatives(bridge, &native, 1) == 0 && !cleared(env);
   env->DeleteLocalRef(bridge);
-  return ok || fail(bridgeClass + " has no static native sendMessage(String, String, String)");
+  return ok || fail(why, bridgeClass + " has no static native sendMessage(String, String, String)");
 }
 
 std::unique_ptr<JniHost> JniHost::create(JavaVM* vm, const std::string& activityClass,
                                          const std::string& bridgeClass, std::string* why) {
-  auto fail = [why](const std::string& reason) -> std::unique_ptr<JniHost> {
-    if (why) *why = reason;
-    return nullptr;
-  };
   JNIEnv* env = nullptr;
   if (!vm || vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK)
-    return fail("no Java environment on this thread");
+    return failNull(why, "no Java environment on this thread");
   jclass activity = env->FindClass(activityClass.c_str());
-  if (cleared(env) || !activity) return fail("no class " + activityClass);
+  if (cleared(env) || !activity) return failNull(why, "no class " + activityClass);
   jclass bridge = env->FindClass(bridgeClass.c_str());
   if (cleared(env) || !bridge) {
     env->DeleteLocalRef(activity);
-    return fail("no class " + bridgeClass);
+    return failNull(why, "no class " + bridgeClass);
   }
   std::string bridgeWhy;
   if (!registerBridge(env, bridgeClass, &bridgeWhy)) {
     env->DeleteLocalRef(activity);
     env->DeleteLocalRef(bridge);
-    return fail(bridgeWhy);
+    return failNull(why, bridgeWhy);
   }
   std::unique_ptr<JniHost> host(new JniHost(vm, static_cast<jclass>(env->NewGlobalRef(activity)),
                                             static_cast<jclass>(env->NewGlobalRef(bridge))));

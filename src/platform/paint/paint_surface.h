@@ -68,7 +68,6 @@ class PaintSurface {
   // step makes a step of its own.
   void beginStep();
   void endStep();
-  bool inStep() const { return inStep_; }
 
   // A brush segment: the capsule from `a` to `b` with a soft one-pixel edge.
   // Within one step the segments of a stroke take the largest coverage, so
@@ -97,7 +96,6 @@ class PaintSurface {
   bool undo();
   bool redo();
   int undoSteps() const { return int(steps_.size()); }
-  int redoSteps() const { return int(redone_.size()); }
   void forgetRedo();
 
   // The paint alone (mode 1 of a screenshot) put back, as kept from an

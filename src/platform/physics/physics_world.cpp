@@ -431,12 +431,6 @@ int PhysicsWorld::bodyCount() const {
   return n;
 }
 
-int PhysicsWorld::fixtureCount() const {
-  int n = 0;
-  for (auto& c : impl_->colliders) n += c.fixture != nullptr;
-  return n;
-}
-
 void PhysicsWorld::deliverTrigger(Component& to, Collider& other) {
   to.onTriggerEnter(other);
 }

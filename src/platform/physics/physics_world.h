@@ -52,7 +52,6 @@ class PhysicsWorld {
   // survivors (objects kept across loads) to the next scene's world.
   std::vector<Component*> members() const;
   int bodyCount() const;
-  int fixtureCount() const;
 
  private:
   struct Impl;

@@ -15,7 +15,6 @@ class TargetJoint2D : public ComponentOf<TargetJoint2D> {
 
   // World point; until one is set the body is held where it was when the joint took hold.
   Vec2 target() const { return target_; }
-  bool hasTarget() const { return hasTarget_; }
   void setTarget(Vec2 worldPoint) {
     target_ = worldPoint;
     hasTarget_ = true;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -16,13 +18,12 @@ constexpr int kStopFadeMs = 12;  // long enough not to click, short enough to fe
 
 std::unique_ptr<MixerAudioOut> MixerAudioOut::open(std::string* why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (why) *why = std::string("no audio: ") + SDL_GetError();
-    return nullptr;
+    return failNull(why, std::string("no audio: ") + SDL_GetError());
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    if (why) *why = std::string("no audio device: ") + Mix_GetError();
+    std::string reason = std::string("no audio device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return failNull(why, std::move(reason));
   }
   int rate = 0, channels = 0;
   Uint16 format = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/failure.h"
+
 namespace wumbly {
 
 namespace {
@@ -25,8 +27,7 @@ class Locked {
 
 std::unique_ptr<SdlAudioOut> SdlAudioOut::open(std::string* why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (why) *why = std::string("no audio: ") + SDL_GetError();
-    return nullptr;
+    return failNull(why, std::string("no audio: ") + SDL_GetError());
   }
   std::unique_ptr<SdlAudioOut> out(new SdlAudioOut());
   SDL_AudioSpec want{};
@@ -42,9 +43,9 @@ std::unique_ptr<SdlAudioOut> SdlAudioOut::open(std::string* why) {
   out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &out->spec_,
                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (out->device_ == 0) {
-    if (why) *why = std::string("no audio device: ") + SDL_GetError();
+    std::string reason = std::string("no audio device: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return failNull(why, std::move(reason));
   }
   out->voices_.reserve(kVoices);
   SDL_PauseAudioDevice(out->device_, 0);

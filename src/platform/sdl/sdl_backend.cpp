@@ -14,6 +14,7 @@
 #endif
 #include "platform/sdl/sdl_audio_out.h"
 #include "platform/sdl/sdl_backend_impl.h"
+#include "platform/sdl/sdl_canvas_present.h"
 #include "platform/ui/screen.h"
 
 // The backend's face: it connects the engine, and hands each frame to the
@@ -117,8 +118,15 @@ double SdlBackend::presentInterval() const {
 double SdlBackend::ambientInterval() const {
   // Sparks, drifting clouds and a pulsing hint look as alive at 12 frames a
   // second; drawn on the CPU, each frame of them is a copy of every pixel
-  // they cross, so they get 12 and a finger's answer gets the full rate.
-  return impl_->software ? std::max(impl_->presentInterval, 1.0 / 12) : impl_->presentInterval;
+  // they cross, so they get 12 and a finger's answer gets the full rate. A
+  // phone's browser gets 30: a mole popping up or a cup sliding at 12 is a
+  // jerk a child sees on a screen held close.
+#if defined(__EMSCRIPTEN__)
+  constexpr double kAmbientRate = 30;
+#else
+  constexpr double kAmbientRate = 12;
+#endif
+  return impl_->software ? std::max(impl_->presentInterval, 1.0 / kAmbientRate) : impl_->presentInterval;
 }
 
 bool SdlBackend::sawInput() const {
@@ -177,9 +185,12 @@ void SdlBackend::Impl::render(const Engine& engine, Picture* capture, const std:
       // between frames: only the areas drawn go to the screen.
       std::vector<SDL_Rect> shown;
       for (const PixelRect& a : drawn) shown.push_back({vp.x + a.x, vp.y + a.y, a.w, a.h});
-      SDL_UpdateWindowSurfaceRects(window, shown.data(), int(shown.size()));
+      if (!presentToCanvas(blitTarget, shown.data(), int(shown.size())))
+        SDL_UpdateWindowSurfaceRects(window, shown.data(), int(shown.size()));
     } else {
-      SDL_RenderPresent(renderer);
+      SDL_RenderFlush(renderer);
+      const SDL_Rect whole{0, 0, blitTarget ? blitTarget->w : 0, blitTarget ? blitTarget->h : 0};
+      if (!software || !presentToCanvas(blitTarget, &whole, 1)) SDL_RenderPresent(renderer);
     }
   }
   repaint = false;

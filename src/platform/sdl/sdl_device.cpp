@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/core/failure.h"
 #include "platform/io/user_dirs.h"
 
 namespace wumbly {
@@ -34,8 +35,7 @@ std::filesystem::path defaultDataDirectory(std::string* why) {
   // puts the folder at "/Tobbin/Wumbly/", the root of the file system.
   const std::filesystem::path base = xdgBaseDirectory("XDG_DATA_HOME", ".local/share");
   if (base.empty()) {
-    if (why) *why = "neither XDG_DATA_HOME nor HOME names a folder";
-    return {};
+    return failEmpty<std::filesystem::path>(why, "neither XDG_DATA_HOME nor HOME names a folder");
   }
   std::error_code ec;
   std::filesystem::create_directories(base, ec);
@@ -44,20 +44,18 @@ std::filesystem::path defaultDataDirectory(std::string* why) {
   for (const char* part : {"Tobbin", "Wumbly"}) {
     dir /= part;
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-      if (why) *why = "cannot create " + dir.string() + ": " + std::generic_category().message(errno);
-      return {};
+      return failEmpty<std::filesystem::path>(
+          why, "cannot create " + dir.string() + ": " + std::generic_category().message(errno));
     }
   }
   if (!std::filesystem::is_directory(dir, ec)) {
-    if (why) *why = dir.string() + " is not a directory";
-    return {};
+    return failEmpty<std::filesystem::path>(why, dir.string() + " is not a directory");
   }
   return dir;
 #else
   char* pref = SDL_GetPrefPath("Tobbin", "Wumbly");
   if (!pref) {
-    if (why) *why = SDL_GetError();
-    return {};
+    return failEmpty<std::filesystem::path>(why, SDL_GetError());
   }
   std::filesystem::path p(pref);
   SDL_free(pref);

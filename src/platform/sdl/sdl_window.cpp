@@ -188,9 +188,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     const int display = std::max(0, SDL_GetWindowDisplayIndex(impl->window));
     if (impl->vsync && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       impl->presentInterval = 1.0 / mode.refresh_rate;
-    // Drawing on the CPU, 30 frames a second is what a child's eye needs of
-    // a pulsing hint or a flying spark, at half the cost of 60.
+      // Drawing on the CPU, 30 frames a second is what a child's eye needs of
+      // a pulsing hint or a flying spark, at half the cost of 60. The browser
+      // hands its canvas only the rectangles that changed and paces frames by
+      // the display itself: a finger there is followed at the display's rate.
+#if !defined(__EMSCRIPTEN__)
     if (impl->software) impl->presentInterval = 1.0 / 30;
+#endif
   }
   impl->layout();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));

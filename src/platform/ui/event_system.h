@@ -23,7 +23,6 @@ class EventSystem {
   explicit EventSystem(Engine& engine) : engine_(engine) {}
   void addCanvas(Canvas* c) { canvases_.push_back(c); }
   void removeCanvas(Canvas* c);
-  const std::vector<Canvas*>& canvases() const { return canvases_; }
   // Canvases in drawing order (sorting order, then hierarchy order).
   std::vector<Canvas*> canvasesInDrawOrder() const;
 

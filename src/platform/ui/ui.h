@@ -105,7 +105,6 @@ class Button : public ComponentOf<Button>, public PointerTarget {
   std::vector<Handler> onPointerUp;
 
   void addClick(Handler h) { onClick.push_back(std::move(h)); }
-  void removeAllClicks() { onClick.clear(); }
   // Presses a button as the event system would (automation, tests).
   void click();
   bool pressed() const { return pressedFingers_ > 0; }

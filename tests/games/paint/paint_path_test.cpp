@@ -1,4 +1,4 @@
-// The traced path: lighting, retraction, the same tile twice, diagonals.
+// The traced path: lighting, retraction, the same tile twice, diagonals, a new start.
 #include "games/paint/paint_path.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,20 @@ TEST_F(PathTest, ADiagonalStepLightsOneVerticalAndOneHorizontalPair) {
   enter("T4");  // up and to the right
   EXPECT_TRUE(on("T3/up") && on("T4/down") && on("T3/right") && on("T4/left"));
   EXPECT_EQ(lit(), 6);
+}
+
+// The page opened again (or another path page) starts a path of its own: the
+// tile the last one ended on must not join the first tile of the new one.
+TEST_F(PathTest, ANewStartForgetsTheTileThePreviousPathEndedOn) {
+  enter("T1");
+  enter("T2");
+  e.scenes().reload();
+  rt.step();  // the load
+  rt.step();  // the new tiles start
+  EXPECT_EQ(lit(), 0);
+  enter("T3");
+  EXPECT_EQ(lit(), 0) << "the new path's first tile was joined to the old one's last";
+  EXPECT_EQ(PaintPath::anteriorPos, "T3");
 }
 
 }  // namespace

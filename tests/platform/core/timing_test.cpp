@@ -1,7 +1,9 @@
 // Timed sequences, delayed calls and tweens on the frame loop.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -46,6 +48,56 @@ TEST_F(TimingTest, WaitsResumeInOrderAndNotBeforeTheirTime) {
   rt.step();
   EXPECT_EQ(steps.size(), 5u);
   EXPECT_FALSE(host.routineRunning("seq"));
+}
+
+// Starts what it is given from its first update, the phase before the frame's
+// sequences resume, as a game starts its sequences from a press.
+class StartsInUpdate : public ComponentOf<StartsInUpdate> {
+ public:
+  std::function<void(StartsInUpdate&)> first;
+
+ protected:
+  void update() override {
+    if (auto f = std::exchange(first, nullptr)) f(*this);
+  }
+};
+
+// Parameters, not a lambda's captures: the coroutine outlives the expression that starts it.
+Routine waitThenCount(std::function<WaitAwaiter()> wait, Engine& engine, long& resumedAt) {
+  co_await wait();
+  resumedAt = engine.clock().frameCount;
+}
+
+TEST_F(TimingTest, AWaitAlreadyOverEndsInTheNextFrameNotInTheOneThatStartedIt) {
+  struct Case {
+    const char* what;
+    std::function<WaitAwaiter()> wait;  // null: a delayed call of no delay
+  };
+  const Case cases[] = {
+      {"a scaled wait of 0 s", [] { return wumbly::wait(0); }},
+      {"a scaled wait shorter than the frame", [] { return wumbly::wait(0.001); }},
+      {"a real-time wait of 0 s", [] { return waitRealtime(0); }},
+      {"the next frame", [] { return nextFrame(); }},
+      {"a delayed call of 0 s", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    long started = -1, resumed = -1;
+    StartsInUpdate& starter = engine.create(c.what).add<StartsInUpdate>();
+    starter.first = [&](StartsInUpdate& self) {
+      started = engine.clock().frameCount;
+      if (!c.wait) {
+        self.invoke("later", 0, [&] { resumed = engine.clock().frameCount; });
+        return;
+      }
+      self.startRoutine("later", waitThenCount(c.wait, engine, resumed));
+    };
+    rt.step();
+    ASSERT_GE(started, 0);
+    EXPECT_EQ(resumed, -1) << "resumed in the frame that started it";
+    rt.step();
+    EXPECT_EQ(resumed, started + 1);
+  }
 }
 
 TEST_F(TimingTest, TimeScaleZeroFreezesScaledWaitsButNotRealTimeOnes) {

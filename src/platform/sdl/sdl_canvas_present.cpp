@@ -1,0 +1,76 @@
+#include "platform/sdl/sdl_canvas_present.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// The page's canvas is given the window's pixels straight from the program's
+// memory: an ImageData over them (made again only when the memory grows or the
+// surface changes), and one putImageData a changed rectangle. SDL's own
+// framebuffer copies the whole surface into a fresh array and sets every
+// pixel's alpha in a script loop on every frame, whatever changed; on a
+// phone's processor at its pixel ratio that alone is most of a frame.
+// clang-format off
+EM_JS(void, wumbly_canvas_put, (const void* pixels, int w, int h, const int* rects, int count), {
+  var canvas = Module['canvas'];
+  if (!canvas) return;
+  var p = Module['wumblyCanvas'] || (Module['wumblyCanvas'] = {});
+  if (p.canvas !== canvas) {
+    p.canvas = canvas;
+    p.ctx = canvas.getContext('2d');
+    p.image = null;
+  }
+  if (!p.ctx) return;
+  if (!p.image || p.buffer !== HEAPU8.buffer || p.pixels !== pixels || p.w !== w || p.h !== h) {
+    p.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
+    p.buffer = HEAPU8.buffer;
+    p.pixels = pixels;
+    p.w = w;
+    p.h = h;
+  }
+  for (var i = 0; i < count; i++) {
+    var r = (rects >> 2) + i * 4;
+    p.ctx.putImageData(p.image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+  }
+});
+// clang-format on
+#endif
+
+namespace wumbly {
+
+bool presentToCanvas(SDL_Surface* surface, const SDL_Rect* rects, int count) {
+#if defined(__EMSCRIPTEN__)
+  // The canvas takes bytes R, G, B, A: the browser's window surface holds
+  // R, G, B and a byte no one sets, so only a 4-byte layout with red first
+  // and rows without padding can be handed over as it is.
+  if (!surface || !surface->pixels || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xff ||
+      surface->pitch != surface->w * 4)
+    return false;
+  std::vector<int> boxes;
+  boxes.reserve(std::size_t(count) * 4);
+  for (int i = 0; i < count; ++i) {
+    const int x0 = std::max(0, rects[i].x), y0 = std::max(0, rects[i].y);
+    const int x1 = std::min(surface->w, rects[i].x + rects[i].w);
+    const int y1 = std::min(surface->h, rects[i].y + rects[i].h);
+    if (x1 <= x0 || y1 <= y0) continue;
+    // Opaque where it is shown: the fourth byte is whatever the last blend left.
+    for (int y = y0; y < y1; ++y) {
+      auto* row = static_cast<std::uint32_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->w);
+      for (int x = x0; x < x1; ++x) row[x] |= 0xff000000u;
+    }
+    boxes.insert(boxes.end(), {x0, y0, x1 - x0, y1 - y0});
+  }
+  wumbly_canvas_put(surface->pixels, surface->w, surface->h, boxes.data(), int(boxes.size() / 4));
+  return true;
+#else
+  (void)surface;
+  (void)rects;
+  (void)count;
+  return false;
+#endif
+}
+
+}  // namespace wumbly

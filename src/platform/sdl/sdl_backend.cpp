@@ -259,6 +259,10 @@ struct SdlBackend::Impl {
   void layout() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    if (config.sizedByPage && ow > 0 && oh > 0) {
+      shapeW = ow;
+      shapeH = oh;
+    }
     viewport = fitCanvas(ow, oh, shapeW, shapeH);
     float density = 1;
     if (window) {
@@ -272,7 +276,7 @@ struct SdlBackend::Impl {
 
   void orientationChanged(Orientation o) {
     const bool portrait = o == Orientation::Portrait || o == Orientation::PortraitUpsideDown;
-    if (portrait == (shapeH > shapeW) || shapeW == shapeH) {
+    if (!config.turnable || portrait == (shapeH > shapeW) || shapeW == shapeH) {
       layout();
       return;
     }
@@ -554,9 +558,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       return nullptr;
     }
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
-    impl->window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                         config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.width, config.height,
+                                    // A page's canvas is sized in device pixels by the page itself: SDL's
+                                    // own high-density mode would give it a framebuffer at CSS size.
+                                    config.sizedByPage ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
       if (why) *why = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
@@ -744,6 +750,46 @@ void SdlBackend::toggleFullScreen() {
   d.fullScreen = !d.fullScreen;
   SDL_SetWindowFullscreen(d.window, d.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   d.layout();
+}
+
+void SdlBackend::setWindowSize(int width, int height) {
+  Impl& d = *impl_;
+  if (width <= 0 || height <= 0) return;
+  if (d.window) {
+    SDL_SetWindowSize(d.window, width, height);
+  } else {
+    d.shapeW = width;
+    d.shapeH = height;
+    d.makeHeadlessTarget(width, height, nullptr);
+  }
+  d.dropUnderlay();
+  d.layout();
+  d.repaint = true;
+}
+
+void SdlBackend::drawAlone(const PictureRef& picture, float share, Picture* capture) {
+  Impl& d = *impl_;
+  d.flushRenderer();
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderSetViewport(d.renderer, nullptr);
+  SDL_RenderSetClipRect(d.renderer, nullptr);
+  SDL_RenderClear(d.renderer);
+  SDL_Texture* tex = picture ? d.textures->get(picture) : nullptr;
+  const CanvasViewport& vp = d.viewport;
+  if (tex && picture->width > 0 && picture->height > 0) {
+    const float side = share * float(std::min(vp.w, vp.h));
+    const float scale = side / float(std::max(picture->width, picture->height));
+    const float w = float(picture->width) * scale, h = float(picture->height) * scale;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_FRect dst{float(vp.x) + (float(vp.w) - w) / 2, float(vp.y) + (float(vp.h) - h) / 2, w, h};
+    SDL_RenderCopyF(d.renderer, tex, nullptr, &dst);
+  }
+  if (capture) d.readPixels(*capture);
+  if (d.window) SDL_RenderPresent(d.renderer);
+  // What the window shows is no frame of the scene's.
+  d.dropUnderlay();
+  d.repaint = true;
 }
 
 void SdlBackend::draw(const Engine& engine, Picture* capture) {

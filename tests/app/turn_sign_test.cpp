@@ -10,8 +10,8 @@
 #include "app/app.h"
 #include "platform/core/engine.h"
 #include "platform/scratch_dir.h"
-#include "platform/services/resources.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/services/resources.h"
 #include "platform/ui/screen.h"
 
 namespace wumbly::testing {
@@ -23,13 +23,11 @@ TEST(TurnSignTest, WaitsOnlyWhenTheShapeIsNotTheOneAskedFor) {
     int w, h;
     bool waits;
   };
-  for (const Case& c : {Case{Orientation::LandscapeLeft, 412, 915, true},
-                        Case{Orientation::LandscapeRight, 412, 915, true},
-                        Case{Orientation::LandscapeLeft, 915, 412, false},
-                        Case{Orientation::Portrait, 915, 412, true},
-                        Case{Orientation::PortraitUpsideDown, 412, 915, false},
-                        Case{Orientation::LandscapeLeft, 600, 600, false},
-                        Case{Orientation::LandscapeLeft, 0, 0, false}}) {
+  for (const Case& c :
+       {Case{Orientation::LandscapeLeft, 412, 915, true}, Case{Orientation::LandscapeRight, 412, 915, true},
+        Case{Orientation::LandscapeLeft, 915, 412, false}, Case{Orientation::Portrait, 915, 412, true},
+        Case{Orientation::PortraitUpsideDown, 412, 915, false},
+        Case{Orientation::LandscapeLeft, 600, 600, false}, Case{Orientation::LandscapeLeft, 0, 0, false}}) {
     Screen s;
     s.setOrientation(c.asked);
     s.setSize(c.w, c.h);
@@ -40,7 +38,8 @@ TEST(TurnSignTest, WaitsOnlyWhenTheShapeIsNotTheOneAskedFor) {
 // How much of a picture is not black.
 double litShare(const Picture& p) {
   long lit = 0;
-  for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4) lit += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2] > 60;
+  for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    lit += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2] > 60;
   return p.rgba.empty() ? 0 : double(lit) / double(p.rgba.size() / 4);
 }
 

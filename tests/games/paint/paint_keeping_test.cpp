@@ -78,6 +78,18 @@ TEST(PaintKeepingTest, APaintingPausedIsOnDiskBeforeTheChildLeaves) {
   EXPECT_TRUE(std::filesystem::exists(kept));  // a killed app loses nothing painted before the pause
 }
 
+TEST(PaintKeepingTest, AnAppGoingOutOfSightKeepsTheStrokeAtOnce) {
+  PaintTestScene scene;
+  scene.start();
+  stroke(scene, {300, 300}, {900, 300});
+  scene.rt().advance(0.2);
+  const auto kept = scene.device->dataDirectory() / "paintings" / "paint_page_shapes.png";
+  scene.engine().applicationPaused(false);  // coming back keeps nothing by itself
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  scene.engine().applicationPaused(true);  // a tab closed right after the stroke
+  EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 TEST(PaintKeepingTest, ADamagedKeptPaintingStartsItsPageBlankAndTheGameGoesOn) {
   testing::ScratchDir data;
   std::filesystem::create_directories(data.path() / "paintings");

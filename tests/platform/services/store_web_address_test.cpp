@@ -15,7 +15,8 @@ TEST(StoreWebAddressTest, StoreLinksBecomeTheStoresWebPages) {
     const char* web;
   };
   for (const Case& c :
-       {Case{"market://details?id=com.tobbin.wumbly", "https://play.google.com/store/apps/details?id=com.tobbin.wumbly"},
+       {Case{"market://details?id=com.tobbin.wumbly",
+             "https://play.google.com/store/apps/details?id=com.tobbin.wumbly"},
         Case{"market://search?q=pub:Tobbin", "https://play.google.com/store/search?q=pub:Tobbin&c=apps"},
         Case{"market://", "https://play.google.com/store/apps"},
         Case{"https://example.org/privacy", "https://example.org/privacy"},

@@ -16,10 +16,10 @@ TEST(PageCanvasTest, TakesTheDevicesPixelsWithinTheBudget) {
     double cssW, cssH, ratio;
     int w, h;
   };
-  for (const Case& c : {Case{915, 412, 1, 915, 412}, Case{915, 412, 1.5, 1373, 618},
-                        Case{915, 412, 2.625, 2402, 1082}, Case{412, 915, 2.625, 1082, 2402},
-                        Case{1180, 820, 2, 2360, 1640}, Case{915, 412, 3, 2745, 1236},
-                        Case{1920, 1080, 1, 1920, 1080}}) {
+  for (const Case& c :
+       {Case{915, 412, 1, 915, 412}, Case{915, 412, 1.5, 1373, 618}, Case{915, 412, 2.625, 2402, 1082},
+        Case{412, 915, 2.625, 1082, 2402}, Case{1180, 820, 2, 2360, 1640}, Case{915, 412, 3, 2745, 1236},
+        Case{1920, 1080, 1, 1920, 1080}}) {
     const PageCanvas got = pageCanvas(c.cssW, c.cssH, c.ratio);
     EXPECT_EQ(got.width, c.w) << c.cssW << "x" << c.cssH << " at " << c.ratio;
     EXPECT_EQ(got.height, c.h) << c.cssW << "x" << c.cssH << " at " << c.ratio;

@@ -3,6 +3,7 @@
 // Chromium through Playwright, and helpers that read the page as the desktop
 // tests read the app: its trace lines and its dumps.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { execFileSync } from "node:child_process";
@@ -14,16 +15,25 @@ const TYPES = {
   ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
+// Files are sent gzipped where the browser takes it, as a real server sends
+// them (the WebAssembly and the packages shrink by half and more).
 export function serveSite(dir, port = 0) {
+  const zipped = new Map();
   const server = createServer(async (req, res) => {
     const url = new URL(req.url, "http://localhost");
     let file = path.join(dir, decodeURIComponent(url.pathname));
     if (!file.startsWith(dir)) { res.writeHead(403).end(); return; }
     if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
     try {
-      const body = await readFile(file);
-      res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                           "Cache-Control": "no-cache" });
+      let body = await readFile(file);
+      const headers = { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
+      if (/\bgzip\b/.test(req.headers["accept-encoding"] || "") && !file.endsWith(".png")) {
+        if (!zipped.has(file) || !zipped.get(file).body.equals(body))
+          zipped.set(file, { body, gz: gzipSync(body, { level: 9 }) });
+        body = zipped.get(file).gz;
+        headers["Content-Encoding"] = "gzip";
+      }
+      res.writeHead(200, headers);
       res.end(body);
     } catch {
       res.writeHead(404).end();

@@ -211,6 +211,8 @@
     startFrameLoop: askFrame,
     frameDrawn: () => {
       page.frames++;
+      // A benchmark that wants each frame's time sets page.frameTimes to [].
+      if (page.frameTimes) page.frameTimes.push(performance.now());
       if (!page.firstFrame) {
         page.firstFrame = performance.now();
         message.hidden = true;

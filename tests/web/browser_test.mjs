@@ -746,10 +746,8 @@ test("memory turned upright mid-game lays out anew with its open pair kept", asy
 
 test("the phone's back goes back as Escape does, and leaves the page only from the start screen", async ({ ctx, server }) => {
   const page = await ctx.newPage();
+  // The blank page before it is where the browser's back leaves to.
   await page.goto("about:blank");
-  const t = await openPage(ctx, server.url, `seed=${SEED}&trace=1&scene=Game5_Shapes`);
-  await t.page.close().catch(() => {});
-  // The same tab: the blank page before it is where the browser's back leaves to.
   const trace = [];
   page.on("console", (m) => { try { if (m.text().startsWith("{\"t\":")) trace.push(JSON.parse(m.text())); } catch { /* not a trace line */ } });
   const p = { page, trace, errors: [], dumps: [] };
@@ -796,7 +794,7 @@ test("a tab closed half a second after a stroke keeps the stroke", async ({ ctx,
     const c = canvasOf(dev);
     const y = c.height * (0.35 + 0.1 * trial);
     await drag(t, touch, [{ x: c.width * 0.35, y }, { x: c.width * 0.6, y }], 10);
-    await t.page.waitForTimeout(500);
+    await t.page.waitForTimeout(Number(process.env.WUMBLY_WAIT || 500));
     await t.page.close();
     const files = await keptFiles(ctx, server);
     check(files[kept] > 0 && files[kept] !== last, `trial ${trial + 1}: the stroke was not kept (${JSON.stringify(files)})`);
@@ -824,19 +822,27 @@ test("without IndexedDB the page plays, keeps what it can in memory and says so 
 
 test("a write over the storage quota is reported not saved and the next one is stored", async ({ ctx, server, dev }) => {
   const t = await openScene(ctx, server, "MainMenu");
-  const cdp = await ctx.newCDPSession(t.page);
-  const origin = new URL(server.url).origin;
   const menu = await desktopDump("MainMenu", dev, SEED, 1);
   const touch = await touchSession(t.page, dev);
   await t.page.waitForTimeout(500);
-  await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 0 });
+  // IndexedDB refuses every put, as a full quota does.
+  await t.page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.storageFull = true;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.storageFull) throw new DOMException("the quota is full", "QuotaExceededError");
+      return put.apply(this, args);
+    };
+  });
   const es = centre(object(menu, "Canvas/btnEs")), pt = centre(object(menu, "Canvas/btnPt"));
   await touch.tap(es.x, es.y);
-  await waitForTrace(t, (e) => e.event === "storage" && e.saved === false, "the refused write");
-  await cdp.send("Storage.overrideQuotaForOrigin", { origin });
-  await t.page.waitForTimeout(300);
+  const refused = await waitForTrace(t, (e) => e.event === "storage" && e.saved === false, "the refused write");
+  check(/Quota/.test(refused.why), `refused for ${refused.why}`);
+  check(t.trace.some((e) => e.event === "log" && /did not keep/.test(e.text)), "no log line says the files were not kept");
+  await t.page.evaluate(() => { window.storageFull = false; });
   await touch.tap(pt.x, pt.y);
-  await waitForTrace(t, (e) => e.event === "storage" && e.saved === true, "the next write stored");
+  await waitForTrace(t, (e) => e.event === "storage" && e.saved === true && t.trace.indexOf(e) > t.trace.indexOf(refused),
+                     "the next write stored");
   await t.page.close();
   const again = await openPage(ctx, server.url, `seed=${SEED}&scene=MainMenu`);
   await firstFrame(again.page);

@@ -54,7 +54,8 @@ EM_JS(char*, wumbly_page_storage_missing, (), {
   return stringToNewUTF8(Module.storageMissing || "");
 });
 EM_JS(void, wumbly_page_persist, (), {
-  if (Module.storageMissing) return;
+  // The page writes everything itself as it hides (page.js, keepFilesNow).
+  if (Module.storageMissing || Module.hiding) return;
   // One write at a time: a save during a running one is written after it.
   if (Module.persisting) { Module.persistAgain = true; return; }
   Module.persisting = true;

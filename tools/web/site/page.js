@@ -87,8 +87,47 @@
     } else if (audio && page.soundWasOn) {
       audio.resume().catch(() => {});
     }
+    // What the program keeps as it hides goes in keepFilesNow's one
+    // transaction: a write of its own begun first would hold the storage with
+    // a read that needs another task to finish.
+    Module.hiding = hidden;
     Module._wumbly_web_hidden(hidden ? 1 : 0);
+    Module.hiding = false;
+    if (hidden) keepFilesNow();
     if (!hidden) askFrame();
+  }
+  // A tab being closed may run no task after this one: the program's write
+  // (two trips to IndexedDB and back) would not get there. Every file under
+  // /data goes to IndexedDB in one transaction started now, in the form the
+  // program's writes leave them, so the next write finds them current.
+  function keepFilesNow() {
+    const FS = Module.FS, IDBFS = Module.IDBFS;
+    const db = !Module.storageMissing && IDBFS && IDBFS.dbs && IDBFS.dbs["/data"];
+    if (!db) return;
+    try {
+      IDBFS.getLocalSet(FS.lookupPath("/data").node.mount, (err, local) => {
+        if (err) return;
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        let refused = "";
+        for (const path of Object.keys(local.entries))
+          IDBFS.loadLocalEntry(path, (e, entry) => {
+            try { if (!e) store.put(entry, path); } catch (err) { refused = refused || String(err.name || err); }
+          });
+        const why = () => String((transaction.error && transaction.error.name) || "the write was aborted");
+        const told = (saved, text) => {
+          const t = Module.stringToNewUTF8(text || "");
+          Module._wumbly_web_persisted(saved ? 1 : 0, t);
+          Module._free(t);
+        };
+        transaction.oncomplete = () => told(!refused, refused);
+        transaction.onerror = transaction.onabort = (e) => { if (e) e.preventDefault(); told(false, why()); };
+        // Committed now, not when this task ends: the page may be gone by then.
+        if (transaction.commit) transaction.commit();
+      });
+    } catch (e) {
+      console.warn("wumbly: the files could not be kept as the page went: " + e);
+    }
   }
   const seen = () => setHidden(document.visibilityState === "hidden");
   document.addEventListener("visibilitychange", seen);

@@ -211,11 +211,11 @@ for (const dev of [PHONE, TABLET]) {
 // ---- Lighthouse, mobile, where its package is installed (npm i -E lighthouse@12.2.3 in bench/web).
 try {
   const { default: lighthouse } = await import("lighthouse");
-  const { chromiumPath } = await import("../../tests/web/harness.mjs");
-  const { launch: launchChrome } = await import("chrome-launcher");
-  const chrome = await launchChrome({ chromePath: chromiumPath(), chromeFlags: ["--headless=new", "--disable-gpu"] });
+  // The system's Chromium again, with a debugging port Lighthouse drives it through.
+  const port = 9300 + (process.pid % 500);
+  const audited = await launch([`--remote-debugging-port=${port}`]);
   try {
-    const result = await lighthouse(server.url, { port: chrome.port, output: "json", logLevel: "error" });
+    const result = await lighthouse(server.url, { port, output: "json", logLevel: "error", formFactor: "mobile" });
     const lhr = result.lhr;
     const score = (k) => (lhr.categories[k].score ?? 0).toFixed(2);
     const audit = (k) => lhr.audits[k].displayValue;
@@ -227,7 +227,7 @@ try {
           Object.values(lhr.categories).some((c) => c.auditRefs.some((r) => r.id === k && r.weight > 0)))
         console.log(`  below full marks: ${k} (${a.score})`);
   } finally {
-    await chrome.kill();
+    await audited.close();
   }
 } catch (e) {
   console.log(`lighthouse: not run (${String(e.message || e).split("\n")[0]})`);

@@ -59,12 +59,12 @@ export function chromiumPath() {
 }
 
 // The flags this machine's closed network needs, and a fresh profile each time.
-export async function launch() {
+export async function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required", ...extraArgs],
   });
 }
 

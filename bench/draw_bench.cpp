@@ -8,9 +8,9 @@
 
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/ui/ui.h"
@@ -88,7 +88,7 @@ void BM_DrawFrame1920x1080(benchmark::State& state) {
   }
   TtfTextRasterizer text;
   backend->setTextRasterizer(&text);
-  HeadlessRuntime rt({1920, 1080, 1});
+  EngineRunner rt({1920, 1080, 1});
   backend->attach(rt.engine());
   rt.engine().scenes().add("Bench", buildScene);
   rt.start("Bench");

@@ -3,7 +3,7 @@
 
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -27,7 +27,7 @@ void buildBusyScene(Engine& e, int objects) {
 }
 
 void BM_FrameWith5000Objects(benchmark::State& state) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   rt.engine().scenes().add("Busy", [](Engine& e) { buildBusyScene(e, 5000); });
   rt.start("Busy");
   rt.step();
@@ -36,7 +36,7 @@ void BM_FrameWith5000Objects(benchmark::State& state) {
 BENCHMARK(BM_FrameWith5000Objects)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSceneOf1000Objects(benchmark::State& state) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   rt.engine().scenes().add("A", [](Engine& e) { buildBusyScene(e, 1000); });
   rt.engine().scenes().add("B", [](Engine& e) { buildBusyScene(e, 1000); });
   rt.start("A");

@@ -14,16 +14,16 @@
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/input/input.h"
+#include "platform/runner/engine_runner.h"
 #include "round/touch_script.h"
 #include "shell/game_helper.h"
 
 namespace wumbly {
 namespace {
 
-std::unique_ptr<HeadlessRuntime> mazeRuntime(const char* scene) {
-  auto rt = std::make_unique<HeadlessRuntime>(Engine::Config{2340, 1080, 7});
+std::unique_ptr<EngineRunner> mazeRuntime(const char* scene) {
+  auto rt = std::make_unique<EngineRunner>(Engine::Config{2340, 1080, 7});
   rt->engine().log().setSink([](const std::string&) {});
   for (const GameSceneEntry& s : mazeGame().scenes) rt->engine().scenes().add(s.menu.scene, s.build);
   GameHelper::DIFICULTAD = 3;

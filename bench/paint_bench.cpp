@@ -10,10 +10,10 @@
 #include "assets/asset_registry.h"
 #include "games/paint/paint_pictures.h"
 #include "games/paint/paint_scene.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/io/png.h"
 #include "platform/paint/paint_surface.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_device.h"
 
 #ifdef WUMBLY_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -84,7 +84,7 @@ void BM_SavePng1920x1080(benchmark::State& state) {
   const PictureRef shot = page.composite();
   const auto dir = std::filesystem::temp_directory_path() / "wumbly-paint-bench";
   std::filesystem::create_directories(dir);
-  HeadlessDevice device(dir, nullptr);
+  RecordingDevice device(dir, nullptr);
   for (auto _ : state) {
     const auto bytes = encodePng(*shot);
     benchmark::DoNotOptimize(bytes && device.writeBytes("picture.png", *bytes));
@@ -99,7 +99,7 @@ void BM_DrawShapesPage(benchmark::State& state) {
 BENCHMARK(BM_DrawShapesPage)->Unit(benchmark::kMillisecond);
 
 void BM_PaintSceneFrameWhilePainting(benchmark::State& state) {
-  HeadlessRuntime rt({1920, 1080, 1});
+  EngineRunner rt({1920, 1080, 1});
   auto assets = std::make_unique<AssetRegistry>("", nullptr, nullptr);
   registerGameAssets(*assets);
   rt.engine().setResources(std::move(assets));

@@ -20,7 +20,7 @@
 
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 
@@ -49,7 +49,7 @@ class SharedResources : public Resources {
 };
 
 void runFrames(benchmark::State& state, const std::string& scene, bool drawn, bool played) {
-  HeadlessRuntime rt({kWidth, kHeight, 1});
+  EngineRunner rt({kWidth, kHeight, 1});
   rt.engine().log().setSink([](const std::string&) {});
   rt.engine().setResources(std::make_unique<SharedResources>());
   registerScenes(rt.engine().scenes());
@@ -67,7 +67,7 @@ void runFrames(benchmark::State& state, const std::string& scene, bool drawn, bo
     backend->attach(rt.engine());
   }
   auto settle = [&](double seconds) {
-    for (double t = 0; t < seconds; t += HeadlessRuntime::kStep) {
+    for (double t = 0; t < seconds; t += EngineRunner::kStep) {
       rt.step();
       if (backend) backend->drawIfChanged(rt.engine());
     }
@@ -105,7 +105,7 @@ void BM_BareFrame(benchmark::State& state) {
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
 
 const bool registered = [] {
-  HeadlessRuntime probe;
+  EngineRunner probe;
   registerScenes(probe.engine().scenes());
   for (int i = 0; i < probe.engine().scenes().count(); ++i) {
     const std::string name = probe.engine().scenes().nameAt(i);

@@ -5,7 +5,7 @@
 #
 #   tools/fuzz.sh                 # 30 s each (the test command runs 20 s)
 #   tools/fuzz.sh 3600            # an hour each
-#   tools/fuzz.sh 600 png wav     # only these targets
+#   tools/fuzz.sh 600 png wav     # only these targets (script settings wav png kept_painting picture_cache)
 #
 # New inputs found go to a scratch corpus, never into the repository; a
 # failing input is kept in build-fuzz/findings/ with the command to replay it.
@@ -13,7 +13,7 @@ set -e
 cd "$(dirname "$0")/.."
 EACH="${1:-30}"
 [ $# -gt 0 ] && shift
-TARGETS="${*:-script settings wav png}"
+TARGETS="${*:-script settings wav png kept_painting picture_cache}"
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is not installed; skipping the fuzz targets (tools/install-deps.sh installs it)"
   exit 0

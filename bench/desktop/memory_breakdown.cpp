@@ -15,8 +15,8 @@
 
 #include "app/scene_list.h"
 #include "assets/asset_registry.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/draw_list.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   Engine::Config config;
   config.width = w;
   config.height = h;
-  HeadlessRuntime rt(config);
+  EngineRunner rt(config);
   Engine& engine = rt.engine();
   registerScenes(engine.scenes());
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");

@@ -61,6 +61,8 @@ class AdEmpty : public ComponentOf<AdEmpty> {
   void ShowRewardPanel(const std::string& dialog);
   // The host's report of a rewarded video.
   void ReceiveRewardFromAndroid(const std::string& rewardIndex);
+  // Its object's host messages are taken here, every frame.
+  bool takesHostMessages() const override { return true; }
   // Shows `panel` for 4 seconds of real time.
   void Loading(SceneObject* panel);
 

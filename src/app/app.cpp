@@ -8,10 +8,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/process_state.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
 #include "platform/input/input.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_device.h"
+#include "platform/runner/recording_host.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
@@ -45,7 +45,7 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   config.width = setup.width;
   config.height = setup.height;
   config.seed = setup.seed;
-  app->runtime_ = std::make_unique<HeadlessRuntime>(config);
+  app->runtime_ = std::make_unique<EngineRunner>(config);
   Engine& engine = app->runtime_->engine();
   if (setup.listen) setup.listen(engine);
   if (setup.quietLog) engine.log().setSink([](const std::string&) {});
@@ -115,7 +115,7 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
   else if (app->window_)
     device = std::make_unique<SdlDevice>(setup.dataDir, &engine.trace());
   else
-    device = std::make_unique<HeadlessDevice>(setup.dataDir, &engine.trace(), setup.language);
+    device = std::make_unique<RecordingDevice>(setup.dataDir, &engine.trace(), setup.language);
   Device& deviceRef = *device;
   engine.setDevice(std::move(device));
   if (setup.makeSettings)
@@ -142,7 +142,7 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
 }
 
 std::vector<std::string> appSceneNames() {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   SceneManager& scenes = rt.engine().scenes();
   addScenes(AppSetup{}, scenes);
   std::vector<std::string> names;

@@ -36,7 +36,7 @@ namespace wumbly {
 class App;
 class AssetRegistry;
 class Engine;
-class HeadlessRuntime;
+class EngineRunner;
 class KeyInput;
 struct Picture;
 class Resources;
@@ -51,7 +51,7 @@ struct AppSetup {
   std::uint64_t seed = 1;
   // Where frames go: a window (with the desktop's device: its browser,
   // clipboard and pictures folder, and sound), an off-screen surface drawn
-  // by the same renderer (the headless device, no sound), or nowhere (tests
+  // by the same renderer (the recording device, no sound), or nowhere (tests
   // of logic: no backend at all).
   enum class Screen { Window, Offscreen, None };
   Screen screen = Screen::Offscreen;
@@ -59,7 +59,7 @@ struct AppSetup {
   std::filesystem::path dataDir;
   // What the host reports as its static field "platformName" ("" for none).
   std::string platform;
-  // The system language of the headless device.
+  // The system language of the recording device.
   SystemLanguage language = SystemLanguage::English;
   // Log lines then reach only the trace, not stderr.
   bool quietLog = false;
@@ -118,7 +118,7 @@ class App {
   App& operator=(const App&) = delete;
 
   Engine& engine();
-  HeadlessRuntime& runtime() { return *runtime_; }
+  EngineRunner& runtime() { return *runtime_; }
   KeyInput& keys() { return *keys_; }
   // Null when the setup asked for no screen.
   SdlBackend* backend() { return backend_.get(); }
@@ -155,7 +155,7 @@ class App {
   std::unique_ptr<TtfTextRasterizer> ownText_;
   TextRasterizer* text_ = nullptr;
   std::unique_ptr<SdlBackend> backend_;
-  std::unique_ptr<HeadlessRuntime> runtime_;
+  std::unique_ptr<EngineRunner> runtime_;
   std::unique_ptr<KeyInput> keys_;
   AssetRegistry* assets_ = nullptr;
   AppHooks* hooks_ = nullptr;

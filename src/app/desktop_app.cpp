@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/automation_script.h"
 #include "app/data_directory.h"
+#include "app/frame_pacing.h"
 #include "app/json_text.h"
 #include "app/key_input.h"
 #include "app/resource_dir.h"
@@ -20,9 +21,9 @@
 #include "app/trace_writer.h"
 #include "assets/contact_sheet.h"
 #include "platform/core/engine.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/io/picture_disk_cache.h"
 #include "platform/io/png.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_device.h"
 
@@ -35,13 +36,6 @@ constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr double kSlack = 1e-9;
 // How long a headless run goes on after its script's last event.
 constexpr double kInputSettle = 0.1;
-// The longest a still window sleeps between two looks at the scene. The
-// engine knows its own timers, tweens and animations, but not what a game's
-// update() counts by itself; a look costs a frame of scene work and no
-// drawing, and this keeps such a game's changes at most this late. It stays
-// under the clock's longest frame, so a wake's frame loses no game time.
-constexpr double kIdleWakeSeconds = 0.25;
-
 // Game time as files show it: sums of 1/60 s steps carry float noise in
 // the last digits (3.5333333333333257), which no reader wants.
 double microseconds(double t) {
@@ -239,37 +233,27 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
   const bool fixedStep = o.headless || o.seconds.has_value();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  // A window run in real time sleeps while its screen is still: nothing
-  // drawn changed in the last frame and nothing moves by itself.
-  const bool mayIdle = !o.headless && !fixedStep;
-  bool still = false;
   while (true) {
-    if (mayIdle && still) {
-      const double now = app->runtime().time();
-      app->backend()->waitForEvent(
-          std::min({engine->secondsUntilBusy(), kIdleWakeSeconds, automation.secondsUntilDue(now)}));
-    }
     const auto now = Clock::now();
     const double real = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (app->step(fixedStep ? HeadlessRuntime::kStep : real) == App::Step::Ended) break;
-    still = !app->shown();
-    if (!o.headless) {
-      // Never faster than the display (or 60 a second). A present that
-      // waited for the display's refresh has paced the frame already.
-      SdlBackend& backend = *app->backend();
-      const double interval = backend.presentInterval();
-      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-      const bool vsyncWaited = app->shown() && backend.vsync() && spent > interval / 2;
-      // A frame that answered no finger showed motion that runs by itself:
-      // the next such one can wait longer, in one wait that a finger cuts
-      // short (its answer is drawn at once).
-      const double ambient = backend.ambientInterval();
-      if (mayIdle && app->shown() && !backend.sawInput() && ambient > interval)
-        backend.waitForEvent(ambient - spent);
-      else if (!vsyncWaited && spent < interval)
-        std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
-    }
+    if (app->step(fixedStep ? EngineRunner::kStep : real) == App::Step::Ended) break;
+    if (o.headless) continue;
+    // The window waits as the pacing says (frame_pacing.h).
+    SdlBackend& backend = *app->backend();
+    FrameFacts facts;
+    facts.shown = app->shown();
+    facts.sawInput = backend.sawInput();
+    facts.vsync = backend.vsync();
+    facts.spent = std::chrono::duration<double>(Clock::now() - now).count();
+    facts.presentInterval = backend.presentInterval();
+    facts.ambientInterval = backend.ambientInterval();
+    facts.untilBusy = engine->secondsUntilBusy();
+    facts.untilScript = automation.secondsUntilDue(app->runtime().time());
+    facts.mayIdle = !fixedStep;
+    const FrameWait wait = nextFrameWait(facts);
+    if (wait.sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait.sleep));
+    backend.waitForEvent(wait.orEvent);
   }
   if (automation.stopped) return automation.status;
   automation.writeLate(*app);

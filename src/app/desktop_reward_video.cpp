@@ -4,7 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 #include "shell/shell_ui.h"

@@ -8,9 +8,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/core/scene_paths.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/screen_rect.h"
 
 namespace wumbly {
 

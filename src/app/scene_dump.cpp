@@ -7,9 +7,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/core/scene_paths.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/screen_rect.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -63,11 +64,13 @@ std::string dumpScene(const Engine& engine, double time) {
                     std::to_string(engine.screen().width()) + ", " +
                     std::to_string(engine.screen().height()) + "], \"objects\": [";
   bool first = true;
-  for (SceneObject* o : hierarchyOrder(engine)) {
-    const ScreenRect r = screenRect(engine, *o);
+  // One walk: each object's path is its parent's and a segment.
+  walkHierarchy(engine, [&](SceneObject& obj, const std::string& path) {
+    const SceneObject* o = &obj;
+    const ScreenRect r = screenRect(engine, obj);
     out += first ? "\n  " : ",\n  ";
     first = false;
-    out += "{\"path\": " + jsonQuote(uniquePath(*o)) + ", \"name\": " + jsonQuote(o->name()) +
+    out += "{\"path\": " + jsonQuote(path) + ", \"name\": " + jsonQuote(o->name()) +
            ", \"active\": " + (o->activeSelf() ? "true" : "false") +
            ", \"activeInHierarchy\": " + (o->activeInHierarchy() ? "true" : "false") + ", \"rect\": [" +
            px(r.x) + ", " + px(r.y) + ", " + px(r.w) + ", " + px(r.h) + "]";
@@ -88,7 +91,7 @@ std::string dumpScene(const Engine& engine, double time) {
     if (isBlocker(*o)) out += ", \"blocker\": true";
     if (auto* anim = o->get<Animator>()) out += ", \"animator\": " + jsonQuote(anim->state());
     out += "}";
-  }
+  });
   out += first ? "]}\n" : "\n]}\n";
   return out;
 }

@@ -9,14 +9,15 @@
 #include "platform/core/engine.h"
 #include "platform/core/failure.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/core/scene_paths.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/screen_rect.h"
 
 namespace wumbly {
 
 namespace {
-// Same slack as the headless runtime: a 1/60 s step sum that lands a hair
+// Same slack as the engine runner: a 1/60 s step sum that lands a hair
 // short of T still counts as T.
 constexpr double kSlack = 1e-9;
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/ui/ui.h"
 #include "shell/advertising_manager_object.h"
+#include "shell/language_caption.h"
 #include "shell/loading_spinner.h"
 #include "shell/shell_scenes.h"
 #include "shell/shell_ui.h"
@@ -24,7 +25,11 @@ void buildFirstScene(Engine& engine) {
 
   SceneObject& loading = node(engine, canvas, "loading", {0, -340}, {600, 160});
   image(engine, loading, "Spinner", "ui/loading", {-150, 0}, {130, 130}).object().add<LoadingSpinner>();
-  caption(engine, loading, "txtLoading", "Loading...", {90, 0}, {360, 120}, 60);
+  Text& loadingText = caption(engine, loading, "txtLoading", "Loading...", {90, 0}, {360, 120}, 60);
+  // In the language the menu is about to open in.
+  auto& wording = loadingText.object().add<LanguageCaption>();
+  wording.byLanguage = {"Loading...", "Cargando...", "Carregando..."};
+  wording.readsStoredLanguage = true;
   loading.setActive(false);
   starter.loading = &loading;
 

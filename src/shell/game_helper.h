@@ -77,7 +77,7 @@ class GameHelper : public ComponentOf<GameHelper> {
   // The interstitial is never displayed by the app; callers keep the hook,
   // and the count lets a caller's order of steps be checked.
   static void ShowIntestitial() { ++showRequests_; }
-  static int intestitialShowsForTests() { return showRequests_; }
+  static int interstitialShowsForTests() { return showRequests_; }
   // The interstitial of the last request (null before the first).
   static const InterstitialAd* interstitial() { return interstitial_.get(); }
 

@@ -11,6 +11,9 @@ namespace wumbly {
 class LanguageCaption : public ComponentOf<LanguageCaption> {
  public:
   std::array<std::string, 3> byLanguage;
+  // A screen shown before the main menu has read the language this run (the
+  // start screen) speaks the language the menu will open in: the stored one.
+  bool readsStoredLanguage = false;
 
  protected:
   void start() override { show(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/audio/sound_player.h"
 #include "platform/core/clock.h"
@@ -46,13 +47,20 @@ void MainMenu::start() {
   screen().setSleepTimeout(Screen::kNeverSleep);
 
   // A damaged or older settings file may hold anything: out of 1..3 is the default
-  // (stored again below), so no game ever starts with a language or level it has no table for.
+  // (stored below), so no game ever starts with a language or level it has no table for.
+  // Only a value this start changed is stored: another instance may save its
+  // own choice between this read and the saves below, and storing back what
+  // was read would undo it.
   auto oneToThree = [this](const SettingKey& k) {
     const int v = settings().getInt(k.key, k.fallback);
-    return v >= 1 && v <= 3 ? v : k.fallback;
+    const bool keep = settings().hasKey(k.key) && v >= 1 && v <= 3;
+    return std::pair{keep ? v : k.fallback, !keep};
   };
-  const int lan = oneToThree(settings_keys::LANGUAGE);
-  selectDifficulty(oneToThree(settings_keys::DIFICULTAD));
+  const auto [lan, storeLan] = oneToThree(settings_keys::LANGUAGE);
+  const auto [dif, storeDif] = oneToThree(settings_keys::DIFICULTAD);
+  if (dif == GameHelper::DIFICULTAD) closeDifficultyScreen();
+  showDifficulty(dif);
+  if (storeDif) settings().setInt(settings_keys::DIFICULTAD.key, dif);
 
   const int n = settings().getInt(settings_keys::RATE_COUNT.key, settings_keys::RATE_COUNT.fallback);
   if (n > 0 && n % 15 == 0) openRateDialog();
@@ -60,7 +68,8 @@ void MainMenu::start() {
   settings().setInt(settings_keys::RATE_COUNT.key, n < INT32_MAX ? n + 1 : n);
 
   rateDialogWording();
-  selectLanguage(lan);
+  showLanguage(lan);
+  if (storeLan) settings().setInt(settings_keys::LANGUAGE.key, lan);
 }
 
 void MainMenu::rateDialogWording() {
@@ -116,8 +125,12 @@ void MainMenu::selectLanguageWithSound(int lan) {
 }
 
 void MainMenu::selectLanguage(int lan) {
-  GameHelper::IDIOMA = lan;
+  showLanguage(lan);
   settings().setInt(settings_keys::LANGUAGE.key, lan);
+}
+
+void MainMenu::showLanguage(int lan) {
+  GameHelper::IDIOMA = lan;
   RawImage* chosen = lan == 1 ? btnUsa : (lan == 2 ? btnEs : btnPt);
   for (RawImage* b : {btnUsa, btnEs, btnPt}) {
     if (!b) continue;
@@ -128,9 +141,12 @@ void MainMenu::selectLanguage(int lan) {
 
 void MainMenu::selectDifficulty(int dif) {
   if (dif == GameHelper::DIFICULTAD) closeDifficultyScreen();
-  GameHelper::DIFICULTAD = dif;
+  showDifficulty(dif);
   settings().setInt(settings_keys::DIFICULTAD.key, dif);
+}
 
+void MainMenu::showDifficulty(int dif) {
+  GameHelper::DIFICULTAD = dif;
   SceneObject* chosen = dif == 1 ? btnFacil : (dif == 2 ? btnMedio : btnDificil);
   for (SceneObject* b : {btnFacil, btnMedio, btnDificil}) {
     if (!b) continue;

@@ -80,6 +80,9 @@ class MainMenu : public ComponentOf<MainMenu> {
  private:
   void playTouch();
   void rateDialogWording();
+  // The language's or level's state and buttons, without storing it.
+  void showLanguage(int lan);
+  void showDifficulty(int dif);
 
   float timeParentalTouch = 0;
   SoundPlayer* audioSrc = nullptr;

@@ -17,8 +17,8 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_device.h"
+#include "platform/runner/recording_host.h"
 #include "platform/services/settings_store.h"
 #include "platform/ui/ui.h"
 #include "shell/advertising_manager_object.h"
@@ -28,9 +28,9 @@ namespace wumbly::testing {
 namespace {
 
 // A device whose window can lose and regain the user's attention.
-class FocusDevice : public HeadlessDevice {
+class FocusDevice : public RecordingDevice {
  public:
-  using HeadlessDevice::HeadlessDevice;
+  using RecordingDevice::RecordingDevice;
   bool hasFocus() const override { return focus; }
   bool focus = true;
 };
@@ -98,7 +98,7 @@ class AdEmptyTest : public ::testing::Test {
   }
 
   ScratchDir dir;
-  HeadlessRuntime rt;
+  EngineRunner rt;
   RecordingHost* host = nullptr;
   FocusDevice* device = nullptr;
   std::vector<std::string> logs;
@@ -350,7 +350,7 @@ TEST_F(AdEmptyTest, LockOverlaysUnlockTogetherAfterAWatchedVideoAndStayUnlocked)
 
 TEST(AdButtonAloneTest, ATapWithNoManagerIsIgnored) {
   resetProcessState();
-  HeadlessRuntime rt;
+  EngineRunner rt;
   rt.engine().scenes().add("Alone", [](Engine& e) {
     SceneObject& canvas = e.create("Canvas");
     canvas.add<Canvas>();

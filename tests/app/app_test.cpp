@@ -7,10 +7,10 @@
 
 #include "app/key_input.h"
 #include "platform/core/engine.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
 #include "platform/input/input.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_device.h"
+#include "platform/runner/recording_host.h"
 #include "platform/scratch_dir.h"
 #include "platform/services/settings_store.h"
 #include "platform/ui/screen.h"
@@ -75,11 +75,11 @@ TEST_F(AppTest, TheAssemblyGivesTheEngineTheAppsServicesInItsDataDirectory) {
 }
 
 TEST_F(AppTest, APlatformHandsInItsOwnDeviceAndSettings) {
-  HeadlessDevice* made = nullptr;
+  RecordingDevice* made = nullptr;
   auto app = assemble([&made, this](AppSetup& s) {
     s.makeDevice = [&made, this](Engine& e) {
       auto d =
-          std::make_unique<HeadlessDevice>(dir_.path() / "elsewhere", &e.trace(), SystemLanguage::Spanish);
+          std::make_unique<RecordingDevice>(dir_.path() / "elsewhere", &e.trace(), SystemLanguage::Spanish);
       made = d.get();
       return d;
     };

@@ -9,8 +9,10 @@
 
 #include "games/kit/app_run.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
-#include "platform/headless/recording_host.h"
+#include "platform/core/scene_object.h"
+#include "platform/message_receiver.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_host.h"
 
 namespace wumbly {
 namespace {
@@ -65,15 +67,17 @@ TEST(DesktopRewardVideoTest, BackSkipsTheVideoAndTheGameGoesOn) {
 // However the video goes (here a scene load takes it), the manager hears
 // once that it failed.
 TEST(DesktopRewardVideoTest, AVideoTakenAwayReportsAFailure) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   auto owned = std::make_unique<RecordingHost>();
   RecordingHost& host = *owned;
   e.setHost(std::move(owned));
   DesktopRewardVideo::install(e, host);
   // The report's addressee, in both scenes.
-  e.scenes().add("A", [](Engine& en) { en.create(DesktopRewardVideo::kManagerObject); });
-  e.scenes().add("B", [](Engine& en) { en.create(DesktopRewardVideo::kManagerObject); });
+  for (const char* scene : {"A", "B"})
+    e.scenes().add(scene, [](Engine& en) {
+      en.create(DesktopRewardVideo::kManagerObject).add<testing::MessageReceiver>();
+    });
   rt.start("A");
   host.callActivity("ADShowReward", {"Reward"});
   rt.step();

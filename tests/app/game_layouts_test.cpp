@@ -1,10 +1,12 @@
-// Every registered game at the three screen shapes a child meets (a wide
-// monitor, a 4:3 tablet, a long phone held upright): once it has opened, and
-// again with its win layer up, every target a finger can press (buttons,
-// pictures that swallow presses, and the colliders the games' touch scripts
-// hit) lies wholly on the screen and is at least the kit's minimum size
-// (games/kit/target_size.h) across its narrower side. A new game is covered by being in the scene list; a new
-// check is one more line in the table of checks.
+// Every registered game at the screen shapes a child meets (a wide monitor, a
+// 4:3 tablet, a long phone held upright, a phone on its side): once it has
+// opened, and again with its win layer up, every target a finger can press
+// (buttons, pictures that swallow presses, and the colliders the games' touch
+// scripts hit) lies wholly on the screen and is at least the kit's minimum
+// size (games/kit/target_size.h) across its narrower side, and on the phone
+// on its side, measured in CSS pixels, at least 44 of them. A new game is
+// covered by being in the scene list; a new check is one more line in the
+// table of checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +28,19 @@ namespace {
 
 struct ScreenSize {
   int w, h;
+  // The smallest a target may be here, in pixels, where it is more than the kit's minimum.
+  float fingerPixels = 0;
 };
 
-const ScreenSize kSizes[] = {{1920, 1080}, {1024, 768}, {1080, 2400}};
+// A landscape phone measured in CSS pixels (915 x 412): there a target must be
+// 44 of them across, the finger size phone makers ask for, which is more than
+// the kit's share of so short a side. Its device pixels scale the whole
+// layout alike, so the layout that holds here holds on the phone.
+const ScreenSize kSizes[] = {{1920, 1080}, {1024, 768}, {1080, 2400}, {915, 412, 44}};
+
+float minimumPixels(ScreenSize s) {
+  return std::max(kit::minTargetPixels(s.w, s.h), s.fingerPixels);
+}
 
 // A press target as a dump shows it: its rectangle in screen pixels, top-left origin.
 struct Target {
@@ -50,9 +62,7 @@ const std::vector<Check> kChecks = {
        return t.x >= -kSlack && t.y >= -kSlack && t.x + t.w <= s.w + kSlack && t.y + t.h <= s.h + kSlack;
      }},
     {kMinimumCheck,
-     [](const Target& t, ScreenSize s) {
-       return std::min(t.w, t.h) + kSlack >= kit::minTargetPixels(s.w, s.h);
-     }},
+     [](const Target& t, ScreenSize s) { return std::min(t.w, t.h) + kSlack >= minimumPixels(s); }},
 };
 
 // A target known to fail a check today, reported as a skip with its reason

@@ -10,7 +10,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -27,7 +27,7 @@ std::string awkwardText() {
 }
 
 TEST(JsonEscapingTest, DumpReadsBackNamesAndTextsExactly) {
-  HeadlessRuntime rt({640, 480, 1});
+  EngineRunner rt({640, 480, 1});
   const std::string odd = awkwardText();
   rt.engine().scenes().add("Odd", [&odd](Engine& e) {
     SceneObject& canvas = e.create("Canvas");

@@ -10,7 +10,7 @@
 #include "games/kit/game_scene_fixture.h"
 #include "games/memory/memory_scene.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/services/device.h"
 
 namespace wumbly {
@@ -45,7 +45,7 @@ TEST(MonkeyInputTest, TheSameSeedReplaysTheSameRun) {
 }
 
 TEST(MonkeyInputTest, EscapeIsNeverPressedWhereItWouldQuit) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   rt.engine().scenes().add("FirstScene", [](Engine& e) { e.create("Start"); });
   rt.start("FirstScene");
   MonkeyInput monkey(3);

@@ -10,8 +10,8 @@
 #include "games/paint/paint_path.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/scratch_dir.h"
 #include "round/overlay_particles.h"
 #include "round/touch_script.h"
@@ -44,7 +44,7 @@ TEST(ProcessStateTest, OneResetPutsEveryOwnersStaticsBack) {
   auto app = assembleApp(std::move(setup));
   ASSERT_NE(app, nullptr);
   app->start("Dirty");
-  app->step(HeadlessRuntime::kStep);
+  app->step(EngineRunner::kStep);
   OverlayParticles::IntializeCheck(app->engine());
 
   // Everything a run can leave behind.
@@ -70,7 +70,7 @@ TEST(ProcessStateTest, OneResetPutsEveryOwnersStaticsBack) {
   EXPECT_EQ(GameHelper::DIFICULTAD, 1);
   EXPECT_TRUE(GameHelper::GDPR_ACCEPTED);
   EXPECT_TRUE(GameHelper::FIRST_TIME);
-  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 0);
+  EXPECT_EQ(GameHelper::interstitialShowsForTests(), 0);
   EXPECT_EQ(GameHelper::interstitial(), nullptr);
   EXPECT_FALSE(MainMenu::parentalTouch);
   EXPECT_EQ(PaintPath::anteriorPos, "");

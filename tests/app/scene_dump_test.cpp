@@ -10,8 +10,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -59,7 +59,7 @@ class SceneDumpTest : public ::testing::Test {
     rt_.start("Board");
     rt_.step();
   }
-  HeadlessRuntime rt_;
+  EngineRunner rt_;
 };
 
 TEST_F(SceneDumpTest, HeaderAndHierarchyOrder) {

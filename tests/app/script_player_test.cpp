@@ -10,8 +10,8 @@
 #include "app/key_input.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/input/input.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/services/device.h"
 #include "platform/ui/ui.h"
 
@@ -59,7 +59,7 @@ class ScriptPlayerTest : public ::testing::Test {
     return {};
   }
 
-  HeadlessRuntime rt_;
+  EngineRunner rt_;
   KeyInput keys_;
   ScriptPlayer player_{{}};
   std::vector<int> clicks_, downs_;
@@ -110,7 +110,7 @@ TEST_F(ScriptPlayerTest, AKeyTapHoldsItsAxisForOneFrame) {
 }
 
 TEST(GoBackTest, EscapeWalksBackToTheStartScreenThenQuits) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   for (const char* name : {"FirstScene", "MainMenu", "Game2_Memory"}) e.scenes().add(name, [](Engine&) {});
   rt.start("Game2_Memory");

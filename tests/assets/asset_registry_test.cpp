@@ -17,8 +17,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/io/png.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/scratch_dir.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/services/device.h"
@@ -71,7 +71,7 @@ TEST(AssetRegistryLateClipTest, AClipStillPackedPlaysWhenItComesUnlessTooLateOrN
   Log log;
   std::vector<std::string> lines;
   log.setSink([&lines](const std::string& l) { lines.push_back(l); });
-  HeadlessRuntime rt;
+  EngineRunner rt;
   auto owned = std::make_unique<AssetRegistry>(dir.path(), nullptr, &log);
   AssetRegistry& registry = *owned;
   rt.engine().setResources(std::move(owned));
@@ -140,7 +140,7 @@ TEST(AssetRegistryLateClipTest, AClipStillPackedPlaysWhenItComesUnlessTooLateOrN
 }
 
 TEST_F(AssetRegistryTest, TemplatesAreBuiltInactiveAndMissingOnesLogged) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   registry.addTemplate("Level3", [](Engine& e) -> SceneObject& { return e.create("Level3"); });
   SceneObject* level = registry.loadTemplate(rt.engine(), "Level3");
   ASSERT_NE(level, nullptr);

@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "shell/advertising_manager_object.h"
 
 namespace wumbly {
@@ -156,7 +156,7 @@ TEST(JniBridgeTest, TheBridgeIsBoundBeforeAnyHostExists) {
 
 TEST_F(JniHostTest, TheAdvertisingManagerGetsItsRewardThroughJava) {
   resetProcessState();
-  HeadlessRuntime rt;
+  EngineRunner rt;
   rt.engine().log().setSink([](const std::string&) {});
   rt.engine().setHost(std::move(host));
   rt.engine().scenes().add("Start", [](Engine& e) { addAdvertisingManager(e); });

@@ -106,4 +106,43 @@ for lib in wumbly_platform wumbly_physics wumbly_sdl wumbly_jni_host wumbly_asse
   probe $box2d "$lib" "<box2d/b2_body.h>"
   probe $backend "$lib" platform/sdl/sdl_backend.h
 done
+# Within the engine the rooms stand in tiers, and a room includes only its
+# own tier and those below: the core (scene objects, components, the frame
+# loop) at the bottom; the engine's parts (io, audio, input, services,
+# render, ui, physics, paint), which may use each other; the compositor
+# above what it draws; the engine runner and its stand-ins (runner/) above the engine they drive; the
+# backends (sdl, web, jni) on top. The one exception is the engine's own
+# wiring of its services (core/engine.cpp makes or holds each of them). A new
+# room must be given its tier here.
+tier_of() {
+  case "$1" in
+    core) echo 0 ;;
+    io | audio | input | services | render | ui | physics | paint) echo 1 ;;
+    compose) echo 2 ;;
+    runner) echo 3 ;;
+    sdl | web | jni) echo 4 ;;
+    *) echo "" ;;
+  esac
+}
+for dir in "$src"/platform/*/; do
+  room=$(basename "$dir")
+  mine=$(tier_of "$room")
+  if [ -z "$mine" ]; then
+    echo "wrong: platform/$room has no tier in check_layers.sh"
+    status=1
+    continue
+  fi
+  for file in "$dir"*.h "$dir"*.cpp; do
+    [ -f "$file" ] || continue
+    [ "$room/$(basename "$file")" = core/engine.cpp ] && continue
+    for other in $(sed -n 's|^#include "platform/\([a-z_]*\)/.*|\1|p' "$file" | sort -u); do
+      theirs=$(tier_of "$other")
+      if [ -z "$theirs" ] || [ "$theirs" -gt "$mine" ]; then
+        echo "wrong: platform/$room/$(basename "$file") includes platform/$other, a room above it"
+        status=1
+      fi
+    done
+  done
+done
+echo "checked: the engine's rooms include only their own tier and those below"
 exit $status

@@ -7,14 +7,14 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
 
 struct OverlayParticlesTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   ParticleSystem* system = nullptr;
   ParticleSystem* child = nullptr;

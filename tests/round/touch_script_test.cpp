@@ -9,7 +9,7 @@
 
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
@@ -46,7 +46,7 @@ class Follower : public ComponentOf<Follower> {
 };
 
 struct TouchScriptTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   std::vector<Seen> seen;
 

@@ -12,8 +12,8 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/ui.h"
 #include "round/game_over.h"
 #include "round/overlay_particles.h"
@@ -37,7 +37,7 @@ struct Heard {
 };
 
 struct WinLayerTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   CountingAds ads;
   std::vector<Heard> heard;
@@ -92,7 +92,7 @@ struct WinLayerTest : ::testing::Test {
   }
 };
 
-constexpr double kFrame = HeadlessRuntime::kStep + 1e-6;
+constexpr double kFrame = EngineRunner::kStep + 1e-6;
 
 TEST_F(WinLayerTest, AWinAnnouncesAtOnceCelebratesFromOnePointEightAndOffersButtonsAtFive) {
   GameHelper::IDIOMA = 3;  // captions do not follow the interface language
@@ -198,7 +198,7 @@ TEST_F(WinLayerTest, TheBigButtonsPlayTheSameSceneAgainOrGoBackToTheMenu) {
   loads.clear();
   rt.tap(screenRect(e, *menu().find("btnContinue")).centre());
   EXPECT_EQ(loads, (std::vector<std::string>{"Round"}));
-  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 1);
+  EXPECT_EQ(GameHelper::interstitialShowsForTests(), 1);
   EXPECT_FALSE(layer->activeInHierarchy()) << "the reloaded scene starts with a closed layer";
 
   const double t1 = open();
@@ -206,7 +206,7 @@ TEST_F(WinLayerTest, TheBigButtonsPlayTheSameSceneAgainOrGoBackToTheMenu) {
   rt.step();
   rt.tap(screenRect(e, *menu().find("btnExit")).centre());
   EXPECT_EQ(loads, (std::vector<std::string>{"Round", "MainMenu"}));
-  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 2);
+  EXPECT_EQ(GameHelper::interstitialShowsForTests(), 2);
 }
 
 TEST_F(WinLayerTest, TheOpenLayerKeepsPressesOffTheGameBehindIt) {
@@ -231,7 +231,7 @@ TEST_F(WinLayerTest, TheOpenLayerKeepsPressesOffTheGameBehindIt) {
 TEST(GameOverTest, EachActivationLogsAndAsksForAnInterstitial) {
   CountingAds ads;
   AdEmpty::Instance = &ads;
-  HeadlessRuntime rt;
+  EngineRunner rt;
   std::vector<std::string> lines;
   rt.engine().log().setSink([&](const std::string& l) { lines.push_back(l); });
   SceneObject& label = rt.engine().create("GameOver");

@@ -22,7 +22,7 @@ TEST_F(FirstSceneTest, PlayShowsLoadingAndOpensTheMenuThreeSecondsLater) {
   EXPECT_FALSE(app->active("Canvas/loading"));
 
   app->tap("Canvas/btnPlay");  // the press lands on the second of its two frames
-  const double pressedAt = app->rt().time() - HeadlessRuntime::kStep;
+  const double pressedAt = app->rt().time() - EngineRunner::kStep;
   EXPECT_TRUE(app->active("Canvas/loading"));
 
   app->rt().advance(2.9);
@@ -35,7 +35,41 @@ TEST_F(FirstSceneTest, PlayShowsLoadingAndOpensTheMenuThreeSecondsLater) {
   });
   app->rt().advance(0.2);
   EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu");
-  EXPECT_NEAR(loadedAt - pressedAt, 3.0, 2 * HeadlessRuntime::kStep);
+  EXPECT_NEAR(loadedAt - pressedAt, 3.0, 2 * EngineRunner::kStep);
+}
+
+std::string loadingText(AppRun& app) {
+  SceneObject* o = app.find("Canvas/loading/txtLoading");
+  auto* t = o ? o->get<Text>() : nullptr;
+  return t ? t->text : "";
+}
+
+// The start screen comes before the menu has read the language this run; its
+// "Loading" is in the language the menu then opens in, whatever the device
+// speaks, and a stored value out of range is English as the menu makes it.
+TEST_F(FirstSceneTest, LoadingIsInTheLanguageTheMenuOpensIn) {
+  const struct {
+    int stored;  // 0: never stored (a fresh install)
+    const char* shows;
+  } cases[] = {
+      {0, "Loading..."}, {1, "Loading..."}, {2, "Cargando..."}, {3, "Carregando..."}, {7, "Loading..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::filesystem::remove(dir_.path() / "settings.txt");
+    if (c.stored) stored("LANGUAGE", c.stored);
+    auto app = launch(SystemLanguage::Spanish);
+    app->start("FirstScene");
+    app->tap("Canvas/btnPlay");
+    EXPECT_EQ(loadingText(*app), c.shows);
+    // Back from the menu the same screen speaks the menu's language too.
+    app->rt().advance(3.1);
+    ASSERT_EQ(app->engine().scenes().activeName(), "MainMenu");
+    app->menu().selectLanguage(3);
+    app->engine().scenes().load("FirstScene");
+    app->rt().advance(0.1);
+    app->tap("Canvas/btnPlay");
+    EXPECT_EQ(loadingText(*app), "Carregando...");
+  }
 }
 
 // Knows a few pictures by name and remembers which were asked for.

@@ -188,6 +188,31 @@ TEST_F(MainMenuTest, StoredValuesOutOfRangeStartFromTheDefaultsAndStoreThem) {
   }
 }
 
+// Two instances on one device: the other saves its language while this menu
+// starts (between its read and its other saves). The start stores only what
+// it changed, so the other's choice stands; a press on a language still stores.
+TEST_F(MainMenuTest, ALanguageAnotherInstanceSavesWhileTheMenuStartsIsNotStoredOver) {
+  stored("LANGUAGE", 1);
+  stored("DIFICULTAD", 2);
+  auto app = launch();
+  FileSettingsStore other(dir_.path() / "settings.txt");
+  bool otherSaved = false;
+  app->engine().trace().listen([&](const TraceEvent& ev) {
+    if (ev.kind != "setting" || otherSaved) return;
+    otherSaved = true;
+    other.setInt("LANGUAGE", 3);
+  });
+  app->start("MainMenu");
+  app->rt().step();
+  ASSERT_TRUE(otherSaved);
+  EXPECT_EQ(FileSettingsStore(dir_.path() / "settings.txt").getInt("LANGUAGE", -1), 3);
+  EXPECT_EQ(app->setting("DIFICULTAD"), 2);
+  EXPECT_EQ(app->seen("setting", "key"), std::vector<std::string>{"RATE_COUNT"})
+      << "a start that reads valid values stores only its count";
+  app->tap("Canvas/btnEs");
+  EXPECT_EQ(FileSettingsStore(dir_.path() / "settings.txt").getInt("LANGUAGE", -1), 2);
+}
+
 // Scale and greyed-out state of the three level buttons, and which picture
 // the menu's difficulty button shows.
 void expectLevelShown(AppRun& app, int dif) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scene_object.h"
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 #include "shell/shell_fixture.h"
 
 namespace wumbly::testing {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_device.h"
 #include "platform/render/camera.h"
+#include "platform/runner/recording_device.h"
 #include "platform/ui/screen.h"
 #include "shell/back_to_menu.h"
 #include "shell/close_rate_panel.h"
@@ -44,7 +44,7 @@ TEST_F(ShellComponentsTest, ExitToTheMenuShowsTheInterstitialAsksForANativeAdAnd
   ASSERT_NE(GameHelper::interstitial(), nullptr) << "requested before its first frame";
 
   x.onTouchExit();
-  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 1);
+  EXPECT_EQ(GameHelper::interstitialShowsForTests(), 1);
   EXPECT_EQ(ads.native, (std::vector<bool>{true}));
   EXPECT_TRUE(app->engine().scenes().loadPending()) << "the load is asked for in the same call";
   EXPECT_FALSE(app->device().quitRequested()) << "the menu wins over quitting";
@@ -58,7 +58,7 @@ TEST_F(ShellComponentsTest, ExitWithoutAnAdvertisingManagerStillLeaves) {
   x.onTouchExit();
   app->rt().step();
   EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu");
-  EXPECT_EQ(GameHelper::intestitialShowsForTests(), 0);
+  EXPECT_EQ(GameHelper::interstitialShowsForTests(), 0);
 }
 
 TEST_F(ShellComponentsTest, ExitQuitsOrGoesToItsScene) {

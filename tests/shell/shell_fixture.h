@@ -15,8 +15,8 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
+#include "platform/runner/recording_device.h"
 #include "platform/scratch_dir.h"
 #include "platform/services/resources.h"
 #include "platform/services/settings_store.h"
@@ -61,9 +61,9 @@ class AppRun {
   explicit AppRun(const std::filesystem::path& dataDir, SystemLanguage language = SystemLanguage::English)
       : app_(assemble(dataDir, language, events)) {}
 
-  HeadlessRuntime& rt() { return app_->runtime(); }
+  EngineRunner& rt() { return app_->runtime(); }
   Engine& engine() { return app_->engine(); }
-  HeadlessDevice& device() { return static_cast<HeadlessDevice&>(engine().device()); }
+  RecordingDevice& device() { return static_cast<RecordingDevice&>(engine().device()); }
   void start(const std::string& scene) { rt().start(scene); }
 
   SceneObject* find(const std::string& path) { return findByUniquePath(engine(), path); }

@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "shell/shell_fixture.h"
 #include "shell/test_menu.h"
 
@@ -25,7 +25,7 @@ TEST_F(ShellLayoutTest, ButtonsAndCaptionsFitOnScreenAndButtonsAreAtLeast120Refe
       Engine::Config config;
       config.width = size.w;
       config.height = size.h;
-      HeadlessRuntime rt(config);
+      EngineRunner rt(config);
       rt.engine().log().setSink([](const std::string&) {});
       rt.engine().setResources(std::make_unique<NamedResources>());
       addShellScenes(rt.engine().scenes(), testMenu());

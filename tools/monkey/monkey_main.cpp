@@ -44,7 +44,7 @@
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "round/overlay_particles.h"
 #include "round/touch_script.h"
@@ -233,7 +233,7 @@ RunResult monkeyRun(Assets& assets, const Settings& s, const std::string& scene,
     }
     Engine& engine = app->engine();
     if (away == 0) monkey.play(engine, app->keys());
-    const bool quit = app->step(HeadlessRuntime::kStep) == App::Step::Ended;
+    const bool quit = app->step(EngineRunner::kStep) == App::Step::Ended;
     ++result.frames;
     if (result.frames == 1) began = std::chrono::steady_clock::now();
     g_frames.fetch_add(1, std::memory_order_relaxed);

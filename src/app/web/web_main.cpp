@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/frame_pacing.h"
 #include "app/key_input.h"
 #include "app/page_canvas.h"
 #include "app/page_query.h"
@@ -39,8 +40,6 @@ namespace {
 constexpr const char* kResourceDir = "/resources";
 constexpr const char* kTextFont = "/fonts/text.ttf";
 constexpr const char* kEmojiFont = "/fonts/emoji.ttf";
-// Longest sleep of a still page between two looks at its scene, as on the desktop.
-constexpr double kIdleWakeSeconds = 0.25;
 // A tab in the background gets no frames: its first frame back must not
 // pretend the whole absence was one frame of game time.
 constexpr double kLongestFrame = 0.1;
@@ -74,11 +73,19 @@ struct WebPage : AppHooks {
       showPageMessage("Wumbly has closed. Reload the page to play again.");
       return -1;
     }
-    if (app->shown()) {
-      pageFrameDrawn();
-      return 0;
-    }
-    return std::clamp(app->engine().secondsUntilBusy(), 0.0, kIdleWakeSeconds);
+    if (app->shown()) pageFrameDrawn();
+    // The page waits as the pacing says (frame_pacing.h); a touch, key or
+    // resize cuts any wait short, and 0 is the next display frame.
+    const SdlBackend& backend = *app->backend();
+    FrameFacts facts;
+    facts.shown = app->shown();
+    facts.sawInput = backend.sawInput();
+    facts.vsync = backend.vsync();
+    facts.spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+    facts.presentInterval = backend.presentInterval();
+    facts.ambientInterval = backend.ambientInterval();
+    facts.untilBusy = app->engine().secondsUntilBusy();
+    return nextFrameWait(facts).total();
   }
 
   // The page was resized or the device turned: the canvas takes the new

@@ -1,6 +1,7 @@
 #include "games/animals/animal_drawings.h"
 
 #include <cmath>
+#include <vector>
 
 #include "assets/drawing_kit.h"
 
@@ -257,38 +258,54 @@ void drawCanary(Picture& pic) {
 void drawPuma(Picture& pic) {
   CanvasPainter p(pic);
   const Unit u{float(pic.width)};
-  const float rim = u.s * 0.014f;
-  const Color tawny = hex(0xC9965A), shade = hex(0x8E5E30), white = hex(0xF6EEE2);
-  // Rounded-triangle ears, tawny with dark edges, set wide on the head.
-  for (float side : {-1.f, 1.f}) {
-    const Shape ear =
-        u.poly({{0.5f + side * 0.16f, 0.3f}, {0.5f + side * 0.31f, 0.12f}, {0.5f + side * 0.34f, 0.36f}})
-            .rounded(u.s * 0.03f);
-    part(p, ear, shade, rim);
-    p.fill(u.poly({{0.5f + side * 0.2f, 0.3f}, {0.5f + side * 0.3f, 0.18f}, {0.5f + side * 0.31f, 0.33f}}),
-           hex(0xE8C9A0));
+  const float rim = u.s * 0.012f;
+  const Color tawny = hex(0xD9A05B), far = hex(0xB9854A), pale = hex(0xF6E8D2), dark = hex(0x4A3320);
+  // The whole big cat, side-on and prowling, facing left: a long low body on
+  // thick legs with big round paws, the head held low and forward, and a long
+  // tail that sweeps down and curls up at its dark tip. A face alone read as
+  // the house cat's; its low prowl and round head set it apart from the
+  // coyote standing tall to howl.
+  std::vector<Vec2> tail;
+  for (int i = 0; i <= 20; ++i) {
+    const float t = float(i) / 20;
+    tail.push_back(u.at(0.84f + 0.12f * t, 0.5f + 0.3f * std::sin(t * 2.6f) - 0.2f * t * t));
   }
-  // A long, plain head narrowing to the chin: no stripes, no spots, no mane.
-  const Shape head = unite(u.ellipse(0.5f, 0.46f, 0.32f, 0.26f), u.ellipse(0.5f, 0.64f, 0.22f, 0.2f));
-  part(p, head, tawny, rim);
-  // The white muzzle and chin with the dark lip corners pumas have.
-  part(p, unite(u.ellipse(0.43f, 0.68f, 0.1f, 0.09f), u.ellipse(0.57f, 0.68f, 0.1f, 0.09f)), white,
-       rim * 0.4f);
-  part(p, u.ellipse(0.5f, 0.8f, 0.08f, 0.05f), white, rim * 0.4f);
-  p.fill(u.circle(0.36f, 0.7f, 0.03f), kInk);
-  p.fill(u.circle(0.64f, 0.7f, 0.03f), kInk);
-  for (float x : {0.4f, 0.44f, 0.56f, 0.6f}) p.fill(u.circle(x, 0.69f, 0.008f), shade);
-  // White patches over the eyes, then the eyes with a dark line down each side of the nose.
-  p.fill(u.ellipse(0.37f, 0.45f, 0.08f, 0.06f), hex(0xE8D2B0));
-  p.fill(u.ellipse(0.63f, 0.45f, 0.08f, 0.06f), hex(0xE8D2B0));
-  p.fill(u.line({{0.43f, 0.5f}, {0.45f, 0.6f}}, 0.016f), shade);
-  p.fill(u.line({{0.57f, 0.5f}, {0.55f, 0.6f}}, 0.016f), shade);
-  eye(p, u, 0.37f, 0.46f, 0.05f, hex(0xD8B33A));
-  eye(p, u, 0.63f, 0.46f, 0.05f, hex(0xD8B33A));
-  p.fill(u.poly({{0.44f, 0.6f}, {0.56f, 0.6f}, {0.5f, 0.67f}}).rounded(u.s * 0.015f), hex(0x9A5A4A));
-  p.fill(u.line({{0.5f, 0.67f}, {0.5f, 0.72f}}, 0.012f), kInk);
-  p.fill(u.line({{0.5f, 0.72f}, {0.44f, 0.75f}}, 0.012f), kInk);
-  p.fill(u.line({{0.5f, 0.72f}, {0.56f, 0.75f}}, 0.012f), kInk);
+  const Shape tailShape = Shape::polyline(tail, u.s * 0.05f);
+  part(p, tailShape, tawny, rim);
+  p.fill(intersect(tailShape, u.circle(tail.back().x / u.s, tail.back().y / u.s, 0.08f)), dark);
+  auto leg = [&](float x, float reach, Color c) {
+    const Shape l = unite(u.poly({{x - 0.045f, 0.56f},
+                                  {x + 0.045f, 0.56f},
+                                  {x + reach + 0.03f, 0.84f},
+                                  {x + reach - 0.03f, 0.84f}})
+                              .rounded(u.s * 0.01f),
+                          u.ellipse(x + reach - 0.01f, 0.85f, 0.05f, 0.03f));
+    part(p, l, c, rim);
+  };
+  // Far legs a shade darker, then the body, then the near legs.
+  leg(0.33f, 0.04f, far);
+  leg(0.71f, -0.05f, far);
+  part(p,
+       unite(unite(u.ellipse(0.54f, 0.55f, 0.3f, 0.1f), u.ellipse(0.74f, 0.54f, 0.11f, 0.12f)),
+             u.ellipse(0.33f, 0.54f, 0.1f, 0.12f)),
+       tawny, rim);
+  p.fill(u.ellipse(0.52f, 0.63f, 0.18f, 0.03f), pale);
+  leg(0.28f, -0.05f, tawny);
+  leg(0.77f, 0.05f, tawny);
+  // The head low and forward on a short thick neck, small rounded ears.
+  part(p, u.poly({{0.22f, 0.58f}, {0.34f, 0.48f}, {0.28f, 0.42f}, {0.14f, 0.47f}}).rounded(u.s * 0.03f),
+       tawny, rim);
+  for (float x : {0.16f, 0.23f}) {
+    part(p, u.ellipse(x, 0.39f, 0.03f, 0.034f), tawny, rim);
+    p.fill(u.ellipse(x, 0.395f, 0.015f, 0.018f), dark);
+  }
+  part(p, u.circle(0.17f, 0.48f, 0.085f), tawny, rim);
+  // The white muzzle with its dark lip mark, a pink nose, a golden eye.
+  part(p, u.ellipse(0.105f, 0.515f, 0.045f, 0.035f), pale, rim * 0.5f);
+  p.fill(u.ellipse(0.075f, 0.49f, 0.016f, 0.011f), hex(0x9A5A4A));
+  p.fill(u.circle(0.12f, 0.535f, 0.012f), dark);
+  for (float y : {0.505f, 0.52f}) p.fill(u.circle(0.11f, y, 0.005f), dark);
+  eye(p, u, 0.155f, 0.455f, 0.026f, hex(0xD8B33A));
 }
 
 void drawToad(Picture& pic) {

@@ -1,5 +1,6 @@
 #include "games/animals/animal_table.h"
 
+#include "assets/squirrel_picture.h"
 #include "games/animals/animal_drawings.h"
 
 namespace wumbly {
@@ -50,7 +51,7 @@ const std::vector<AnimalEntry>& animalTable() {
       {"toad", "", drawToad},
       {"cow", "\U0001F404"},
       {"bull", "\U0001F402"},
-      {"squirrel", "\U0001F43F"},
+      {"squirrel", "", drawSquirrel},  // the font's squirrel is a striped chipmunk
       {"giraffe", "\U0001F992", nullptr, false},
       {"dolphin", "\U0001F42C"},
       {"camel", "\U0001F42B"},

@@ -70,8 +70,11 @@ GameScene beginGameScene(Engine& e, const GameSceneLook& look) {
 }
 
 SceneObject* finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look) {
-  scene.backButton = &addBackButton(e, *scene.canvas, look.backShowsInterstitial);
   if (!look.freePlay) scene.winLayer = &addWinLayer(e, *scene.canvas);
+  // Above the win layer: its confetti and stars, drawn over the whole
+  // screen, never hide the way out, and the way out stays open while the
+  // round is celebrated.
+  scene.backButton = &addBackButton(e, *scene.canvas, look.backShowsInterstitial);
   return scene.winLayer;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The frame every game scene is built in: a canvas fitted to the screen's
 // shape, the game's background, and, once the game has built its own objects,
-// the back button and the win layer on top of them (a game of free play has
+// the win layer and the back button on top of them (a game of free play has
 // no win layer).
 //
 //   GameScene s = beginGameScene(e);            // Canvas, Background
 //   ... the game's board, under s.canvas ...
-//   SceneObject* win = finishGameScene(e, s);   // btnBack, WinLayer (inactive)
+//   SceneObject* win = finishGameScene(e, s);   // WinLayer (inactive), btnBack
 #include <string>
 
 #include "platform/core/math.h"
@@ -33,9 +33,9 @@ struct GameScene {
 };
 
 GameScene beginGameScene(Engine& e, const GameSceneLook& look = {});
-// Adds the back button and then the win layer as the canvas's last children,
-// so both lie above everything the game built. Returns the win layer; null
-// in free play.
+// Adds the win layer and then the back button as the canvas's last children,
+// so both lie above everything the game built and the back button above the
+// celebration too. Returns the win layer; null in free play.
 SceneObject* finishGameScene(Engine& e, GameScene& scene, const GameSceneLook& look = {});
 
 // A UI element centred at `centre`, in reference pixels from the parent's

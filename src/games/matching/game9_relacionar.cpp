@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "games/kit/touch_line.h"
@@ -19,6 +20,7 @@ namespace wumbly {
 
 const Color Game9_Relacionar::kPieceAtRest = Color::rgb255(255, 255, 255, 255);
 const Color Game9_Relacionar::kPieceJoined = Color::rgb255(255, 255, 255, 150);
+const Color Game9_Relacionar::kLineWrong = Color::rgb255(230, 30, 40);
 
 namespace {
 
@@ -42,6 +44,8 @@ void Game9_Relacionar::onDisable() {
 
 void Game9_Relacionar::start() {
   audioSrc = object().get<SoundPlayer>();
+  for (std::size_t k = 0; k < lineRenderer.size(); ++k)
+    if (lineRenderer[k]) lineColours_[k] = lineRenderer[k]->color;
   LEVEL = settings().getInt(GAME9_RELACIONAR.key, GAME9_RELACIONAR.fallback);
   // A damaged or older settings file may hold any number; it must not index
   // past the table. Wrap it into range, as the rotation itself does.
@@ -172,6 +176,7 @@ void Game9_Relacionar::comprobarAcierto() {
     currentMark() = -1;
     piezasTocadas = {-1, -1};
     startRoutine("limpiarLineRenderer", limpiarLineRenderer(1, ACIERTOS));
+    startRoutine("shakeWrongLine", shakeWrongLine(ACIERTOS));
     return;
   }
   const int n = piezasTocadas[0];
@@ -207,8 +212,32 @@ Routine Game9_Relacionar::limpiarLineRenderer(float time, int pos) {
   posWorld = {0, 0, kRestZ};
   setLine(pos, 0, posWorld);
   setLine(pos, 1, posWorld);
+  if (pos >= 0 && pos < int(lineRenderer.size()) && lineRenderer[pos])
+    lineRenderer[pos]->color = lineColours_[pos];
   currentMark() = -1;
   STOP_GAME = false;
+}
+
+// The wrong line in red, shaken across itself a few times, dying away, and
+// left where it was drawn; the clearing a second after the miss takes it and
+// gives the line its own colour back.
+Routine Game9_Relacionar::shakeWrongLine(int line) {
+  LineRenderer* l = line >= 0 && line < int(lineRenderer.size()) ? lineRenderer[line] : nullptr;
+  if (!l || l->positionCount() < 2) co_return;
+  l->color = kLineWrong;
+  const Vec3 a = l->positions[0], b = l->positions[1];
+  const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0) co_return;
+  // Across the line by up to its own width, so the shake reads at any scale.
+  const Vec3 across{-dy / len * l->width, dx / len * l->width, 0};
+  for (float t = 0; t < kShakeSeconds; t += float(time().deltaTime)) {
+    const float k = std::sin(t * 2 * 3.14159265f * 7) * (1 - t / kShakeSeconds);
+    l->setPosition(0, a + across * k);
+    l->setPosition(1, b + across * k);
+    co_await nextFrame();
+  }
+  l->setPosition(0, a);
+  l->setPosition(1, b);
 }
 
 Routine Game9_Relacionar::restart(float time) {

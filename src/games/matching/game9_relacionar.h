@@ -39,6 +39,10 @@ class Game9_Relacionar : public ComponentOf<Game9_Relacionar> {
       {46, 48, 50, 47, 49, 51}, {52, 53, 54, 2, 4, 6},    {55, 56, 57, 13, 15, 17}};
   static const Color kPieceAtRest;
   static const Color kPieceJoined;
+  // A wrong pair's line turns this red and shakes for a moment, so a child
+  // sees it was wrong before it goes.
+  static const Color kLineWrong;
+  static constexpr float kShakeSeconds = 0.45f;
   // Where a line waits while it is not drawn.
   static constexpr float kRestZ = -10;
 
@@ -61,6 +65,7 @@ class Game9_Relacionar : public ComponentOf<Game9_Relacionar> {
   Routine limpiarLineRenderer(float time, int pos);
   Routine restart(float time);
   Routine openWinLayer(float time);
+  Routine shakeWrongLine(int line);
 
   // Read-only views for the scene's tools and tests.
   bool stopped() const { return STOP_GAME; }
@@ -96,6 +101,7 @@ class Game9_Relacionar : public ComponentOf<Game9_Relacionar> {
   std::array<int, 3> puntsLineRenderer{-1, -1, -1};
   std::array<int, 2> piezasTocadas{-1, -1};
   SoundPlayer* audioSrc = nullptr;
+  std::array<Color, 3> lineColours_{};  // each line's own colour, as the scene set it
 };
 
 }  // namespace wumbly

@@ -3,6 +3,7 @@
 #include "assets/app_pictures.h"
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
+#include "assets/squirrel_picture.h"
 #include "games/kit/progress_bar.h"
 
 namespace wumbly {
@@ -19,6 +20,37 @@ void drawPlate(Picture& pic) {
   p.shadow(card, {0, s * 0.02f}, s * 0.04f, hex(0x000000, 0.25f));
   p.fill(card, Paint::vertical(m, hex(0xFFFFFF), s - m, hex(0xF3EEFF)));
   p.stroke(card, s * 0.015f, hex(0xC8B8F0));
+}
+
+// Three green stalks with their rings and a few leaves: the plant a panda eats.
+void drawBamboo(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  const Color stalk = hex(0x7CC44E), ring = hex(0x4E8A2C), leaf = hex(0x3FA34D), ink = hex(0x2F5A1E);
+  struct Stalk {
+    float x, top, lean, width, side;  // side: where its leaves point, -1 left, 1 right
+  };
+  const Stalk stalks[] = {
+      {0.28f, 0.1f, -4, 0.1f, -1}, {0.49f, 0.04f, 2, 0.115f, 1}, {0.68f, 0.16f, 6, 0.095f, 1}};
+  for (const Stalk& k : stalks) {
+    const Vec2 foot{s * k.x, s * 0.96f};
+    auto lean = [&](const Shape& sh) { return sh.rotated(foot, k.lean); };
+    const float w = s * k.width, x = s * k.x - w / 2, top = s * k.top;
+    const Shape body = lean(Shape::roundedRect(x, top, w, foot.y - top, w * 0.3f));
+    p.fill(body.rounded(s * 0.012f), ink);
+    p.fill(body, Paint::linear({x, 0}, lighter(stalk, 0.25f), {x + w, 0}, stalk));
+    // The rings that part the stalk into its sections.
+    for (float y = top + s * 0.17f; y < foot.y - s * 0.05f; y += s * 0.19f)
+      p.fill(lean(Shape::roundedRect(x - s * 0.008f, y, w + s * 0.016f, s * 0.022f, s * 0.01f)), ring);
+    // A twig with two long leaves from the top ring.
+    const Vec2 twig{s * k.x + k.side * w * 0.5f, top + s * 0.2f};
+    for (float a : {-35.f, -5.f}) {
+      const Shape l = lean(Shape::ellipse({twig.x + k.side * s * 0.075f, twig.y}, s * 0.08f, s * 0.024f)
+                               .rotated(twig, k.side * a));
+      p.fill(l.rounded(s * 0.008f), ink);
+      p.fill(l, leaf);
+    }
+  }
 }
 
 }  // namespace
@@ -44,15 +76,19 @@ const std::vector<MatchingPicture>& matchingPictureTable() {
       {"framed_picture", "\U0001F5BC\uFE0F"},
       {"key", "\U0001F511"},
       {"lock", "\U0001F512"},
-      {"screwdriver", "\U0001FA9B"},
+      // A spanner turns the nut on a bolt (a screwdriver would want a screw,
+      // which the font has not).
+      {"spanner", "\U0001F527"},
       {"nut_and_bolt", "\U0001F529"},
       // Row 3: animals and their food.
       {"mouse", "\U0001F42D"},
       {"cheese", "\U0001F9C0"},
-      {"squirrel", "\U0001F43F\uFE0F"},
+      // The font's squirrel is a striped chipmunk.
+      {"squirrel", "", drawSquirrel},
       {"chestnut", "\U0001F330"},
       {"panda", "\U0001F43C"},
-      {"bamboo", "\U0001F38B"},
+      // The font's bamboo is a wish tree hung with paper.
+      {"bamboo", "", drawBamboo},
       // Row 4: weather and what we wear or carry.
       {"sun", "\u2600\uFE0F"},
       {"sunglasses", "\U0001F576\uFE0F"},
@@ -89,7 +125,7 @@ const std::vector<MatchingPicture>& matchingPictureTable() {
       {"horse", "\U0001F434"},
       {"bee", "\U0001F41D"},
       {"cow", "\U0001F42E"},
-      // Row 10, with the paintbrush, the key and the screwdriver of row 2.
+      // Row 10, with the paintbrush, the key and the spanner of row 2.
       {"palette", "\U0001F3A8"},
       {"door", "\U0001F6AA"},
       {"toolbox", "\U0001F9F0"},
@@ -106,8 +142,13 @@ std::vector<std::string> matchingPictureNames() {
 void addMatchingAssets(AssetRegistry& assets) {
   addProgressBarPictures(assets);
   assets.addPicture(drawnRecipe("matching/plate", 256, 256, drawPlate));
-  for (const MatchingPicture& m : matchingPictureTable())
-    assets.addPicture(emojiPictureRecipe(assets.text(), std::string("matching/") + m.word, m.emoji, m.word));
+  for (const MatchingPicture& m : matchingPictureTable()) {
+    const std::string name = std::string("matching/") + m.word;
+    if (m.draw)
+      assets.addPicture(drawnRecipe(name, kEmojiPicturePixels, kEmojiPicturePixels, m.draw));
+    else
+      assets.addPicture(emojiPictureRecipe(assets.text(), name, m.emoji, m.word));
+  }
 }
 
 }  // namespace wumbly

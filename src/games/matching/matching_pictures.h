@@ -11,9 +11,12 @@ namespace wumbly {
 
 class AssetRegistry;
 
+struct Picture;
+
 struct MatchingPicture {
   const char* word;
-  const char* emoji;
+  const char* emoji;  // UTF-8; empty where `draw` draws the picture
+  void (*draw)(Picture&) = nullptr;
 };
 // Element n - 1 is picture number n.
 const std::vector<MatchingPicture>& matchingPictureTable();

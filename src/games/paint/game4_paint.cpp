@@ -11,12 +11,14 @@
 #include "platform/core/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/io/png.h"
+#include "platform/paint/kept_painting.h"
 #include "platform/paint/painting_canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/services/device.h"
 #include "platform/services/host.h"
 #include "platform/services/resources.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
@@ -28,8 +30,6 @@ namespace {
 constexpr double kConfirmSeconds = 1.5;
 // Painting paused this long is kept on disk, so a killed app loses at most that much.
 constexpr double kKeepAfterSeconds = 2.0;
-// A kept painting is a PNG of the page's paint; anything larger is not ours.
-constexpr std::size_t kMaxKeptBytes = std::size_t(64) << 20;
 const char* const kKeptDirectory = "paintings";
 // The tools' sounds sit well under the game's other sounds.
 constexpr float kToolVolume = 0.35f;
@@ -70,7 +70,13 @@ void Game4_Paint::update() {
   if (screen().width() != fittedW_ || screen().height() != fittedH_) fitCamera();
   if (!canvas) return;
   if (clearDialog && clearDialog->activeSelf() && btnClearYes) {
-    held_ = btnClearYes->pressed() ? held_ + time().unscaledDeltaTime : 0;
+    // A finger that slides off the tick cancels the hold until it lifts, as a
+    // press that leaves a button is no press: only a finger kept on it wipes.
+    if (!btnClearYes->pressed())
+      holdCancelled_ = false;
+    else if (!fingerOn(btnClearYes->object()))
+      holdCancelled_ = true;
+    held_ = btnClearYes->pressed() && !holdCancelled_ ? held_ + time().unscaledDeltaTime : 0;
     if (clearHold) clearHold->setFillAmount(float(held_ / kClearHoldSeconds));
     if (held_ >= kClearHoldSeconds) {
       canvas->clear();  // one step: undo brings the painting back
@@ -87,6 +93,14 @@ void Game4_Paint::update() {
   } else {
     lastEdit_ = -1;
   }
+}
+
+bool Game4_Paint::fingerOn(const SceneObject& target) {
+  for (const Touch& t : input().touches())
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled &&
+        engine().events().pressTarget(t.position) == &target)
+      return true;
+  return false;
 }
 
 void Game4_Paint::onDestroy() {
@@ -120,14 +134,17 @@ void Game4_Paint::keepPage() {
     return;
   }
   Device& dev = device();
+  // A kept file that could not be read is neither written over nor removed.
+  const bool onDisk = !leftAlone_.count(path.string());
   if (bytes.empty()) {
     // A page wiped clean keeps nothing.
     kept_.erase(path.string());
     std::error_code ec;
-    fs::remove(dev.dataDirectory() / path, ec);
+    if (onDisk) fs::remove(dev.dataDirectory() / path, ec);
     return;
   }
   kept_[path.string()] = bytes;
+  if (!onDisk) return;
   if (!dev.createDirectories(kKeptDirectory, &why))
     why = "cannot create " + (dev.dataDirectory() / kKeptDirectory).string() + ": " + why;
   else if (dev.writeBytes(path, bytes, &why))
@@ -137,24 +154,49 @@ void Game4_Paint::keepPage() {
 
 void Game4_Paint::restorePage() {
   const fs::path path = keptPath(pages[std::size_t(page_)]);
-  std::vector<std::uint8_t> bytes;
-  if (auto it = kept_.find(path.string()); it != kept_.end()) {
-    bytes = it->second;
-  } else if (device().exists(path)) {
-    std::string why;
-    auto read = device().readBytes(path, kMaxKeptBytes, &why);
-    if (!read)
-      log().write("Kept painting not read: " + path.string() + " (" + why + "); the page starts blank");
-    if (read) bytes = std::move(*read);
-  }
-  if (!bytes.empty()) {
-    const std::optional<Picture> paint = decodePng(bytes);
-    if (!paint || !canvas->surface().loadPaint(*paint))
-      log().write("Kept painting damaged: " + path.string() + "; the page starts blank");
-  }
-  keptEdits_ = canvas->surface().edits();
+  PaintSurface& surface = canvas->surface();
+  std::optional<Picture> paint;
+  if (auto it = kept_.find(path.string()); it != kept_.end())
+    paint = decodeKeptPainting(it->second, surface.width(), surface.height());  // this visit's own
+  else if (!leftAlone_.count(path.string()))
+    paint = readKeptFile(path);
+  // Without one, the page stays as it was set: blank paper.
+  if (paint) surface.loadPaint(*paint);
+  keptEdits_ = surface.edits();
   lastEdit_ = -1;
   pageShown_ = true;
+}
+
+std::optional<Picture> Game4_Paint::readKeptFile(const fs::path& path) {
+  const PaintSurface& surface = canvas->surface();
+  KeptPainting kept = readKeptPainting(device(), path, surface.width(), surface.height());
+  switch (kept.state) {
+    case KeptPainting::State::Missing:
+      break;
+    case KeptPainting::State::Read:
+      return std::move(kept.paint);
+    case KeptPainting::State::Unreadable:
+      // The painting may be fine and only out of reach for now: writing over
+      // the file would lose it for good. This visit keeps the page in memory.
+      leftAlone_.insert(path.string());
+      log().write("Kept painting not read: " + path.string() + " (" + kept.why +
+                  "); the page starts blank, and the file is left as it is: this page is kept only until "
+                  "the game closes");
+      break;
+    case KeptPainting::State::Damaged:
+      if (std::string why; !setKeptPaintingAside(device(), path, &why)) {
+        // Where it cannot be moved, it is not written over either.
+        leftAlone_.insert(path.string());
+        log().write("Kept painting damaged: " + path.string() + " (" + kept.why +
+                    "); it cannot be moved aside (" + why +
+                    "), so it is left as it is and the page starts blank, kept only until the game closes");
+      } else {
+        log().write("Kept painting damaged: " + path.string() + " (" + kept.why + "); moved it aside as " +
+                    damagedKeptPath(path).string() + ", and the page starts blank");
+      }
+      break;
+  }
+  return std::nullopt;
 }
 
 void Game4_Paint::sweepInterruptedSaves() {
@@ -315,8 +357,9 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   log().write("Path:" + dir.string());
   if (!dev.exists(dir)) {
     log().write("Create");
-    if (!dev.createDirectories(dir)) {
-      saveFailed("cannot create " + dir.string());
+    std::string why;
+    if (!dev.createDirectories(dir, &why)) {
+      saveFailed("cannot create " + dir.string() + " (" + why + ")");
       co_return;
     }
   }
@@ -333,8 +376,9 @@ Routine Game4_Paint::savePhotoAndroid(int paintMode) {
   }
   if (!dev.exists(gallery)) {
     log().write("Create path_final");
-    if (!dev.createDirectories(gallery)) {
-      saveFailed("cannot create " + gallery.string() + "; the picture stays in " + picturePath.string());
+    if (!dev.createDirectories(gallery, &why)) {
+      saveFailed("cannot create " + gallery.string() + " (" + why + "); the picture stays in " +
+                 picturePath.string());
       co_return;
     }
   }

@@ -13,11 +13,14 @@
 // directory ("paintings/<page>.png", the paint without the outline, written
 // durably) when the page is turned, when the child leaves, and once painting
 // has paused for a moment, so a return or a restart finds it again. A kept
-// file that cannot be read starts its page blank.
+// file that cannot be read starts its page blank and is never written over;
+// a damaged one is moved aside (see platform/paint/kept_painting.h).
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,7 +100,12 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   std::string freeName(const std::filesystem::path& dir, const std::filesystem::path& gallery,
                        const std::string& name) const;
 
+  // Whether a finger that is down now would press `target`.
+  bool fingerOn(const SceneObject& target);
   void restorePage();
+  // The page's painting from its kept file, if one reads whole; says in the
+  // log why not, and leaves alone or moves aside the file as it must.
+  std::optional<Picture> readKeptFile(const std::filesystem::path& path);
   // What interrupted saves left: half-written temporaries go, whole working copies reach the gallery.
   void sweepInterruptedSaves();
 
@@ -106,9 +114,12 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   // Paintings of the pages left during this visit, encoded, so a page keeps
   // its painting even when the disk refuses it.
   std::map<std::string, std::vector<std::uint8_t>> kept_;
+  // Kept files found unreadable this visit: left as they are, never written over.
+  std::set<std::string> leftAlone_;
   std::uint64_t keptEdits_ = 0;  // the surface's edit count when the page was last kept
   double lastEdit_ = -1;         // real time of the last change not yet kept; -1: none
   double held_ = 0;              // how long the clear's yes has been held
+  bool holdCancelled_ = false;   // the finger holding the clear's yes slid off it
   bool pageShown_ = false;       // nothing is kept before the first page is shown
 };
 

@@ -18,6 +18,11 @@ namespace {
 // The 1920 x 1080 layout's sizes, in units; a smaller screen grows them to
 // the minimum. A button in a row is a little smaller, so a row holds more.
 constexpr float kButton = 135, kRowButton = 120, kSwatch = 100;
+// A palette row wider than the 1920 x 1080 layout's (a phone on its side is
+// wider than 16:9) lets its crayons grow into the room, up to this: 44 CSS
+// pixels across on a 915 x 412 phone, where the kit's share of the short
+// side alone would leave them 38.
+constexpr float kSwatchMost = 130;
 constexpr float kEdge = 30, kGap = 10, kSwatchGap = 8, kPaletteEdge = 15;
 constexpr float kPageAspect = float(kPageWidth) / float(kPageHeight);
 // A margin over the minimum, so rounding to pixels never takes a target under it.
@@ -55,9 +60,11 @@ PaintLayoutPlan columns(Vec2 units, float minUnits, float back, int tools, int p
   }
   const float pageEnd = y - kGap;
   const float paletteWidth = units.x - 2 * column;
+  const float rowRoom = (paletteWidth + kSwatchGap) / float(std::max(1, swatches)) - kSwatchGap;
+  const float grown = std::max(s, std::min(kSwatchMost, rowRoom));
   const float paletteHeight =
-      placePalette(p.swatches, swatches, s, column, paletteWidth, units.y - kPaletteEdge);
-  const bool oneRow = paletteHeight <= s;
+      placePalette(p.swatches, swatches, grown, column, paletteWidth, units.y - kPaletteEdge);
+  const bool oneRow = paletteHeight <= grown;
   if (!oneRow || std::max(toolsEnd, pageEnd) > units.y - kPaletteEdge) return {};
   p.marginLeft = p.marginRight = column;
   p.marginTop = kGap;

@@ -23,6 +23,7 @@ void Game1_Piano::onDisable() {
 void Game1_Piano::start() {
   teclaCollider = object().get<BoxCollider>();
   teclaSprite = object().get<Image>();
+  if (teclaSprite) teclaUp_ = teclaSprite->sprite;
   teclaIsTouched = false;
   // As wide as the key and a fixed height, whatever the key's drawn height.
   if (teclaCollider) teclaCollider->size = {object().rectSize().x, kTouchHeight};
@@ -55,7 +56,7 @@ void Game1_Piano::OnTouchMove(const TouchScript::SendObject& evt) {
 void Game1_Piano::OnTouchEnd(const TouchScript::SendObject& evt) {
   // Any finger lifted on the key releases it. So does the finger that pressed
   // it, wherever it is lifted: a finger that leaves the screen off the key
-  // without a move in between must not leave the key down, dimmed and deaf
+  // without a move in between must not leave the key down, lit and deaf
   // to the next tap.
   if (onKey(evt.position) || (teclaIsTouched && evt.fingerId == fingerID)) soltarTecla();
 }
@@ -74,17 +75,19 @@ void Game1_Piano::playSound() {
       p->startColor = color;
       p->play();
     }
-  setAlpha(0.2f);
+  showHeld(true);
 }
 
 void Game1_Piano::soltarTecla() {
   teclaIsTouched = false;
-  setAlpha(1);
+  showHeld(false);
   fingerID = -1;
 }
 
-void Game1_Piano::setAlpha(float a) {
-  if (teclaSprite) teclaSprite->color.a = a;
+// A held key lights up rather than fading: faded, the dark bed showed through
+// and a pressed key looked switched off.
+void Game1_Piano::showHeld(bool held) {
+  if (teclaSprite && teclaLit) teclaSprite->sprite = held ? teclaLit : teclaUp_;
 }
 
 }  // namespace wumbly

@@ -1,10 +1,11 @@
 #pragma once
 // One piano key. It sounds its note when a finger lands on it or slides onto
-// it, stays dimmed while held, throws sparks in its colour on both sides and
+// it, lights up while held, throws sparks in its colour on both sides and
 // puts its note picture on the shared display. Every key sees every touch.
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/picture.h"
 #include "round/touch_script.h"
 
 namespace wumbly {
@@ -25,6 +26,7 @@ class Game1_Piano : public ComponentOf<Game1_Piano> {
   SoundClip teclaSound;
   bool teclaIsTouched = false;
   Image* teclaSprite = nullptr;  // own
+  PictureRef teclaLit;           // the key's picture while held: brighter, glowing
   int fingerID = -1;
   ParticleSystem* partycleLeft = nullptr;
   ParticleSystem* partycleRight = nullptr;
@@ -46,7 +48,9 @@ class Game1_Piano : public ComponentOf<Game1_Piano> {
   bool onKey(Vec2 s) const;
   void playSound();
   void soltarTecla();
-  void setAlpha(float a);
+  void showHeld(bool held);
+
+  PictureRef teclaUp_;  // the key's own picture, shown again on release
 };
 
 }  // namespace wumbly

@@ -7,6 +7,7 @@
 #include "assets/drawing_kit.h"
 #include "assets/wav_reader.h"
 #include "games/piano/drum_pictures.h"
+#include "games/piano/instrument_pictures.h"
 #include "games/piano/piano_synth.h"
 
 namespace wumbly {
@@ -26,12 +27,14 @@ struct SoundPicture {
 const SoundPicture kSoundPictures[2][kPianoSounds] = {
     {{"trumpet", "\U0001F3BA"},
      {"violin", "\U0001F3BB"},
-     {"guitar", "\U0001F3B8"},
+     // The font's guitar is electric and its singing is a microphone: the
+     // strum and the choir are drawn as what they sound like.
+     {"guitar", "", drawAcousticGuitarPicture},
      {"saxophone", "\U0001F3B7"},
      {"accordion", "\U0001FA97"},
      {"banjo", "\U0001FA95"},
      {"flute", "\U0001FA88"},
-     {"choir", "\U0001F3A4"},
+     {"choir", "", drawChoirPicture},
      {"bells", "\U0001F514"}},
     {{"drums", "\U0001F941"},
      {"congas", "\U0001FA98"},
@@ -47,11 +50,17 @@ const SoundPicture kSoundPictures[2][kPianoSounds] = {
 };
 
 // A long rounded key in its colour, lit from above, with a white music note
-// near its foot: the part a finger lands on.
-void drawKey(Picture& pic, Color c) {
+// near its foot: the part a finger lands on. Held, it lights up from inside in
+// a paler shade of its colour, with a soft white glow round it.
+void drawKey(Picture& pic, Color c, bool held) {
   CanvasPainter p(pic);
   const float w = float(pic.width), h = float(pic.height), m = w * 0.06f;
-  glossy(p, Shape::roundedRect(m, m, w - 2 * m, h - 2 * m, w * 0.18f), c, w * 0.03f);
+  const Shape body = Shape::roundedRect(m, m, w - 2 * m, h - 2 * m, w * 0.18f);
+  if (held) p.shadow(body, {0, 0}, m * 0.9f, hex(0xFFFFFF, 0.9f));
+  glossy(p, body, held ? lighter(c, 0.45f) : c, w * 0.03f);
+  if (held)
+    p.fill(Shape::roundedRect(m * 2.2f, m * 2.2f, w - 4.4f * m, h - 4.4f * m, w * 0.14f),
+           Paint::radial({w * 0.5f, h * 0.55f}, h * 0.5f, hex(0xFFFFFF, 0.55f), hex(0xFFFFFF, 0)));
   const float r = w * 0.13f;
   const Vec2 head{w * 0.44f, h * 0.86f};
   const Shape note = unite(
@@ -102,7 +111,7 @@ void drawDisplay(Picture& pic) {
          Paint::vertical(h * 0.14f, hex(0xE8FBFF), h * 0.86f, hex(0xB8E6F5)));
 }
 
-// The wooden bed the keys lie in; a pressed (see-through) key shows it dark.
+// The wooden bed the keys lie in.
 void drawKeyBed(Picture& pic) {
   CanvasPainter p(pic);
   const float x = pic.width * kKeyBedSide, y = pic.height * kKeyBedTop;
@@ -157,6 +166,9 @@ std::string pianoSoundPicture(int mode, int k) {
   return std::string("piano/sound/") + kSoundPictures[mode - 1][k - 1].word;
 }
 
+std::string pianoKeyPicture(int key, bool held) {
+  return "piano/key/" + std::to_string(key + 1) + (held ? "/lit" : "");
+}
 std::string pianoNotePicture(int key) {
   return "piano/nota/" + std::to_string(key + 1);
 }
@@ -176,8 +188,9 @@ void addPianoAssets(AssetRegistry& assets) {
   const std::vector<PianoKey>& keys = pianoKeys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const Color c = keys[i].color;
-    assets.addPicture(
-        drawnRecipe("piano/key/" + std::to_string(i + 1), 164, 480, [c](Picture& p) { drawKey(p, c); }));
+    for (bool held : {false, true})
+      assets.addPicture(drawnRecipe(pianoKeyPicture(int(i), held), 164, 480,
+                                    [c, held](Picture& p) { drawKey(p, c, held); }));
     assets.addPicture(drawnRecipe(pianoNotePicture(int(i)), 256, 256, [c](Picture& p) { drawNota(p, c); }));
   }
   assets.addPicture(drawnRecipe("piano/display", 384, 200, drawDisplay));

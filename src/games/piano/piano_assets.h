@@ -31,6 +31,8 @@ constexpr int kPianoSounds = 9;  // per mode
 std::string pianoSoundPath(int mode, int k);
 // The picture of sound k (1..9) of a mode; the sound it names is what it shows.
 std::string pianoSoundPicture(int mode, int k);
+// Key 0..7 as it rests, and lit while held ("piano/key/1", "piano/key/1/lit").
+std::string pianoKeyPicture(int key, bool held = false);
 std::string pianoNotePicture(int key);  // key 0..7
 std::string pianoModePicture(int mode);
 // Every clip the piano plays, keys first.

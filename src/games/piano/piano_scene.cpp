@@ -110,7 +110,7 @@ void buildPianoScene(Engine& e) {
     SceneObject& key = placed(e, "Tecla" + std::to_string(i + 1), keyRow, {cx, kKeyBottom + keyH / 2},
                               {kKeyW, Game1_Piano::kTouchHeight});
     key.setLocalScale({1, keyH / Game1_Piano::kTouchHeight, 1});
-    Image& face = picture(key, "piano/key/" + std::to_string(i + 1));
+    Image& face = picture(key, pianoKeyPicture(int(i)));
     face.preserveAspect = false;
     key.add<BoxCollider>();
     key.add<SoundPlayer>();
@@ -120,6 +120,7 @@ void buildPianoScene(Engine& e) {
     nota.setActive(false);
     auto& tecla = key.add<Game1_Piano>();
     tecla.teclaSound = clip(e, std::string("piano/note/") + keys[i].note);
+    tecla.teclaLit = e.resources().picture(pianoKeyPicture(int(i), true));
     tecla.color = keys[i].color;
     tecla.nota = &nota;
     tecla.pantalla = &pantalla;

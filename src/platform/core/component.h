@@ -69,6 +69,9 @@ class Component {
   // no input and no timed wait behind it (a playing animation, live
   // particles): the frame loop must not sleep meanwhile.
   virtual bool animating() const { return false; }
+  // True for a component that takes its object's host messages (the
+  // advertising manager): messages for an object without one are dropped.
+  virtual bool takesHostMessages() const { return false; }
 
  protected:
   Component() = default;

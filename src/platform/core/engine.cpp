@@ -315,25 +315,36 @@ void Engine::runFrame(double realDelta) {
   parts_->routines.resumeEndOfFrame();
   cleanup();
   applyLoad();
-  dropMessagesForMissingObjects();
+  dropUnreceivedMessages();
   inFrame_ = false;
 }
 
-void Engine::dropMessagesForMissingObjects() {
-  // The names are gathered only when a message is waiting.
-  std::unordered_set<std::string> names;
-  auto isThere = [&](const std::string& object) {
-    if (names.empty())
-      for (const auto& o : objects_) names.insert(o->name());
-    return names.count(object) > 0;
-  };
+void Engine::dropUnreceivedMessages() {
   if (!parts_->host) return;
-  const std::vector<HostMessage> dropped = parts_->host->dropMessages(isThere);
+  // The receivers are gathered only when a message is waiting.
+  std::unordered_set<std::string> receivers;
+  bool gathered = false;
+  auto receives = [&](const std::string& object) {
+    if (!gathered) {
+      gathered = true;
+      for (const Component* c : components_)
+        if (!c->destroyed_ && c->takesHostMessages()) receivers.insert(c->object().name());
+    }
+    return receivers.count(object) > 0;
+  };
+  const DroppedMessages dropped = parts_->host->dropMessages(receives);
   if (dropped.empty()) return;
   // One line a frame, however many came.
-  log().write("host: dropped " + std::to_string(dropped.size()) + " message" +
-              (dropped.size() == 1 ? "" : "s") + " for objects that are not there (the first: " +
-              dropped.front().method + " to \"" + dropped.front().object + "\")");
+  std::string line = "host: dropped ";
+  auto messages = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " message" : " messages"); };
+  if (!dropped.unreceived.empty())
+    line += messages(dropped.unreceived.size()) +
+            " for objects that are not there or take no messages (the first: " +
+            dropped.unreceived.front().method + " to \"" + dropped.unreceived.front().object + "\")";
+  if (dropped.oversized > 0)
+    line += (dropped.unreceived.empty() ? "" : ", and ") + messages(dropped.oversized) + " over " +
+            std::to_string(kMaxHostMessageBytes) + " bytes";
+  log().write(line);
 }
 
 double Engine::secondsUntilBusy() const {

@@ -146,7 +146,8 @@ class Engine {
   void destroyNow(SceneObject& obj);
   void free(SceneObject& obj);
   void applyLoad();
-  void dropMessagesForMissingObjects();
+  // Host messages no component will take, and those too large, go with one log line.
+  void dropUnreceivedMessages();
   SceneObject& cloneTree(const SceneObject& src, SceneObject* parent, bool root);
   Component* firstActive(bool (*matches)(Component*)) const;
 

@@ -39,7 +39,7 @@ class Input {
   // Mouse wheel notches turned during the previous frame, away from the user positive.
   float mouseScroll() const { return scroll_; }
 
-  // Backends and the headless runtime write these.
+  // Backends and the engine runner write these.
   // The engine sets each frame's touches as the frame starts, which also
   // closes the wheel's count for the frame.
   void setTouches(std::vector<Touch> t) {

@@ -39,9 +39,17 @@ OutsideFile readOutsideFile(const std::filesystem::path& file, std::size_t maxBy
   } else if (!S_ISREG(st.st_mode)) {
     r.state = OutsideFile::State::Unreadable;
     r.why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
+  } else if (std::uint64_t(st.st_size) > maxBytes) {
+    // Said before reading a byte: a sparse file of gigabytes costs nothing.
+    r.identity = identityOf(st);
+    r.state = OutsideFile::State::TooLarge;
+    r.why = "larger than " + std::to_string(maxBytes) + " bytes";
   } else {
     r.identity = identityOf(st);
     r.state = OutsideFile::State::Read;
+    // Room for the size it has now: a buffer that doubles as it fills would
+    // hold up to twice the file for a moment.
+    r.bytes.reserve(std::size_t(st.st_size));
     char buffer[1 << 14];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <span>
 
 #include "picture_recipes_key.h"
+#include "platform/io/outside_file.h"
+#include "platform/io/user_dirs.h"
 
 namespace wumbly {
 
@@ -17,8 +20,16 @@ namespace {
 constexpr char kMagic[8] = {'W', 'U', 'M', 'P', 'I', 'C', '1', '\n'};
 // A run token has this bit set; the rest of a token counts pixels.
 constexpr std::uint32_t kRun = 0x80000000u;
-// Bigger pictures than this are not ours (the largest is a few screens).
+// Bigger pictures than this are not ours (the largest is a page of 1920 x
+// 1080): a file that announces more is refused before anything is allocated.
 constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = std::uint64_t(4096) * 4096;
+constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 8 + 8;
+// No token covers less than a pixel for its eight bytes (a run's token and
+// colour, a literal's token and first pixel), so no encoding of the largest
+// picture is longer than this.
+constexpr std::uint64_t kMaxPayloadPerPixel = 8;
+constexpr std::size_t kMaxFileBytes = kHeaderBytes + kMaxPayloadPerPixel * kMaxPixels;
 
 std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
   // Eight bytes at a time: a damaged file must not pass, and reading the
@@ -111,13 +122,16 @@ std::vector<std::uint8_t> PictureDiskCache::encode(const Picture& pic) {
   return out;
 }
 
-PictureRef PictureDiskCache::decode(const std::vector<std::uint8_t>& bytes, const std::string& name) {
-  constexpr std::size_t kHeader = 8 + 4 + 4 + 8 + 8;
-  if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMagic, 8) != 0) return nullptr;
+PictureRef PictureDiskCache::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+  if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic, 8) != 0) return nullptr;
   const std::uint32_t w = get32(&bytes[8]), h = get32(&bytes[12]);
   const std::uint64_t size = get64(&bytes[16]), sum = get64(&bytes[24]);
-  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || size != bytes.size() - kHeader) return nullptr;
-  const std::uint8_t* p = bytes.data() + kHeader;
+  // The announced size against the bytes there are and the caps, before a
+  // pixel is allocated: 40 bytes announcing 16384 x 16384 would cost 1 GB.
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || std::uint64_t(w) * h > kMaxPixels ||
+      size != bytes.size() - kHeaderBytes || size > kMaxPayloadPerPixel * w * h)
+    return nullptr;
+  const std::uint8_t* p = bytes.data() + kHeaderBytes;
   if (checksum(p, size) != sum) return nullptr;
   auto pic = std::make_shared<Picture>(name, int(w), int(h));
   const std::size_t n = std::size_t(w) * h;
@@ -145,21 +159,21 @@ PictureRef PictureDiskCache::decode(const std::vector<std::uint8_t>& bytes, cons
 
 PictureRef PictureDiskCache::load(const std::string& name) const {
   auto read = [&name](const std::filesystem::path& file, bool own) -> PictureRef {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    // Read at its size in one go: a buffer grown while reading would hold
-    // up to twice the file for a moment.
-    const std::streamoff size = in.tellg();
-    if (size < 0) return nullptr;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
-    PictureRef pic = decode(bytes, name);
+    // Without blocking, only from a regular file, and only up to the size of
+    // the largest picture's file: a FIFO in an entry's place would hang the
+    // game, and a sparse file of gigabytes would not fit in memory.
+    const OutsideFile f = readOutsideFile(file, kMaxFileBytes);
+    if (f.state == OutsideFile::State::Missing) return nullptr;
+    PictureRef pic =
+        f.state == OutsideFile::State::Read
+            ? decode({reinterpret_cast<const std::uint8_t*>(f.bytes.data()), f.bytes.size()}, name)
+            : nullptr;
     if (!pic && own) {
-      // Damaged (a crash mid-write on a disk that reorders, a bad sector):
-      // gone, and drawn again by the caller.
+      // Damaged (a crash mid-write on a disk that reorders, a bad sector) or
+      // not a file of ours at all: gone, and drawn again and saved by the
+      // caller. A folder in its place would stop that save's rename.
       std::error_code ec;
-      std::filesystem::remove(file, ec);
+      std::filesystem::remove_all(file, ec);
     }
     return pic;
   };
@@ -213,11 +227,8 @@ void PictureDiskCache::forgetOtherBuilds(int days) const {
 
 std::filesystem::path PictureDiskCache::defaultDirectory() {
   if (const char* own = std::getenv("WUMBLY_PICTURE_CACHE"); own && *own) return own;
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && xdg[0] == '/')
-    return std::filesystem::path(xdg) / "wumbly" / "pictures";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".cache" / "wumbly" / "pictures";
-  return {};
+  const std::filesystem::path cache = xdgBaseDirectory("XDG_CACHE_HOME", ".cache");
+  return cache.empty() ? cache : cache / "wumbly" / "pictures";
 }
 
 std::string PictureDiskCache::recipesStamp() {

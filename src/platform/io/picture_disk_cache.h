@@ -8,13 +8,17 @@
 // folder a read-only one may hold what the build baked (every scene's first
 // frame): a first start reads those too. Each file carries its size and a
 // checksum of its pixels; a file that does not read back whole is removed
-// and the picture drawn again.
+// and the picture drawn again. So is an entry that is not a regular file of
+// a size ours can have (a FIFO, a folder, a sparse file of gigabytes, a
+// header announcing more pixels than any picture of ours): it is read
+// without blocking, and its announced size is checked before allocating.
 //
 // The pixels are stored run-length encoded: pictures drawn by code are mostly
 // flat colour and clear background, so the files are small and reading one
 // is little more than a copy.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,7 +51,7 @@ class PictureDiskCache {
 
   // The file format, for tests.
   static std::vector<std::uint8_t> encode(const Picture& picture);
-  static PictureRef decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
+  static PictureRef decode(std::span<const std::uint8_t> bytes, const std::string& name);
 
  private:
   std::filesystem::path root_, folder_, baked_;

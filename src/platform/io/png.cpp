@@ -106,7 +106,44 @@ bool inflateExactly(const std::vector<std::uint8_t>& in, size_t expected, std::v
   return rc == Z_STREAM_END && out.size() == expected;
 }
 
+bool hasSignature(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
+// The IHDR chunk's 13 bytes: the size and a form this reader takes.
+struct Header {
+  PngSize size;
+  std::size_t channels = 0;
+};
+std::optional<Header> readHeader(const std::uint8_t* data, std::string* why) {
+  const Header h{{getU32(data), getU32(data + 4)}, data[9] == 6 ? 4u : 3u};
+  const std::uint8_t depth = data[8], colour = data[9];
+  if (h.size.width == 0 || h.size.height == 0 || std::uint64_t(h.size.width) * h.size.height > kMaxPixels)
+    return refuse(why, "the size is zero or too large");
+  if (depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0)
+    return refuse(why, "not 8-bit RGB or RGBA without interlace");
+  return h;
+}
+
+bool chunkCrcMatches(const std::uint8_t* type, std::uint32_t length) {
+  const std::uint8_t* data = type + 4;
+  return std::uint32_t(::crc32(0L, type, uInt(length + 4))) == getU32(data + length);
+}
+
 }  // namespace
+
+std::optional<PngSize> pngSize(const std::vector<std::uint8_t>& bytes, std::string* why) {
+  if (!hasSignature(bytes)) return refuse(why, "not a PNG file");
+  // Signature, then the first chunk: length, "IHDR", 13 bytes, CRC.
+  constexpr std::size_t kHeaderEnd = 8 + 4 + 4 + 13 + 4;
+  if (bytes.size() < kHeaderEnd || getU32(&bytes[8]) != 13 ||
+      std::string_view(reinterpret_cast<const char*>(&bytes[12]), 4) != "IHDR")
+    return refuse(why, "no IHDR header first");
+  if (!chunkCrcMatches(&bytes[12], 13)) return refuse(why, "a chunk's CRC does not match");
+  const std::optional<Header> h = readHeader(&bytes[16], why);
+  if (!h) return std::nullopt;
+  return h->size;
+}
 
 std::optional<std::vector<std::uint8_t>> encodePng(const Picture& picture, std::string* why) {
   const int w = picture.width, h = picture.height;
@@ -154,8 +191,7 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Picture& picture, std::
 
 std::optional<Picture> decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name,
                                  std::string* why) {
-  if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
-    return refuse(why, "not a PNG file");
+  if (!hasSignature(bytes)) return refuse(why, "not a PNG file");
 
   std::uint32_t width = 0, height = 0;
   size_t channels = 0;
@@ -167,21 +203,17 @@ std::optional<Picture> decodePng(const std::vector<std::uint8_t>& bytes, const s
       return refuse(why, "a chunk runs past the end of the file");
     const std::uint8_t* type = &bytes[pos + 4];
     const std::uint8_t* data = type + 4;
-    if (std::uint32_t(::crc32(0L, type, uInt(length + 4))) != getU32(data + length))
-      return refuse(why, "a chunk's CRC does not match");
+    if (!chunkCrcMatches(type, length)) return refuse(why, "a chunk's CRC does not match");
     const std::string_view tag(reinterpret_cast<const char*>(type), 4);
     pos += 12 + size_t(length);
 
     if (!sawHeader) {
       if (tag != "IHDR" || length != 13) return refuse(why, "no IHDR header first");
-      width = getU32(data);
-      height = getU32(data + 4);
-      const std::uint8_t depth = data[8], colour = data[9];
-      if (width == 0 || height == 0 || std::uint64_t(width) * height > kMaxPixels)
-        return refuse(why, "the size is zero or too large");
-      if (depth != 8 || (colour != 2 && colour != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0)
-        return refuse(why, "not 8-bit RGB or RGBA without interlace");
-      channels = colour == 6 ? 4 : 3;
+      const std::optional<Header> h = readHeader(data, why);
+      if (!h) return std::nullopt;
+      width = h->size.width;
+      height = h->size.height;
+      channels = h->channels;
       sawHeader = true;
     } else if (tag == "IDAT") {
       packed.insert(packed.end(), data, data + length);

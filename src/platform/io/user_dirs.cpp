@@ -48,18 +48,21 @@ fs::path parseUserDir(const std::string& text, const std::string& name, const fs
   return found;
 }
 
+fs::path homeDirectory() {
+  if (const char* h = std::getenv("HOME"); h && *h) return h;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+  return {};
+}
+
+fs::path xdgBaseDirectory(const char* variable, const char* underHome) {
+  if (const char* v = std::getenv(variable); v && *v == '/') return v;
+  const fs::path home = homeDirectory();
+  return home.empty() ? home : home / underHome;
+}
+
 fs::path userPicturesDirectory() {
-  fs::path home;
-  if (const char* h = std::getenv("HOME"); h && *h) {
-    home = h;
-  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
-    home = pw->pw_dir;
-  }
-  fs::path config;
-  if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c == '/')
-    config = c;
-  else
-    config = home / ".config";
+  const fs::path home = homeDirectory();
+  const fs::path config = xdgBaseDirectory("XDG_CONFIG_HOME", ".config");
   // Written by the desktop, but anything may stand in its place; a real one
   // is a few hundred bytes.
   constexpr std::size_t kMaxBytes = 64 * 1024;

@@ -242,22 +242,31 @@ void JniHost::shareText(const std::string& title, const std::string& text, const
 
 std::vector<HostMessage> JniHost::takeMessages(const std::string& object) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return takeMessagesFor(messages_, object);
+  return messages_.take(object);
 }
 
-std::vector<HostMessage> JniHost::dropMessages(const std::function<bool(const std::string&)>& isThere) {
+DroppedMessages JniHost::dropMessages(const std::function<bool(const std::string&)>& receives) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return dropMessagesFor(messages_, isThere);
+  return messages_.drop(receives);
 }
 
 void JNICALL JniHost::sendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring argument) {
-  HostMessage m{text(env, object), text(env, method), text(env, argument)};
+  // Every UTF-16 unit is at least one byte of UTF-8: a message whose units
+  // alone are over the cap is refused before it is copied out of Java.
+  std::size_t units = 0;
+  for (jstring s : {object, method, argument}) units += s ? std::size_t(env->GetStringLength(s)) : 0;
+  const bool tooLarge = units > kMaxHostMessageBytes;
+  HostMessage m;
+  if (!tooLarge) m = {text(env, object), text(env, method), text(env, argument)};
   // Held until the message is queued, so the host cannot end meanwhile.
   std::lock_guard<std::mutex> receiverLock(receiverMutex_);
   JniHost* host = receiver_;
   if (!host) return;
   std::lock_guard<std::mutex> lock(host->mutex_);
-  host->messages_.push_back(std::move(m));
+  if (tooLarge)
+    host->messages_.refuseOversized();
+  else
+    host->messages_.push(std::move(m));
 }
 
 }  // namespace wumbly

@@ -43,7 +43,7 @@ class JniHost : public Host {
   // The activity's shareText(title, text, subject) builds the share intent.
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
   std::vector<HostMessage> takeMessages(const std::string& object) override;
-  std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) override;
+  DroppedMessages dropMessages(const std::function<bool(const std::string&)>& receives) override;
 
  private:
   JniHost(JavaVM* vm, jclass activity, jclass bridge);
@@ -53,7 +53,7 @@ class JniHost : public Host {
   jclass activity_;  // global references
   jclass bridge_;
   std::mutex mutex_;
-  std::vector<HostMessage> messages_;
+  HostMessageQueue messages_;
   // Where the bridge's messages go. The Java thread reads it while the app's
   // thread may be making or ending a host, so both hold receiverMutex_.
   static inline std::mutex receiverMutex_;

@@ -113,10 +113,14 @@ bool Device::writeBytes(const fs::path& p, const std::vector<std::uint8_t>& byte
 
 std::optional<std::vector<std::uint8_t>> Device::readBytes(const fs::path& p, std::size_t maxBytes,
                                                            std::string* why) const {
-  OutsideFile f = readOutsideFile(resolve(p), maxBytes);
+  OutsideFile f = readFile(p, maxBytes);
   if (f.state == OutsideFile::State::Missing) return refuse(why, "no such file");
   if (f.state != OutsideFile::State::Read) return refuse(why, f.why);
   return std::vector<std::uint8_t>(f.bytes.begin(), f.bytes.end());
+}
+
+OutsideFile Device::readFile(const fs::path& p, std::size_t maxBytes) const {
+  return readOutsideFile(resolve(p), maxBytes);
 }
 
 bool Device::move(const fs::path& from, const fs::path& to, std::string* why) const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io/outside_file.h"
+
 namespace wumbly {
 
 enum class SystemLanguage { English, Spanish, Portuguese, Chinese, Other };
@@ -50,6 +52,9 @@ class Device {
   // in its place cannot hang the read; empty optional and `why` otherwise.
   std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p, std::size_t maxBytes,
                                                      std::string* why = nullptr) const;
+  // The same read, saying what stood in the way: nothing there, a file too
+  // large, or one that cannot be read (not a regular file, no permission).
+  OutsideFile readFile(const std::filesystem::path& p, std::size_t maxBytes) const;
   // Called after a file was written successfully.
   virtual void fileWritten(const std::filesystem::path&) {}
   // Gives a picture the child saved to the person holding the device, where

@@ -1,6 +1,7 @@
 #pragma once
 // The Android host activity as the app sees it. Failures never reach callers:
 // a call only says whether it was delivered.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,29 +19,59 @@ struct HostMessage {
   friend bool operator==(const HostMessage&, const HostMessage&) = default;
 };
 
-// Takes out of `queue` the messages for `object`, oldest first, for hosts
-// that keep their messages in one queue.
-inline std::vector<HostMessage> takeMessagesFor(std::vector<HostMessage>& queue, const std::string& object) {
-  std::vector<HostMessage> mine;
-  std::erase_if(queue, [&](HostMessage& m) {
-    if (m.object != object) return false;
-    mine.push_back(std::move(m));
-    return true;
-  });
-  return mine;
-}
+// A message is a reward's index or a button's name: a few bytes. One far
+// larger is not the host's to send, and is refused as it comes.
+inline constexpr std::size_t kMaxHostMessageBytes = 64 * 1024;
 
-// Takes out of `queue` the messages for objects `isThere` does not know.
-inline std::vector<HostMessage> dropMessagesFor(std::vector<HostMessage>& queue,
-                                                const std::function<bool(const std::string&)>& isThere) {
-  std::vector<HostMessage> dropped;
-  std::erase_if(queue, [&](HostMessage& m) {
-    if (isThere(m.object)) return false;
-    dropped.push_back(std::move(m));
-    return true;
-  });
-  return dropped;
-}
+// What the engine drops at the end of a frame, with one log line.
+struct DroppedMessages {
+  // For objects that are not there, or that take no host messages: nobody
+  // would ever take them, and they would pile up.
+  std::vector<HostMessage> unreceived;
+  // Refused on arrival since the last drop: over kMaxHostMessageBytes.
+  std::size_t oversized = 0;
+  bool empty() const { return unreceived.empty() && oversized == 0; }
+};
+
+// The waiting messages of a host that keeps them in one queue, oldest first.
+class HostMessageQueue {
+ public:
+  // Queues `m`, or refuses it when it is over the cap.
+  void push(HostMessage m) {
+    if (m.object.size() + m.method.size() + m.argument.size() > kMaxHostMessageBytes)
+      refuseOversized();
+    else
+      queue_.push_back(std::move(m));
+  }
+  // For a host that can tell a message is too large before it converts it.
+  void refuseOversized() { ++oversized_; }
+  // Takes out the messages for `object`.
+  std::vector<HostMessage> take(const std::string& object) {
+    std::vector<HostMessage> mine;
+    std::erase_if(queue_, [&](HostMessage& m) {
+      if (m.object != object) return false;
+      mine.push_back(std::move(m));
+      return true;
+    });
+    return mine;
+  }
+  // Takes out the messages for objects `receives` does not name, and the
+  // count of those refused since the last call.
+  DroppedMessages drop(const std::function<bool(const std::string&)>& receives) {
+    DroppedMessages d;
+    std::erase_if(queue_, [&](HostMessage& m) {
+      if (receives(m.object)) return false;
+      d.unreceived.push_back(std::move(m));
+      return true;
+    });
+    d.oversized = std::exchange(oversized_, 0);
+    return d;
+  }
+
+ private:
+  std::vector<HostMessage> queue_;
+  std::size_t oversized_ = 0;
+};
 
 class Host {
  public:
@@ -56,11 +87,12 @@ class Host {
   // The messages that arrived for `object` since the last call, oldest first.
   // The host may send them at any time; the app takes them between frames.
   virtual std::vector<HostMessage> takeMessages(const std::string& object) = 0;
-  // Takes out, and returns, the waiting messages for objects `isThere` does
-  // not know: nobody would ever take them, and they would pile up. The
-  // engine asks once a frame. A host that keeps no queue has none.
-  virtual std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) {
-    (void)isThere;
+  // Takes out, and returns, the waiting messages for objects `receives` does
+  // not name (the objects that are there and take host messages), and says
+  // how many came too large to keep. The engine asks once a frame. A host
+  // that keeps no queue has none.
+  virtual DroppedMessages dropMessages(const std::function<bool(const std::string&)>& receives) {
+    (void)receives;
     return {};
   }
   // Tells the gallery about a new picture file: on Android the activity's

@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/core/scene_paths.h"
 
 namespace wumbly {
 

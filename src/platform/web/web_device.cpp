@@ -66,16 +66,16 @@ void WebDevice::openUrl(const std::string& address) {
   // Only web pages leave the page: any other scheme would be the browser's
   // to run, and none is what a parent came for.
   if (!isWebAddress(web)) {
-    HeadlessDevice::openUrl(address);
+    RecordingDevice::openUrl(address);
     std::cout << "wumbly: not opened in a browser: " << address << std::endl;
     return;
   }
-  HeadlessDevice::openUrl(web);
+  RecordingDevice::openUrl(web);
   wumbly_open_tab(web.c_str());
 }
 
 void WebDevice::fileWritten(const std::filesystem::path& path) {
-  HeadlessDevice::fileWritten(path);
+  RecordingDevice::fileWritten(path);
   persistFiles();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/audio/sound_player.h"
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using testing::CupTestScene;
 
-constexpr double kFrame = HeadlessRuntime::kStep + 1e-6;
+constexpr double kFrame = EngineRunner::kStep + 1e-6;
 
 // `at` lies in the frame that first reaches `expected`.
 ::testing::AssertionResult InFrame(double at, double expected) {
@@ -131,7 +131,7 @@ TEST(CupMixTest, AStepNeverLeavesEveryCupInPlaceAndPicksEachOtherOrderAlike) {
 // A table with one cup: the mixing has no other arrangement to find, and the
 // turn still runs its steps and unlocks on time.
 TEST(CupMixTest, OneCupAloneStillMixesAndUnlocks) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   e.setResources(std::make_unique<testing::SharedAssets>());
   e.log().setSink([](const std::string&) {});

@@ -25,13 +25,13 @@ std::string dragScript(const std::vector<Vec2>& dots) {
   for (std::size_t i = 1; i < dots.size(); ++i) {
     const int steps = std::max(1, int((dots[i] - at).length() / 24));
     for (int k = 1; k <= steps; ++k) {
-      t += HeadlessRuntime::kStep;
+      t += EngineRunner::kStep;
       const Vec2 p = at + (dots[i] - at) * (float(k) / float(steps));
       s << t << " move 0 " << p.x << " " << p.y << "\n";
     }
     at = dots[i];
   }
-  s << t + HeadlessRuntime::kStep << " up 0 " << at.x << " " << at.y << "\n";
+  s << t + EngineRunner::kStep << " up 0 " << at.x << " " << at.y << "\n";
   return s.str();
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using testing::DotsTestScene;
 
-constexpr double kFrame = HeadlessRuntime::kStep;
+constexpr double kFrame = EngineRunner::kStep;
 const char* const kKey = GAME12_DOTS.key;
 
 struct DotsTest : ::testing::Test {
@@ -34,7 +34,7 @@ struct DotsTest : ::testing::Test {
     scene->start();
   }
   Game12_Dots& game() { return scene->game(); }
-  HeadlessRuntime& rt() { return scene->rt; }
+  EngineRunner& rt() { return scene->rt; }
   LineRenderer& line() { return *game().lineRenderer; }
   RawImage& dotImage(int i) { return *game().dotSet()->child(i)->get<RawImage>(); }
   // Where a screen point (top-left origin) lies in the line's world.

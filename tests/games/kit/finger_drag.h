@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly::testing {
 
 // A finger already down at points[0] slides through the others.
-inline void slideFinger(HeadlessRuntime& rt, const std::vector<Vec2>& points, float stepPixels = 20,
+inline void slideFinger(EngineRunner& rt, const std::vector<Vec2>& points, float stepPixels = 20,
                         int finger = 0) {
   if (points.empty()) return;
   Vec2 at = points[0];
@@ -25,7 +25,7 @@ inline void slideFinger(HeadlessRuntime& rt, const std::vector<Vec2>& points, fl
   }
 }
 
-inline void dragFinger(HeadlessRuntime& rt, const std::vector<Vec2>& points, bool lift = true,
+inline void dragFinger(EngineRunner& rt, const std::vector<Vec2>& points, bool lift = true,
                        float stepPixels = 20, int finger = 0) {
   if (points.empty()) return;
   rt.down(finger, points[0]);

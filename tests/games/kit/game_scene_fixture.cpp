@@ -47,7 +47,7 @@ void GameSceneFixture::start(const std::string& scene) {
 }
 
 nlohmann::json GameSceneFixture::dump() const {
-  return nlohmann::json::parse(dumpScene(const_cast<HeadlessRuntime&>(rt).engine(), rt.time()));
+  return nlohmann::json::parse(dumpScene(const_cast<EngineRunner&>(rt).engine(), rt.time()));
 }
 
 const nlohmann::json* GameSceneFixture::object(const nlohmann::json& dump, const std::string& path) {

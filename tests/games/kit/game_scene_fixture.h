@@ -10,7 +10,7 @@
 
 #include "games/kit/game_module.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly::testing {
 
@@ -61,7 +61,7 @@ class GameSceneFixture {
   // Scene names loaded, in order (the first scene included).
   std::vector<std::string> loads;
   std::vector<Happening> happened;
-  HeadlessRuntime rt;
+  EngineRunner rt;
 };
 
 }  // namespace wumbly::testing

@@ -10,7 +10,7 @@
 #include "games/animals/game8_animals.h"
 #include "games/shapes/game5_shapes.h"
 #include "games/shapes/shapes_scene.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/scratch_dir.h"
 #include "platform/ui/ui.h"
 
@@ -35,7 +35,7 @@ TEST(QuizWithoutClipsTest, EachMissingClipIsOneLineAndTheGamesGoOn) {
   log.setSink([&](const std::string& l) { ++lines[l]; });
   AssetRegistry registry(empty.path(), nullptr, &log);
   registerGameAssets(registry);
-  HeadlessRuntime rt;
+  EngineRunner rt;
   rt.engine().log().setSink([](const std::string&) {});
   rt.engine().setResources(std::make_unique<Borrowed>(registry));
   for (const GameModule* g : {&animalsGame(), &shapesGame()})

@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class Owner : public ComponentOf<Owner> {};
 
 struct Grow : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   SceneObject* target = nullptr;
   Owner* owner = nullptr;
   Grow() {

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "games/kit/frame_shot.h"
 #include "games/matching/matching_pictures.h"
 #include "games/matching/matching_test_scene.h"
 #include "platform/core/scene_manager.h"
@@ -21,13 +22,13 @@ namespace {
 
 using testing::MatchingTestScene;
 
-constexpr double kFrame = HeadlessRuntime::kStep;
+constexpr double kFrame = EngineRunner::kStep;
 const char* const kKey = GAME9_RELACIONAR.key;
 const Vec3 kRest{0, 0, Game9_Relacionar::kRestZ};
 
 struct MatchingTest : ::testing::Test {
   MatchingTestScene scene;
-  HeadlessRuntime& rt = scene.rt;
+  EngineRunner& rt = scene.rt;
   MatchingTest() { scene.start(); }
   Game9_Relacionar& game() { return scene.game(); }
   LineRenderer& line(int k) { return *game().lineRenderer[k]; }
@@ -112,28 +113,60 @@ TEST_F(MatchingTest, ALineStartsWhereTheFingerFindsAPieceAndOnlyTheOtherSideEnds
   EXPECT_EQ(game().pairsJoined(), 2);
 }
 
-TEST_F(MatchingTest, AWrongPairShowsItsLineForOneSecondAndTakesNoTouchesMeanwhile) {
+TEST_F(MatchingTest, AWrongPairShowsItsLineRedAndShakingForOneSecondAndTakesNoTouchesMeanwhile) {
+  const Color own = line(0).color;
   const double t = scene.now();
   scene.drawLine(1, 2, false);
   const double wrong = scene.lastHeard("sfx/wrong");
   EXPECT_EQ(scene.soundsSince(t), (std::vector<std::string>{"sfx/touch", "sfx/touch", "sfx/wrong"}));
   EXPECT_TRUE(game().stopped());
-  expectNear(line(0).positions[0], world(scene.right(2)));
+  EXPECT_EQ(line(0).color, Game9_Relacionar::kLineWrong) << "shown wrong at once";
+  // It shakes across itself, then rests where it was drawn, red to the end.
+  bool moved = false;
+  for (int i = 0; i < 6; ++i, rt.step())
+    moved = moved || std::abs(line(0).positions[0].y - world(scene.right(2)).y) > 2;
+  EXPECT_TRUE(moved) << "the wrong line shakes";
   rt.up(0, scene.right(2));
   rt.step();
-  // A touch during that second does nothing.
-  testing::dragFinger(rt, {scene.left(3), scene.right(3)});
+  // A touch during that second does nothing (a quick one, to end within it).
+  testing::dragFinger(rt, {scene.left(3), scene.right(3)}, true, 60);
   EXPECT_EQ(scene.heard("sfx/touch"), 2);
   rt.advance(wrong + 1 - kFrame - scene.now());
+  expectNear(line(0).positions[0], world(scene.right(2)));
+  expectNear(line(0).positions[1], world(scene.left(1)));
+  EXPECT_EQ(line(0).color, Game9_Relacionar::kLineWrong);
   EXPECT_FALSE(atRest(0)) << "still shown just before the second is up";
   rt.step();
   rt.step();
   EXPECT_TRUE(atRest(0));
+  EXPECT_EQ(line(0).color, own) << "its own colour again for the next try";
   EXPECT_FALSE(game().stopped());
   EXPECT_EQ(game().mark(0), -1);
   EXPECT_EQ(game().pairsJoined(), 0);
   scene.drawLine(3, 3);
   EXPECT_EQ(game().pairsJoined(), 1) << "touches count again";
+}
+
+// On screen: the middle of a wrong line is red while it is shown, where a
+// line of the same board drawn right is its own colour.
+TEST(MatchingLookTest, AWrongLineIsRedOnScreenWhileItIsShown) {
+  testing::MatchingTestScene scene({960, 540, 3});
+  testing::FrameShot shot(scene.engine());
+  scene.start();
+  auto red = [](int r, int g, int b) { return r > 180 && g < 100 && b < 100; };
+  auto middleOf = [&](int from, int to) {
+    const Vec2 m = (scene.left(from) + scene.right(to)) * 0.5f;
+    return ScreenRect{m.x - 25, m.y - 25, 50, 50};
+  };
+  scene.drawLine(1, 2, false);
+  scene.rt.advance(0.2);
+  shot.take();
+  EXPECT_GT(shot.share(middleOf(1, 2), red), 0.1);
+  scene.rt.up(0, scene.right(2));
+  scene.rt.advance(1);
+  scene.drawLine(3, 3, false);
+  shot.take();
+  EXPECT_EQ(shot.share(middleOf(3, 3), red), 0) << "a right line keeps its own colour";
 }
 
 TEST_F(MatchingTest, ALineLetGoHalfWayVanishesOnTheNextStepAndJoinedLinesStay) {
@@ -238,9 +271,15 @@ TEST(MatchingPicturesTest, FiftySevenDistinctPicturesAndEveryRowPairsDifferentOn
   const auto& table = matchingPictureTable();
   ASSERT_EQ(int(table.size()), Game9_Relacionar::kPictures);
   std::set<std::string> words, emoji;
+  std::set<void (*)(Picture&)> drawings;
   for (const auto& m : table) {
     EXPECT_TRUE(words.insert(m.word).second) << m.word;
-    EXPECT_TRUE(emoji.insert(m.emoji).second) << m.word;
+    // Each picture is one emoji or one drawing, and no two share either.
+    EXPECT_NE(m.draw == nullptr, std::string(m.emoji).empty()) << m.word;
+    if (m.draw)
+      EXPECT_TRUE(drawings.insert(m.draw).second) << m.word;
+    else
+      EXPECT_TRUE(emoji.insert(m.emoji).second) << m.word;
   }
   std::set<std::pair<int, int>> pairs;
   for (const auto& row : Game9_Relacionar::_ARRAY_LEVELS) {

@@ -23,7 +23,7 @@ namespace {
 using testing::Happening;
 using testing::MemoryTestScene;
 
-constexpr double kFrame = HeadlessRuntime::kStep + 1e-6;
+constexpr double kFrame = EngineRunner::kStep + 1e-6;
 
 const std::string& animState(const SceneObject& card, const char* part) {
   return card.find(part)->get<Animator>()->state();
@@ -40,7 +40,7 @@ std::pair<int, int> findPair(const Game2_Memory& g, bool equal) {
 
 struct MemoryGameTest : ::testing::Test {
   MemoryTestScene scene;
-  HeadlessRuntime& rt = scene.rt;
+  EngineRunner& rt = scene.rt;
 
   MemoryGameTest() { scene.start(); }
   Game2_Memory& game() { return scene.game(); }

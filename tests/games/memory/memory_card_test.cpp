@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/render_components.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/ui.h"
 #include "round/shared_assets.h"
 
@@ -14,7 +14,7 @@ namespace wumbly {
 namespace {
 
 struct MemoryCardTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   SceneObject* card = nullptr;
 
@@ -32,7 +32,7 @@ struct MemoryCardTest : ::testing::Test {
   // Lid and face width over the next `seconds`, frame by frame.
   std::vector<std::pair<float, float>> widths(double seconds) {
     std::vector<std::pair<float, float>> out;
-    for (double t = 0; t < seconds; t += HeadlessRuntime::kStep) {
+    for (double t = 0; t < seconds; t += EngineRunner::kStep) {
       rt.step();
       out.push_back({lid().activeSelf() ? lid().localScale().x : 0.f, face().localScale().x});
     }

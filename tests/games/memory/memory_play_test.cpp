@@ -38,7 +38,7 @@ std::vector<DumpedCard> dumpCards(const Engine& e) {
 
 struct MemoryPlayTest : ::testing::Test {
   MemoryTestScene scene{1, {1280, 720, 7}};
-  HeadlessRuntime& rt = scene.rt;
+  EngineRunner& rt = scene.rt;
   Engine& e = scene.engine();
 
   MemoryPlayTest() { scene.start(); }

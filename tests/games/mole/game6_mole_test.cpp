@@ -19,7 +19,7 @@ namespace {
 
 using testing::MoleTestScene;
 
-constexpr double kFrame = HeadlessRuntime::kStep + 1e-6;
+constexpr double kFrame = EngineRunner::kStep + 1e-6;
 
 // `at` lies in the frame that first reaches `expected`.
 ::testing::AssertionResult InFrame(double at, double expected) {

@@ -1,6 +1,7 @@
 // Saving a painting: the names, two saves in one second, and the failures
 // that must end the save and say so (a gallery that cannot be written, no
 // canvas), instead of leaving the overlay up for ever.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +10,7 @@
 #include "games/paint/paint_test_scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -31,13 +32,13 @@ std::time_t localTime(int y, int mo, int d, int h, int mi, int s) {
 
 TEST(Game4PaintNames, ThePhotoNameIsTheLocalTimeAndTheDirectoryIsUnderTheData) {
   EXPECT_EQ(Game4_Paint::getPhotoName(localTime(2024, 5, 1, 9, 7, 3)), "picture_2024-05-01_09-07-03.png");
-  HeadlessDevice device("/data/app", nullptr);
+  RecordingDevice device("/data/app", nullptr);
   EXPECT_EQ(Game4_Paint::getPhotoDirectory(device).string(), "/data/app/screenshots/");
 }
 
 struct Game4PaintSaveTest : ::testing::Test {
   PaintTestScene scene;
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   const std::time_t noon = localTime(2024, 5, 1, 12, 0, 0);
 
   Game4PaintSaveTest() {
@@ -54,6 +55,12 @@ struct Game4PaintSaveTest : ::testing::Test {
   void save() {
     scene.game().onClickSave();
     rt.step();
+  }
+  // The log line that starts with `prefix`, or empty.
+  std::string loggedLine(const std::string& prefix) const {
+    for (auto& h : scene.fx.happened)
+      if (h.kind == "log" && h.text.rfind(prefix, 0) == 0) return h.text;
+    return {};
   }
 };
 
@@ -117,6 +124,10 @@ TEST_F(Game4PaintSaveTest, AGalleryThatCannotBeWrittenEndsTheSaveWithAShortError
   EXPECT_EQ(label(), "Not saved");
   EXPECT_EQ(scans(), 0);
   EXPECT_TRUE(scene.fx.logged("Create path_final"));
+  // With the system's reason, as a parent looking into the log needs it.
+  EXPECT_THAT(loggedLine("Not saved: cannot create /proc/wumbly-gallery"),
+              ::testing::MatchesRegex("Not saved: cannot create /proc/wumbly-gallery \\(.+\\); the picture "
+                                      "stays in .*picture_2024-05-01_12-00-00.png"));
   rt.advance(1.6);
   EXPECT_FALSE(overlayUp());
   // The painting is not lost: the working copy stays.
@@ -147,11 +158,13 @@ TEST_F(Game4PaintSaveTest, AGalleryThatCannotBeWrittenEndsTheSaveWithAShortError
 
 TEST_F(Game4PaintSaveTest, AWorkingCopyThatCannotBeWrittenIsNeitherScannedNorOk) {
   // A data directory where nothing can be made, even by root.
-  scene.engine().setDevice(std::make_unique<HeadlessDevice>("/proc/wumbly-data", &scene.engine().trace()));
+  scene.engine().setDevice(std::make_unique<RecordingDevice>("/proc/wumbly-data", &scene.engine().trace()));
   save();
   EXPECT_FALSE(scene.game().IS_SAVING_PHOTO);
   EXPECT_EQ(label(), "Not saved");
   EXPECT_EQ(scans(), 0);
+  EXPECT_THAT(loggedLine("Not saved:"),
+              ::testing::MatchesRegex("Not saved: cannot create /proc/wumbly-data/screenshots/ \\(.+\\)"));
   rt.advance(1.6);
   EXPECT_FALSE(overlayUp());
 }

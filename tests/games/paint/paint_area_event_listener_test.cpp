@@ -90,7 +90,7 @@ TEST_F(ListenerTest, BrushingAShapeFullHitsTheRuleThroughTheCanvas) {
   const PageShape heart = shapesPageShapes()[0];
   PaintSurface& page = canvas.surface();
   const int region = page.regionAt(heart.x, heart.y);
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   rt.down(0, scene.onScreen(float(heart.x - 90), float(heart.y - 80)));
   rt.step();
   for (int row = 0; row < 9 && scene.fx.heard("sfx/complete") == 0; ++row) {

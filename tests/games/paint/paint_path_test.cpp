@@ -6,14 +6,14 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/physics/colliders.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
 
 struct PathTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   SceneObject* parent = nullptr;
   CircleCollider* body = nullptr;

@@ -20,7 +20,7 @@ using testing::PaintTestScene;
 
 struct PaintPlayTest : ::testing::Test {
   PaintTestScene scene;
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   PaintPlayTest() { scene.start(); }
   int heard(const std::string& clip) const { return scene.fx.heard(clip); }
 };
@@ -90,7 +90,7 @@ TEST_F(PaintPlayTest, TwoFingersZoomAndCarryTheViewWithoutPainting) {
   rt.down(1, {mid.x - 100, mid.y});
   rt.down(2, {mid.x + 100, mid.y});
   // Two fingers down together for a moment are a gesture.
-  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
+  rt.advance(PaintingCanvas::kGestureSeconds + EngineRunner::kStep);
   EXPECT_TRUE(scene.canvas().gesture());
   rt.move(1, {mid.x - 300, mid.y});
   rt.move(2, {mid.x + 300, mid.y});
@@ -107,7 +107,7 @@ TEST_F(PaintPlayTest, TwoFingersZoomAndCarryTheViewWithoutPainting) {
   // Pinching far apart stops at the closest zoom; far together at the whole page.
   rt.down(1, {mid.x - 10, mid.y});
   rt.down(2, {mid.x + 10, mid.y});
-  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
+  rt.advance(PaintingCanvas::kGestureSeconds + EngineRunner::kStep);
   rt.move(1, {mid.x - 900, mid.y});
   rt.move(2, {mid.x + 900, mid.y});
   rt.step();

@@ -25,7 +25,7 @@ TEST_P(LiftAndPressTest, EveryStrokeSurvives) {
   const LiftAndPress c = GetParam();
   PaintTestScene scene;
   scene.start();
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   PaintSurface& page = scene.canvas().surface();
   auto from = [&](int k) { return scene.onScreen(300, 200 + 300.f * float(k)); };
   auto to = [&](int k) { return scene.onScreen(800, 200 + 300.f * float(k)); };
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, LiftAndPressTest,
 
 struct PaintStrokesTest : ::testing::Test {
   PaintTestScene scene;
-  HeadlessRuntime& rt = scene.rt();
+  EngineRunner& rt = scene.rt();
   PaintSurface& page() { return scene.canvas().surface(); }
   PaintStrokesTest() { scene.start(); }
 };
@@ -96,7 +96,7 @@ TEST_F(PaintStrokesTest, APinchTakesBackOnlyTheStrokeInProgress) {
   rt.step();
   rt.move(0, scene.onScreen(800, 600));
   rt.down(1, scene.onScreen(1200, 600));
-  rt.advance(PaintingCanvas::kGestureSeconds + HeadlessRuntime::kStep);
+  rt.advance(PaintingCanvas::kGestureSeconds + EngineRunner::kStep);
   EXPECT_TRUE(scene.canvas().gesture());
   EXPECT_NE(page().paint(550, 200), page().paper());  // the finished stroke stays
   EXPECT_EQ(page().paint(550, 600), page().paper());  // the one under the pinch is gone

@@ -10,8 +10,8 @@
 #include "games/paint/paint_path.h"
 #include "games/paint/paint_scene.h"
 #include "platform/core/process_state.h"
-#include "platform/headless/headless_device.h"
 #include "platform/paint/painting_canvas.h"
+#include "platform/runner/recording_device.h"
 #include "platform/scratch_dir.h"
 
 namespace wumbly::testing {
@@ -19,7 +19,7 @@ namespace wumbly::testing {
 struct PaintTestScene {
   std::optional<ScratchDir> dir;  // only when no data directory is handed in
   GameSceneFixture fx;
-  HeadlessDevice* device = nullptr;
+  RecordingDevice* device = nullptr;
 
   // `dataDir` (empty: a scratch directory of its own) lets a second scene
   // play a restart on the first one's data.
@@ -27,7 +27,7 @@ struct PaintTestScene {
       : fx(config) {
     resetProcessState();
     if (dataDir.empty()) dataDir = dir.emplace().path();
-    auto d = std::make_unique<HeadlessDevice>(dataDir, &fx.engine().trace());
+    auto d = std::make_unique<RecordingDevice>(dataDir, &fx.engine().trace());
     device = d.get();
     fx.engine().setDevice(std::move(d));
     fx.addGame(paintGame());
@@ -36,7 +36,7 @@ struct PaintTestScene {
   void start() { fx.start("Game4_Paint"); }
 
   Engine& engine() { return fx.engine(); }
-  HeadlessRuntime& rt() { return fx.rt; }
+  EngineRunner& rt() { return fx.rt; }
   Game4_Paint& game() { return *engine().findFirstActive<Game4_Paint>(); }
   PaintingCanvas& canvas() { return *PaintingCanvas::current(engine()); }
 

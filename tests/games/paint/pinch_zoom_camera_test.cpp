@@ -5,14 +5,14 @@
 
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/camera.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
 
 struct ZoomTest : ::testing::Test {
-  HeadlessRuntime rt{{1000, 800, 1}};
+  EngineRunner rt{{1000, 800, 1}};
   Engine& e = rt.engine();
   Camera* cam = nullptr;
   PinchZoomCamera* zoom = nullptr;

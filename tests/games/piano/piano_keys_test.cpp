@@ -6,8 +6,10 @@
 #include <sstream>
 #include <tuple>
 
+#include "games/kit/frame_shot.h"
 #include "games/kit/game_scene_fixture.h"
 #include "games/piano/game1_piano.h"
+#include "games/piano/piano_assets.h"
 #include "games/piano/piano_scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/render_components.h"
@@ -15,6 +17,7 @@
 namespace wumbly {
 namespace {
 
+using testing::FrameShot;
 using testing::GameSceneFixture;
 
 const char* const kNotes[] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
@@ -33,11 +36,11 @@ struct PianoKeysTest : ::testing::Test {
     const auto& r = GameSceneFixture::object(d, keyPath(k))->at("rect");
     return {r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() * (1 - up)};
   }
-  int alpha(int k) {
+  std::string look(int k) {
     const nlohmann::json d = game.dump();
-    return GameSceneFixture::object(d, keyPath(k))->at("image").at("color")[3];
+    return GameSceneFixture::object(d, keyPath(k))->at("image").at("sprite");
   }
-  bool down(int k) { return alpha(k) < 255; }
+  bool down(int k) { return look(k) == pianoKeyPicture(k, true); }
   int heard(int k) { return game.heard(std::string("piano/note/") + kNotes[k]); }
   static std::string at(double t, const std::string& what, int finger, Vec2 p) {
     std::ostringstream s;
@@ -69,11 +72,37 @@ TEST_F(PianoKeysTest, AFingerHeldStillSoundsOnceAndTheKeyStaysDownUntilLifted) {
   ASSERT_EQ(game.play(at(0, "down", 1, on(2))), "");
   game.play("", 1.0);
   EXPECT_EQ(heard(2), 1);
-  EXPECT_EQ(alpha(2), 51) << "dimmed to 0.2 while held";
+  EXPECT_EQ(look(2), pianoKeyPicture(2, true)) << "lit while held";
   ASSERT_EQ(game.play(at(0, "up", 1, on(2))), "");
-  EXPECT_EQ(alpha(2), 255);
+  EXPECT_EQ(look(2), pianoKeyPicture(2));
   EXPECT_EQ(heard(2), 1);
   EXPECT_EQ(key(2).fingerID, -1);
+}
+
+// On screen a held key is brighter than it was, not darker: a key that faded
+// showed the dark bed through it and looked switched off.
+TEST(PianoKeyLookTest, AHeldKeyLightsUpOnScreenAndLooksAsBeforeOnceLifted) {
+  GameSceneFixture game{{960, 540, 3}};
+  FrameShot shot(game.engine());
+  game.addGame(pianoGame());
+  game.start("Game1_Piano");
+  game.rt.advance(0.5);
+  const nlohmann::json d = game.dump();
+  const auto& r = GameSceneFixture::object(d, "Canvas/Piano/Teclas/Tecla3")->at("rect");
+  // The key's middle, clear of the sparks that fly from its sides.
+  const ScreenRect middle{r[0].get<float>() + r[2].get<float>() * 0.25f,
+                          r[1].get<float>() + r[3].get<float>() * 0.2f, r[2].get<float>() * 0.5f,
+                          r[3].get<float>() * 0.5f};
+  shot.take();
+  const double resting = shot.brightness(middle);
+  game.rt.down(1, middle.centre());
+  game.rt.advance(0.3);
+  shot.take();
+  EXPECT_GT(shot.brightness(middle), resting + 20) << "resting at " << resting;
+  game.rt.up(1, middle.centre());
+  game.rt.advance(0.3);
+  shot.take();
+  EXPECT_NEAR(shot.brightness(middle), resting, 1);
 }
 
 TEST_F(PianoKeysTest, TheWholeDrawnKeyTakesTouchesFromFootToTop) {

@@ -9,11 +9,11 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/input/input.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/render_components.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
@@ -26,7 +26,7 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kLongestSleep = 0.25;
 
 struct IdleTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& engine = rt.engine();
   SceneObject& obj = engine.create("Owner");
   Owner& owner = obj.add<Owner>();
@@ -34,7 +34,7 @@ struct IdleTest : ::testing::Test {
   // One frame of an idle loop; returns the step it took.
   double idleFrame() {
     const double sleep = std::min(engine.secondsUntilBusy(), kLongestSleep);
-    const double step = sleep > 0 ? sleep : HeadlessRuntime::kStep;
+    const double step = sleep > 0 ? sleep : EngineRunner::kStep;
     rt.step(step);
     return step;
   }

@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class Host : public ComponentOf<Host> {};
 
 struct TimingTest : ::testing::Test {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& engine = rt.engine();
   SceneObject& obj = engine.create("Owner");
   Host& host = obj.add<Host>();
@@ -133,7 +133,7 @@ TEST_F(TimingTest, ARectangleTweenFinishesInRealTimeWhileAScaledWaitStandsStill)
   host.startRoutine("seq", sequence(0.3));
   rt.step();
   EXPECT_FLOAT_EQ(cup.rect().anchoredPosition.y,
-                  100 * applyEase(Ease::EaseOut, float(HeadlessRuntime::kStep / 0.5)));
+                  100 * applyEase(Ease::EaseOut, float(EngineRunner::kStep / 0.5)));
   engine.clock().timeScale = 0;
   rt.advance(0.6);
   EXPECT_FLOAT_EQ(cup.rect().anchoredPosition.y, 100);

@@ -8,9 +8,9 @@
 
 #include "param_name.h"
 #include "platform/core/scene_manager.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/input/input.h"
 #include "platform/render/canvas_viewport.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/screen.h"
 
 namespace wumbly {
@@ -56,7 +56,7 @@ class PointerInputTest : public ::testing::Test {
     rt_.step();
     return rt_.engine().input().touches();
   }
-  HeadlessRuntime rt_;
+  EngineRunner rt_;
   PointerInput pointers_;
 };
 

@@ -3,9 +3,11 @@
 #include "platform/io/picture_disk_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "assets/asset_registry.h"
 
@@ -83,6 +85,51 @@ TEST_F(PictureDiskCacheTest, ADamagedFileIsRemovedAndNeverShown) {
         .write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
     EXPECT_FALSE(cache.load("x")) << c.what;
     EXPECT_FALSE(fs::exists(file)) << c.what << ": removed";
+  }
+}
+
+// An entry that is not a regular file of a size ours can have neither hangs
+// the game nor fills its memory: it is passed over at once, removed, and the
+// picture drawn again replaces it.
+TEST_F(PictureDiskCacheTest, AnEntryThatIsNotASaneFileIsPassedOverAndReplaced) {
+  PictureDiskCache cache(dir_, "b");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      {"a sparse file of 64 GB",
+       [](const fs::path& f) {
+         std::vector<std::uint8_t> bytes = PictureDiskCache::encode(sample("x"));
+         const std::uint64_t payload = (std::uint64_t(64) << 30) - 32;
+         for (int i = 0; i < 8; ++i) bytes[16 + i] = std::uint8_t(payload >> (8 * i));
+         std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 32);
+         fs::resize_file(f, std::uintmax_t(64) << 30);
+       }},
+      {"more pixels than any picture of ours, in a few bytes",
+       [](const fs::path& f) {
+         const std::vector<std::uint8_t> bytes = PictureDiskCache::encode(Picture("x", 4097, 4096));
+         ASSERT_LT(bytes.size(), 64u);
+         std::ofstream(f, std::ios::binary)
+             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+       }},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+  };
+  const Picture p = sample("x");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = cache.fileFor("x");
+    c.make(file);
+    EXPECT_FALSE(cache.load("x"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "removed";
+    EXPECT_TRUE(fs::exists("/dev/zero")) << "a link is removed, not what it leads to";
+    ASSERT_TRUE(cache.save(p));
+    PictureRef back = cache.load("x");
+    ASSERT_TRUE(back) << "drawn again and kept in its place";
+    EXPECT_EQ(back->rgba, p.rgba);
+    fs::remove(file);
   }
 }
 

@@ -169,5 +169,33 @@ TEST(PngTest, BadInputIsRefusedWithAReason) {
   }
 }
 
+// The size is read from the header alone: a picture announced at 8192 x 8192
+// is measured without inflating a byte of it, and a header that is not whole
+// and sound says so.
+TEST(PngTest, TheSizeComesFromTheHeaderAlone) {
+  PngBuilder huge{8192, 8192};
+  huge.scanlines.assign(10, 0);  // far too little data: a decode would refuse it, the size does not look
+  const std::optional<PngSize> size = pngSize(huge.bytes());
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 8192u);
+  EXPECT_EQ(size->height, 8192u);
+  const std::vector<std::uint8_t> good = encodePng(sample(5, 4)).value();
+  EXPECT_EQ(pngSize(good).value_or(PngSize{}).width, 5u);
+  auto refused = [](const std::vector<std::uint8_t>& bytes) {
+    std::string why;
+    return !pngSize(bytes, &why) && !why.empty();
+  };
+  for (size_t n = 0; n < 33; ++n)
+    EXPECT_TRUE(refused({good.begin(), good.begin() + long(n)})) << "cut at " << n;
+  for (size_t i = 8; i < 33; ++i) {
+    auto bad = good;
+    bad[i] ^= 0x01;
+    EXPECT_TRUE(refused(bad)) << "flipped byte " << i;
+  }
+  PngBuilder palette{4, 2};
+  palette.colour = 3;
+  EXPECT_TRUE(refused(palette.bytes()));
+}
+
 }  // namespace
 }  // namespace wumbly

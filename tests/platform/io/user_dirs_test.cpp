@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/io/picture_disk_cache.h"
+#include "platform/scoped_env.h"
+#include "platform/scratch_dir.h"
+
 namespace wumbly {
 namespace {
 
@@ -29,6 +33,21 @@ TEST(UserDirs, ThePicturesLineNamesTheFolder) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(parseUserDir(c.text, "PICTURES", home), c.expected) << c.text;
+}
+
+TEST(UserDirs, AnEmptyCacheHomeOrHomeCountsAsUnset) {
+  testing::ScratchDir home;
+  testing::ScopedEnv h("HOME", home.path().string());
+  testing::ScopedEnv own("WUMBLY_PICTURE_CACHE", std::nullopt);
+  for (const std::optional<std::string>& xdg :
+       {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"cache"}}) {
+    testing::ScopedEnv x("XDG_CACHE_HOME", xdg);
+    EXPECT_EQ(PictureDiskCache::defaultDirectory(), home / ".cache/wumbly/pictures")
+        << xdg.value_or("(unset)");
+  }
+  testing::ScopedEnv empty("HOME", "");
+  EXPECT_FALSE(homeDirectory().empty()) << "an empty HOME falls back to the password database";
+  EXPECT_EQ(homeDirectory().string().front(), '/');
 }
 
 }  // namespace

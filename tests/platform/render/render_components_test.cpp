@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 namespace wumbly {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using Prop = Animator::Track::Property;
 
 TEST(AnimatorTest, AStateInterpolatesScaleAndStepsChildActivity) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   SceneObject& card = e.create("Card");
   SceneObject& lid = e.create("Tapa", &card);
@@ -37,7 +37,7 @@ TEST(AnimatorTest, AStateInterpolatesScaleAndStepsChildActivity) {
 }
 
 TEST(ParticleSystemTest, PlayEmitsForItsDurationThenParticlesDieOut) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   SceneObject& fx = e.create("Fx");
   ParticleSystem& ps = fx.add<ParticleSystem>();

@@ -9,11 +9,11 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
-#include "platform/headless/headless_runtime.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_components.h"
 #include "platform/render/text_rasterizer.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
@@ -37,7 +37,7 @@ class HeadlessDrawingTest : public ::testing::Test {
     std::string error;
     backend_ = SdlBackend::create({true, 192, 108, "test"}, &error);
     ASSERT_TRUE(backend_) << error;
-    rt_ = std::make_unique<HeadlessRuntime>(Engine::Config{192, 108, 1});
+    rt_ = std::make_unique<EngineRunner>(Engine::Config{192, 108, 1});
     backend_->attach(rt_->engine());
   }
   // A scene with a black camera background and one canvas; `build` adds to it.
@@ -65,7 +65,7 @@ class HeadlessDrawingTest : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
   std::unique_ptr<SdlBackend> backend_;
-  std::unique_ptr<HeadlessRuntime> rt_;
+  std::unique_ptr<EngineRunner> rt_;
   Picture shot_;
 };
 
@@ -299,7 +299,7 @@ TEST_F(HeadlessDrawingTest, WhatOpaquePicturesHideIsNotDrawn) {
     EXPECT_NEAR(left.g, 128, 2) << "the bar over the red half";
     EXPECT_NEAR(right.r, 128, 2) << "the bar over the blue half";
     EXPECT_NEAR(right.b, 255, 1);
-    rt_ = std::make_unique<HeadlessRuntime>(Engine::Config{192, 108, 1});
+    rt_ = std::make_unique<EngineRunner>(Engine::Config{192, 108, 1});
     std::string error;
     backend_ = SdlBackend::create({true, 192, 108, "test"}, &error);
     ASSERT_TRUE(backend_) << error;
@@ -325,7 +325,7 @@ class CountingRasterizer : public TextRasterizer {
 };
 
 TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
-  HeadlessRuntime rt({1920, 1080, 1});
+  EngineRunner rt({1920, 1080, 1});
   Text* label = nullptr;
   rt.engine().scenes().add("S", [&label](Engine& e) {
     SceneObject& canvas = e.create("Canvas");
@@ -355,7 +355,7 @@ TEST(DrawListTest, TextIsRasterizedOncePerTextAndSizeAndSplitIntoLines) {
 }
 
 TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {
-  HeadlessRuntime rt({1920, 1080, 1});
+  EngineRunner rt({1920, 1080, 1});
   Image* box = nullptr;
   Text* label = nullptr;
   ParticleSystem* sparks = nullptr;
@@ -420,7 +420,7 @@ TEST(DrawListTest, AListTellsWhetherItPaintsWhatTheOneBeforeDid) {
 
 // Commands drawn for one label of `size` (reference pixels) at 40 px.
 std::vector<DrawCommand> drawLabel(const std::string& text, Vec2 size) {
-  HeadlessRuntime rt({1920, 1080, 1});
+  EngineRunner rt({1920, 1080, 1});
   rt.engine().scenes().add("S", [&](Engine& e) {
     SceneObject& canvas = e.create("Canvas");
     canvas.add<Canvas>();

@@ -8,7 +8,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -25,7 +25,7 @@ class Marker : public ComponentOf<Marker> {
 };
 
 TEST(SceneTest, LoadHappensAtTheEndOfTheFrameAndKeepsKeptObjects) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   int destroyed = 0;
   std::vector<std::string> scenes;
@@ -55,7 +55,7 @@ TEST(SceneTest, LoadHappensAtTheEndOfTheFrameAndKeepsKeptObjects) {
 }
 
 TEST(SceneTest, AnUnknownSceneLogsOnceAndKeepsTheCurrentOne) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   std::vector<std::string> logs;
   e.trace().listen([&](const TraceEvent& ev) {
@@ -73,7 +73,7 @@ TEST(SceneTest, AnUnknownSceneLogsOnceAndKeepsTheCurrentOne) {
 }
 
 struct PressTest : ::testing::Test {
-  HeadlessRuntime rt{{1280, 720, 1}};
+  EngineRunner rt{{1280, 720, 1}};
   Engine& e = rt.engine();
   SceneObject& canvas = e.create("Canvas");
   std::vector<std::string> clicks;
@@ -181,7 +181,7 @@ TEST(ImageTest, FillAmountIsClampedToZeroToOne) {
 }
 
 TEST(UniquePathTest, SameNamedSiblingsGetIndicesThatFindTheirObject) {
-  HeadlessRuntime rt;
+  EngineRunner rt;
   Engine& e = rt.engine();
   SceneObject& board = e.create("Board");
   SceneObject& proto = e.create("Card");
@@ -194,6 +194,14 @@ TEST(UniquePathTest, SameNamedSiblingsGetIndicesThatFindTheirObject) {
   for (SceneObject* o : hierarchyOrder(e)) EXPECT_EQ(findByUniquePath(e, uniquePath(*o)), o);
   EXPECT_EQ(findByUniquePath(e, "Board/Card(Clone)[7]"), nullptr);
   EXPECT_EQ(hierarchyOrder(e).size(), 9u);
+  // The walk a dump takes meets the same objects in the same order, each
+  // with the path it would be found by.
+  std::vector<SceneObject*> walked;
+  walkHierarchy(e, [&](SceneObject& o, const std::string& path) {
+    walked.push_back(&o);
+    EXPECT_EQ(path, uniquePath(o));
+  });
+  EXPECT_EQ(walked, hierarchyOrder(e));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
-// Drives an engine without a window: frames with a fixed step, touches in
-// screen pixels, and the objects read back by unique path. Tests use it, and
-// so does the app's automation (--seconds, --script, --dump).
+// Steps an engine, windowed or not: frames with a fixed step (or the real
+// time a window's loop gives it), touches in screen pixels, and objects
+// tapped by unique path (core/scene_paths.h). The app runs every engine
+// through one, and so do tests and the automation (--seconds, --script).
 //
 // It hands its engine the stand-ins of a run that leaves no trace outside
-// the process: settings in memory, the headless device with a data directory
-// of its own (made for the runtime and removed with it), and the recording
+// the process: settings in memory, the recording device with a data directory
+// of its own (made for the runner and removed with it), and the recording
 // host. Whoever wants others (the app's assembly, a test) replaces them
 // before the first scene loads.
 //
@@ -18,34 +19,19 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_paths.h"
+#include "platform/ui/screen_rect.h"
 
 namespace wumbly {
 
-// A screen rectangle, top-left origin, y down.
-struct ScreenRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
-};
-
-// The path of an object from the scene root, unique among the loaded objects:
-// names joined with "/", and where siblings share a name each such segment
-// carries its index among them ("Board/Card(Clone)[3]").
-std::string uniquePath(const SceneObject& obj);
-// The object a uniquePath names; null when none.
-SceneObject* findByUniquePath(const Engine& engine, const std::string& path);
-// Every object of the loaded scenes in hierarchy order (parents before children).
-std::vector<SceneObject*> hierarchyOrder(const Engine& engine);
-// Where an object's rectangle (or, lacking one, its position) lies on the screen.
-ScreenRect screenRect(const Engine& engine, const SceneObject& obj);
-
-class HeadlessRuntime {
+class EngineRunner {
  public:
   static constexpr double kStep = 1.0 / 60;
 
-  explicit HeadlessRuntime(Engine::Config config = {});
-  ~HeadlessRuntime();
-  HeadlessRuntime(const HeadlessRuntime&) = delete;
-  HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
+  explicit EngineRunner(Engine::Config config = {});
+  ~EngineRunner();
+  EngineRunner(const EngineRunner&) = delete;
+  EngineRunner& operator=(const EngineRunner&) = delete;
   Engine& engine() { return *engine_; }
   double time() const;  // game time run so far (real seconds of frames)
   int frame() const { return frames_; }

@@ -1,4 +1,4 @@
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 
 #include <algorithm>
 
@@ -24,11 +24,11 @@ bool RecordingHost::callActivity(const std::string& method, const std::vector<st
 }
 
 std::vector<HostMessage> RecordingHost::takeMessages(const std::string& object) {
-  return takeMessagesFor(messages_, object);
+  return messages_.take(object);
 }
 
-std::vector<HostMessage> RecordingHost::dropMessages(const std::function<bool(const std::string&)>& isThere) {
-  return dropMessagesFor(messages_, isThere);
+DroppedMessages RecordingHost::dropMessages(const std::function<bool(const std::string&)>& receives) {
+  return messages_.drop(receives);
 }
 
 std::string RecordingHost::staticField(const std::string& field) {

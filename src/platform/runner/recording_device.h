@@ -1,6 +1,8 @@
 #pragma once
-// The device of headless runs and tests: nothing leaves the process. Addresses,
-// clipboard text and quitting are recorded and announced on the trace.
+// A device that records what the app asked of it: addresses, clipboard text
+// and quitting are kept and announced on the trace, and nothing leaves the
+// process. Headless runs and tests use it as it is; the desktop's and the
+// browser's devices build on it and do the real thing as well.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,10 +13,10 @@ namespace wumbly {
 
 class Trace;
 
-class HeadlessDevice : public Device {
+class RecordingDevice : public Device {
  public:
-  HeadlessDevice(std::filesystem::path dataDir, const Trace* trace,
-                 SystemLanguage language = SystemLanguage::English);
+  RecordingDevice(std::filesystem::path dataDir, const Trace* trace,
+                  SystemLanguage language = SystemLanguage::English);
 
   SystemLanguage systemLanguage() const override { return language_; }
   void openUrl(const std::string& address) override;

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_device.h"
+#include "platform/runner/recording_device.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HeadlessDeviceTest : public ::testing::Test {
+class RecordingDeviceTest : public ::testing::Test {
  protected:
-  HeadlessDeviceTest() {
+  RecordingDeviceTest() {
     trace.listen([this](const TraceEvent& e) { events.push_back(e); });
   }
   std::string readFile(const fs::path& p) {
@@ -27,10 +27,10 @@ class HeadlessDeviceTest : public ::testing::Test {
   testing::ScratchDir dir;
   Trace trace;
   std::vector<TraceEvent> events;
-  HeadlessDevice device{dir.path(), &trace, SystemLanguage::Spanish};
+  RecordingDevice device{dir.path(), &trace, SystemLanguage::Spanish};
 };
 
-TEST_F(HeadlessDeviceTest, AddressesClipboardAndQuitAreRecordedAndTraced) {
+TEST_F(RecordingDeviceTest, AddressesClipboardAndQuitAreRecordedAndTraced) {
   EXPECT_EQ(device.systemLanguage(), SystemLanguage::Spanish);
   EXPECT_TRUE(device.isDevelopmentEnvironment());
   device.openUrl("market://details?id=com.tobbin.wumbly");
@@ -49,7 +49,7 @@ TEST_F(HeadlessDeviceTest, AddressesClipboardAndQuitAreRecordedAndTraced) {
   EXPECT_EQ(events[2].kind, "quit");
 }
 
-TEST_F(HeadlessDeviceTest, FilesResolveAgainstTheDataDirectory) {
+TEST_F(RecordingDeviceTest, FilesResolveAgainstTheDataDirectory) {
   const std::vector<std::uint8_t> bytes = {0, 1, 2, 0xff};
   EXPECT_FALSE(device.exists("screenshots"));
   // Writing into a directory that is not there fails, with the system's reason.

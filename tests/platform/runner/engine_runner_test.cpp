@@ -1,23 +1,23 @@
-// The stand-ins a headless runtime hands its engine: nothing it does reaches
+// The stand-ins an engine runner hands its engine: nothing it does reaches
 // outside the process or into another run's files.
-#include "platform/headless/headless_runtime.h"
+#include "platform/runner/engine_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/recording_host.h"
+#include "platform/runner/recording_host.h"
 #include "platform/services/device.h"
 #include "platform/services/settings_store.h"
 
 namespace wumbly::testing {
 namespace {
 
-TEST(HeadlessRuntimeTest, EachRuntimeHasADataDirectoryOfItsOwnThatGoesWithIt) {
+TEST(EngineRunnerTest, EachRuntimeHasADataDirectoryOfItsOwnThatGoesWithIt) {
   std::filesystem::path first, second;
   {
-    HeadlessRuntime a, b;
+    EngineRunner a, b;
     first = a.engine().device().dataDirectory();
     second = b.engine().device().dataDirectory();
     EXPECT_NE(first, second) << "two runs never write into each other's files";
@@ -28,8 +28,8 @@ TEST(HeadlessRuntimeTest, EachRuntimeHasADataDirectoryOfItsOwnThatGoesWithIt) {
   EXPECT_FALSE(std::filesystem::exists(second));
 }
 
-TEST(HeadlessRuntimeTest, SettingsLiveInMemoryAndTheHostRecords) {
-  HeadlessRuntime rt;
+TEST(EngineRunnerTest, SettingsLiveInMemoryAndTheHostRecords) {
+  EngineRunner rt;
   Engine& e = rt.engine();
   EXPECT_NE(dynamic_cast<MemorySettingsStore*>(&e.settings()), nullptr);
   auto* host = dynamic_cast<RecordingHost*>(&e.host());

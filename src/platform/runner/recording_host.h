@@ -34,10 +34,10 @@ class RecordingHost : public Host {
   // Recorded as method "shareText" with arguments {title, text, subject}.
   void shareText(const std::string& title, const std::string& text, const std::string& subject) override;
   std::vector<HostMessage> takeMessages(const std::string& object) override;
-  std::vector<HostMessage> dropMessages(const std::function<bool(const std::string&)>& isThere) override;
+  DroppedMessages dropMessages(const std::function<bool(const std::string&)>& receives) override;
 
   // What the host sends the app: queued for the next takeMessages of its object.
-  void post(HostMessage message) { messages_.push_back(std::move(message)); }
+  void post(HostMessage message) { messages_.push(std::move(message)); }
 
   // Lets a test or the desktop app answer an activity method, after it has
   // been recorded (a simulated rewarded video replies through here). Replaces
@@ -59,7 +59,7 @@ class RecordingHost : public Host {
  private:
   const Trace* trace_;
   std::map<std::string, Handler> handlers_;
-  std::vector<HostMessage> messages_;
+  HostMessageQueue messages_;
 };
 
 // The desktop has no share dialog; the nearest thing a parent can use is the

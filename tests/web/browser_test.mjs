@@ -561,6 +561,35 @@ test("a two-finger pinch zooms the paint page", async ({ ctx, server, dev }) => 
   check(pixelDifference(before, after) > 0.05, "the page did not zoom");
 });
 
+test("a stroke is painted under the finger, as the screenshot shows it", async ({ ctx, server, dev }) => {
+  const t = await openScene(ctx, server, "Game4_Paint");
+  await t.page.waitForTimeout(800);
+  const before = decodePng(await t.page.screenshot());
+  // A finger in CSS pixels, as the browser gives it, along the middle of the page.
+  const from = { x: dev.width * 0.45, y: dev.height * 0.5 }, to = { x: dev.width * 0.6, y: dev.height * 0.5 };
+  const cdp = await t.page.context().newCDPSession(t.page);
+  const at = (k) => [{ x: from.x + (to.x - from.x) * k / 20, y: from.y, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(0) });
+  for (let k = 1; k <= 20; k++) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(k) });
+    await t.page.waitForTimeout(16);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await t.page.waitForTimeout(800);
+  const after = decodePng(await t.page.screenshot());
+  let sx = 0, sy = 0, n = 0;
+  for (let i = 0; i < after.pixels.length; i += 4) {
+    const d = Math.abs(after.pixels[i] - before.pixels[i]) + Math.abs(after.pixels[i + 1] - before.pixels[i + 1]) +
+              Math.abs(after.pixels[i + 2] - before.pixels[i + 2]);
+    if (d > 60) { sx += (i / 4) % after.width; sy += Math.floor(i / 4 / after.width); n++; }
+  }
+  check(n > 100, "no stroke in the screenshot");
+  const drawn = { x: sx / n / dev.ratio, y: sy / n / dev.ratio };
+  const want = { x: (from.x + to.x) / 2, y: from.y };
+  check(Math.hypot(drawn.x - want.x, drawn.y - want.y) < 12,
+        `the stroke's middle is at CSS ${drawn.x.toFixed(0)},${drawn.y.toFixed(0)}, the finger's at ${want.x},${want.y}`);
+}, SIDE);
+
 test("paint's save hands the picture to the device", async ({ ctx, server, dev }) => {
   const tools = await desktopDump("Game4_Paint", dev, SEED, 1);
   const save = centre(object(tools, "Canvas/PaintToolbar/btnSave"));

@@ -1,28 +1,35 @@
 #!/bin/sh
-# What Wumbly costs a user in a real window, beside the floor (a bare SDL2
-# window that draws once and sleeps while still, as a still app should) and a
-# peer (Tux Paint, an SDL painting app for children), all on one Xvfb display
-# (1280x800, no GPU: SDL's software renderer) in one run:
+# What Wumbly costs a user in a real window while it is not being played,
+# beside the floor (a bare SDL2 window) and a peer (Tux Paint, an SDL painting
+# app for children), all on one Xvfb display of 1280x720 (no GPU: SDL's
+# software renderer) at the same window size, in one run:
 #
 #   - time to first content (a pixel that is not black, not the map event)
-#     of the bare window, the start screen, and each game opened by name;
-#   - CPU seconds of the loops a hand makes, interleaved over --rounds
-#     rounds: 100 clicks on the piano's keys (and on Tux Paint's canvas),
-#     10 s of the connect-the-dots, whack-a-mole and cloud scenes left
-#     still, 10 s of the still main menu (and of Tux Paint, and the floor);
-#   - CPU seconds of opening each game headless to its first frame, with
-#     the picture cache cold and warm;
+#     of the bare window, Tux Paint, the start screen, and each game opened
+#     by name;
+#   - CPU seconds of 10 s left still, interleaved over --rounds rounds, once
+#     each program has settled: the main menu, the connect-the-dots,
+#     whack-a-mole and cloud scenes, Tux Paint; beside a bare window that
+#     sleeps while still (what a still screen should cost: its figure is
+#     shown as the CPU above it, since a ratio to nearly nothing says
+#     nothing) and one presenting 60 times a second (what a scene that moves
+#     by itself is held to);
+#   - CPU seconds of opening each game headless to its first frame: "cold"
+#     (no pictures anywhere: an empty picture cache and a copy of the build
+#     whose resources leave out the pictures the build baked), "install-cold"
+#     (an empty picture cache, the build's baked pictures, as a first start
+#     after installing) and warm (the cache the opening before filled);
 #   - the peak resident memory of one window run that opens all twelve
 #     games one after another from the main menu, beside the menu alone.
 #
-# Wumbly's own figures are printed beside the floor's and the peer's, and as
-# ratios to them.
+# Playing (the piano's keys, painting, ...) is measured by
+# bench/desktop/played_vs_peers.sh, beside GCompris's activities and Tux Paint.
 #
 #   bench/desktop_idle.sh [--build DIR] [--rounds N]
 #
-# Needs Xvfb (Debian: xvfb), xdotool and a build with the benchmarks (the
-# default). Tux Paint (Debian: tuxpaint) is installed for the measurement if
-# it is missing; nothing of Wumbly's build needs it. Takes about 10 minutes.
+# Needs Xvfb (Debian: xvfb) and a build with the benchmarks (the default).
+# Tux Paint (Debian: tuxpaint) is installed for the measurement if it is
+# missing; nothing of Wumbly's build needs it. Takes about 5 minutes.
 set -e
 cd "$(dirname "$0")/.."
 BUILD=build
@@ -42,7 +49,7 @@ need() {  # COMMAND PACKAGE
   $SUDO apt-get install -y -qq --no-install-recommends "$2" >/dev/null
 }
 need Xvfb xvfb
-need xdotool xdotool
+PATH="$PATH:/usr/games"  # where Debian keeps Tux Paint
 need tuxpaint tuxpaint
 need /usr/bin/time time
 for t in wumbly bare_window window_watch; do
@@ -61,7 +68,7 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 read -r DISPLAY_NUMBER <"$WORK/display"
 export DISPLAY=":$DISPLAY_NUMBER"
@@ -74,37 +81,61 @@ export SDL_FRAMEBUFFER_ACCELERATION=0
 
 GAMES="Game1_Piano Game2_Memory Game3_MazeTouch Game4_Paint Game5_Shapes Game6_Mole Game7_MazeAccel
   Game8_Animals Game9_Relacionar Game10_Cloud Game11_Cup Game12_Dots"
-wumbly() { echo "$WUMBLY" --data-dir "$WORK/data" "$@"; }
-TUXPAINT="tuxpaint --windowed --800x600 --nosound --noprint --nolockfile --savedir $WORK/tux"
+wumbly() { echo "$WUMBLY" --size 1280x720 --data-dir "$WORK/data" "$@"; }
+TUXPAINT="tuxpaint --windowed --1280x720 --nosound --noprint --nolockfile --savedir $WORK/tux"
+# Tux Paint reads and writes its settings under $HOME: this run's own.
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+
+# "cold": a copy of the build that finds no baked pictures beside it (the
+# program reads resources/ beside its own file, so the file is copied, and
+# every resource but pictures/ is linked).
+COLD="$WORK/cold-install"
+mkdir -p "$COLD/resources"
+cp "$WUMBLY" "$COLD/wumbly"
+for r in "$(dirname "$WUMBLY")"/resources/*; do
+  [ "$(basename "$r")" = pictures ] || ln -s "$r" "$COLD/resources/"
+done
 
 # A value of window_watch's line: field NAME LINE
-field() { echo "$2" | tr ' ' '\n' | sed -n "s/^$1=//p" | sed 's/(busy)//'; }
+field() { echo "$2" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 watch() {  # [WATCH OPTIONS] -- PROGRAM ARGS: one line, or empty on failure
   "$WATCH" "$@" 2>>"$WORK/watch.log" || true
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
-# The floor sleeps: its CPU is a tick or nothing, so ratios to it are taken
-# to at least one clock tick (0.01 s).
-tickRatio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b < 0.01) b = 0.01; printf "%.1f", a / b }'; }
-# The mean of KEY's values in FILE (lines "KEY VALUE"; empty values were failures).
-meanOf() { awk -v k="$2" '$1 == k && $2 != "" { s += $2; n++ } END { if (n) printf "%.3f", s / n; else printf "-" }' "$1"; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "-" && b != "-") printf "%+.3f", a - b; else printf "-" }'; }
+# KEY's values in FILE (lines "KEY VALUE"; empty values were failures): the
+# median (printed with FORMAT, %.3f unless told), and with spreadOf the range.
+medianOf() {  # FILE KEY [FORMAT]
+  awk -v k="$2" '$1 == k && $2 != "" { print $2 }' "$1" | sort -g | awk -v f="${3:-%.3f}" '
+    { v[NR] = $1 } END {
+      if (!NR) { printf "-"; exit }
+      printf f, NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    }'
+}
+spreadOf() {  # FILE KEY: "[min-max]"
+  awk -v k="$2" '$1 == k && $2 != "" { print $2 }' "$1" | sort -g | awk '
+    { v[NR] = $1 } END { if (NR) printf "[%.3f-%.3f]", v[1], v[NR] }'
+}
 
-# 100 clicks, one every 0.1 s: on the piano's eight keys (the window is
-# 1280x720, keys at y 486), on Tux Paint's canvas.
-PIANO_CLICKS='i=0; while [ $i -lt 100 ]; do xdotool mousemove --window "$WATCH_WINDOW" $((133 + 144 * (i % 8))) 486 click 1; sleep 0.1; i=$((i + 1)); done'
-TUX_CLICKS='i=0; while [ $i -lt 100 ]; do xdotool mousemove --window "$WATCH_WINDOW" $((150 + 60 * (i % 9))) $((100 + 40 * (i % 8))) click 1; sleep 0.1; i=$((i + 1)); done'
-
-echo "Xvfb 1280x800 on $DISPLAY, no GPU; $ROUNDS round(s), interleaved"
+echo "Xvfb 1280x720 on $DISPLAY, no GPU, every window 1280x720; $ROUNDS round(s), interleaved"
 echo
 
-# Headless opens, cold then warm: CPU seconds to the first frame.
-echo "== opening each scene headless to its first frame (CPU s: cold cache, warm)"
+# Headless opens: CPU seconds to the first frame, cold, install-cold, warm.
+cpuOf() {  # FILE: user + system seconds that /usr/bin/time wrote
+  awk '{ print $1 + $2 }' "$1"
+}
+echo "== opening each scene headless to its first frame (CPU s)"
+printf '%-18s %6s %13s %6s\n' "" "cold" "install-cold" "warm"
 for s in FirstScene MainMenu $GAMES; do
-  /usr/bin/time -o "$WORK/cold" -f "%U %S" $(wumbly --headless --scene "$s" --seconds 0) >/dev/null 2>&1
-  /usr/bin/time -o "$WORK/warm" -f "%U %S" $(wumbly --headless --scene "$s" --seconds 0) >/dev/null 2>&1
-  cold=$(awk '{ print $1 + $2 }' "$WORK/cold")
-  warm=$(awk '{ print $1 + $2 }' "$WORK/warm")
-  printf '%-18s %6s %6s\n' "$s" "$cold" "$warm"
+  rm -rf "$WORK/empty" "$WORK/fresh"
+  WUMBLY_PICTURE_CACHE="$WORK/empty" /usr/bin/time -o "$WORK/cold" -f "%U %S" \
+    "$COLD/wumbly" --data-dir "$WORK/data" --headless --scene "$s" --seconds 0 >/dev/null 2>&1
+  WUMBLY_PICTURE_CACHE="$WORK/fresh" /usr/bin/time -o "$WORK/install" -f "%U %S" \
+    $(wumbly --headless --scene "$s" --seconds 0) >/dev/null 2>&1
+  WUMBLY_PICTURE_CACHE="$WORK/fresh" /usr/bin/time -o "$WORK/warm" -f "%U %S" \
+    $(wumbly --headless --scene "$s" --seconds 0) >/dev/null 2>&1
+  printf '%-18s %6s %13s %6s\n' "$s" "$(cpuOf "$WORK/cold")" "$(cpuOf "$WORK/install")" "$(cpuOf "$WORK/warm")"
 done
 echo
 
@@ -119,10 +150,10 @@ while [ "$r" -le "$ROUNDS" ]; do
   done
   r=$((r + 1))
 done
-content() { meanOf "$WORK/content" "$1"; }
+content() { medianOf "$WORK/content" "$1" "%.0f"; }
 BARE_MS=$(content bare)
 TUX_MS=$(content tuxpaint)
-echo "== first content in a window (ms, mean of $ROUNDS), after the bare window's, and ratios to it and to Tux Paint's"
+echo "== first content in a window (ms, median of $ROUNDS), after the bare window's, and ratios to it and to Tux Paint's"
 printf '%-18s %8s\n' "bare SDL2 window" "$BARE_MS"
 printf '%-18s %8s\n' "Tux Paint" "$TUX_MS"
 printf '%-18s %8s %8s %8s %8s\n' "" "ms" "later" "/floor" "/peer"
@@ -133,36 +164,32 @@ for s in FirstScene $GAMES; do
 done
 echo
 
-# The loops, interleaved so that a busy neighbour on the machine weighs on all alike.
+# Still screens, interleaved so that a busy neighbour on the machine weighs
+# on all alike; each measured once it settled.
 : >"$WORK/cpu"
 r=1
 while [ "$r" -le "$ROUNDS" ]; do
-  echo "floor $(field cpu_s "$(watch --quiet 10 -- "$BARE" --software)")" >>"$WORK/cpu"
-  echo "tux_still $(field cpu_s "$(watch --quiet 10 -- $TUXPAINT)")" >>"$WORK/cpu"
-  echo "tux_clicks $(field cpu_s "$(watch --during "$TUX_CLICKS" -- $TUXPAINT)")" >>"$WORK/cpu"
-  echo "menu $(field cpu_s "$(watch --quiet 10 -- $(wumbly --scene MainMenu))")" >>"$WORK/cpu"
-  echo "piano_clicks $(field cpu_s "$(watch --during "$PIANO_CLICKS" -- $(wumbly --scene Game1_Piano))")" >>"$WORK/cpu"
-  for s in Game12_Dots Game6_Mole Game10_Cloud; do
+  echo "floor $(field cpu_s "$(watch --settle-max 5 --quiet 10 -- "$BARE" --software)")" >>"$WORK/cpu"
+  echo "floor60 $(field cpu_s "$(watch --settle-max 5 --quiet 10 -- "$BARE" --software --fps 60)")" >>"$WORK/cpu"
+  echo "tux_still $(field cpu_s "$(watch --settle-max 15 --quiet 10 -- $TUXPAINT)")" >>"$WORK/cpu"
+  for s in MainMenu Game12_Dots Game6_Mole Game10_Cloud; do
     echo "$s $(field cpu_s "$(watch --settle-max 5 --quiet 10 -- $(wumbly --scene "$s"))")" >>"$WORK/cpu"
   done
   r=$((r + 1))
 done
-cpu() { meanOf "$WORK/cpu" "$1"; }
+cpu() { medianOf "$WORK/cpu" "$1"; }
 FLOOR=$(cpu floor)
-TUX_STILL=$(cpu tux_still)
-TUX_CLICKS_CPU=$(cpu tux_clicks)
-echo "== CPU seconds (mean of $ROUNDS), and ratios to the floor and to Tux Paint doing the same"
-printf '%-32s %8s\n' "floor: bare window, 10 s still" "$FLOOR"
-printf '%-32s %8s\n' "Tux Paint, 10 s still" "$TUX_STILL"
-printf '%-32s %8s\n' "Tux Paint, 100 canvas clicks" "$TUX_CLICKS_CPU"
-printf '%-32s %8s %8s %8s\n' "" "CPU s" "/floor" "/peer"
-m=$(cpu menu)
-printf '%-32s %8s %8s %8s\n' "main menu, 10 s still" "$m" "$(tickRatio "$m" "$FLOOR")" "$(ratio "$m" "$TUX_STILL")"
-p=$(cpu piano_clicks)
-printf '%-32s %8s %8s %8s\n' "piano, 100 key clicks" "$p" "-" "$(ratio "$p" "$TUX_CLICKS_CPU")"
-for s in Game12_Dots Game6_Mole Game10_Cloud; do
+FLOOR60=$(cpu floor60)
+echo "== CPU seconds in 10 s still (median [range] of $ROUNDS); above the sleeping floor; ratio to the 60 Hz one"
+printf '%-32s %8s %16s\n' "floor: bare window, sleeping" "$FLOOR" "$(spreadOf "$WORK/cpu" floor)"
+printf '%-32s %8s %16s\n' "bare window presenting at 60 Hz" "$FLOOR60" "$(spreadOf "$WORK/cpu" floor60)"
+printf '%-32s %8s %16s %8s %8s\n' "" "CPU s" "" "above" "/60 Hz"
+for s in tux_still MainMenu Game12_Dots Game6_Mole Game10_Cloud; do
   c=$(cpu "$s")
-  printf '%-32s %8s %8s %8s\n' "$s, 10 s still" "$c" "$(tickRatio "$c" "$FLOOR")" "$(ratio "$c" "$TUX_STILL")"
+  label=$s
+  [ "$s" = tux_still ] && label="Tux Paint"
+  printf '%-32s %8s %16s %8s %8s\n' "$label" "$c" "$(spreadOf "$WORK/cpu" "$s")" "$(above "$c" "$FLOOR")" \
+    "$(ratio "$c" "$FLOOR60")"
 done
 echo
 

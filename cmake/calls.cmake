@@ -1,5 +1,5 @@
 # The animals' calls are synthesized once at build time (pitch contours,
-# formants and noise; src/games/animals/animal_calls.cpp) into
+# formants and noise; src/games/animals/animal_calls*.cpp) into
 # ${WUMBLY_RESOURCE_DIR}, beside the spoken clips. They need nothing but our
 # own code, so they are always baked. The bake is one command with every call
 # as an output: an up-to-date build runs nothing, and a change to the list,
@@ -7,6 +7,12 @@
 add_executable(wumbly_calls_bake
   ${CMAKE_SOURCE_DIR}/tools/calls/calls_bake.cpp
   ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls.cpp
+  ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls_farm.cpp
+  ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls_wild.cpp
+  ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls_birds.cpp
+  ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls_water.cpp
+  ${CMAKE_SOURCE_DIR}/src/games/animals/animal_calls_small.cpp
+  ${CMAKE_SOURCE_DIR}/src/assets/loudness.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/synth_voice.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/synth.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/synth_mix.cpp

@@ -23,7 +23,8 @@ if(NOT WUMBLY_FLUIDSYNTH_FOUND OR NOT WUMBLY_SOUNDFONT)
   return()
 endif()
 
-add_executable(wumbly_notes_bake ${CMAKE_SOURCE_DIR}/tools/notes/notes_bake.cpp ${CMAKE_SOURCE_DIR}/src/assets/wav_writer.cpp)
+add_executable(wumbly_notes_bake ${CMAKE_SOURCE_DIR}/tools/notes/notes_bake.cpp
+  ${CMAKE_SOURCE_DIR}/src/assets/loudness.cpp ${CMAKE_SOURCE_DIR}/src/assets/wav_writer.cpp)
 target_include_directories(wumbly_notes_bake PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(wumbly_notes_bake PRIVATE PkgConfig::WUMBLY_FLUIDSYNTH)
 

@@ -14,6 +14,7 @@ endif()
 
 add_executable(wumbly_speech_bake
   ${CMAKE_SOURCE_DIR}/tools/speech/speech_bake.cpp
+  ${CMAKE_SOURCE_DIR}/src/assets/loudness.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/wav_reader.cpp
   ${CMAKE_SOURCE_DIR}/src/assets/wav_writer.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/io/outside_file.cpp)

@@ -1,25 +1,33 @@
 // The floor for the desktop benchmarks: a bare SDL2 window that clears and
 // presents once, and again only when the system asks (exposed, resized),
-// sleeping in between as a still app should. Whatever a real app costs
-// above this is its own.
+// sleeping in between as a still app should; or, with --fps, one that clears
+// and presents the whole window N times a second, on deadlines of its own
+// clock, reading its input in between, as the least an app that answers a
+// hand frame by frame must do. Whatever a real app costs above the floor of
+// the same rate is its own.
 //
-//   bare_window [--software] [--size WxH]
+//   bare_window [--software] [--size WxH] [--fps N]
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 int main(int argc, char** argv) {
   bool software = false;
   int w = 1280, h = 720;
+  double fps = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--software") == 0) {
       software = true;
     } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2) return 2;
+    } else if (std::strcmp(argv[i], "--fps") == 0 && i + 1 < argc) {
+      fps = std::atof(argv[++i]);
+      if (fps <= 0) return 2;
     } else {
-      std::fprintf(stderr, "usage: bare_window [--software] [--size WxH]\n");
+      std::fprintf(stderr, "usage: bare_window [--software] [--size WxH] [--fps N]\n");
       return 2;
     }
   }
@@ -47,7 +55,22 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
   };
   paint();
-  for (bool running = true; running;) {
+  bool running = true;
+  if (fps > 0) {
+    const double tick = double(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (Uint64 frame = 1; running; ++frame) {
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev))
+        if (ev.type == SDL_QUIT) running = false;
+      paint();
+      // The next frame's deadline counts from the start, so a late frame is
+      // not carried into every one after it.
+      const double wait = double(frame) / fps - double(SDL_GetPerformanceCounter() - start) / tick;
+      if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+    }
+  }
+  while (running) {
     SDL_Event ev;
     if (!SDL_WaitEvent(&ev)) break;
     if (ev.type == SDL_QUIT) running = false;

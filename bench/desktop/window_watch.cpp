@@ -4,14 +4,19 @@
 // the map event, which comes 3 to 20 times earlier), then, once the program
 // has gone quiet (it may still be loading well after its window shows), its
 // CPU time over a stretch: a quiet one, or one in which a command plays the
-// window as a hand would (xdotool clicks). Last, its peak resident memory.
+// window as a hand would (bench/desktop/hand). Last, its peak resident memory.
 // One line of key=value pairs on stdout.
 //
-//   window_watch [--settle-max S] [--quiet S] [--during CMD] -- PROGRAM ARGS...
+// --settle-max S bounds each wait: for the first content and quiet, and for
+// quiet again after --prepare.
 //
-// CMD runs under sh with WATCH_WINDOW set to the window's id, so that
-// `xdotool mousemove --window "$WATCH_WINDOW" X Y click 1` lands in it. The
-// program is stopped (SIGTERM, then SIGKILL) once the stretch is over.
+//   window_watch [--settle-max S] [--quiet S] [--prepare CMD] [--during CMD] -- PROGRAM ARGS...
+//
+// CMDs run under sh with WATCH_WINDOW set to the window's id, so that
+// `hand --window "$WATCH_WINDOW" ...` plays it. --prepare runs once the window
+// shows something, before the wait for quiet: the taps that get a program
+// past its own dialogs to the screen to be measured. The program is stopped
+// (SIGTERM, then SIGKILL) once the stretch is over.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -20,6 +25,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +103,7 @@ void stop(pid_t pid) {
 int main(int argc, char** argv) {
   double settleMax = 20, quiet = 10;
   const char* during = nullptr;
+  const char* prepare = nullptr;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--settle-max") == 0 && i + 1 < argc)
@@ -105,12 +112,15 @@ int main(int argc, char** argv) {
       quiet = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--during") == 0 && i + 1 < argc)
       during = argv[++i];
+    else if (std::strcmp(argv[i], "--prepare") == 0 && i + 1 < argc)
+      prepare = argv[++i];
     else
       break;
   }
   if (i >= argc || std::strcmp(argv[i], "--") != 0 || i + 1 >= argc) {
     std::fprintf(stderr,
-                 "usage: window_watch [--settle-max S] [--quiet S] [--during CMD] -- PROGRAM ARGS...\n");
+                 "usage: window_watch [--settle-max S] [--quiet S] [--prepare CMD] [--during CMD] -- PROGRAM "
+                 "ARGS...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -165,27 +175,42 @@ int main(int argc, char** argv) {
     if (waitpid(pid, nullptr, WNOHANG) == pid) return fail("ended before it showed a window");
   }
   if (firstContent < 0) return fail(window ? "showed nothing in its window" : "showed no window");
-
-  // Settled once half a second passes with under 2 % of a core, so a program
-  // still loading after its first pixels is not measured while it loads.
-  double settled = -1;
-  for (double last = cpuSeconds(pid); secondsSince(start) < settleMax;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const double now = cpuSeconds(pid);
-    if (now < 0) return fail("ended while settling");
-    if (now - last < 0.01) {
-      settled = secondsSince(start);
-      break;
+  // Settled once half a second passes with under 2 % of a core ("quiet"), so
+  // a program still loading after its first pixels is not measured while it
+  // loads. One that moves by itself is never quiet: it has loaded once two
+  // half-seconds in a row cost about the same, under half a core ("steady").
+  // "busy" when neither came before `until`: measured anyway, and said so.
+  auto settle = [&](Clock::time_point until) -> const char* {
+    double last = cpuSeconds(pid), lastSpent = -1;
+    while (Clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      const double now = cpuSeconds(pid);
+      if (now < 0) return "busy";
+      const double spent = now - last;
+      if (spent < 0.01) return "quiet";
+      if (lastSpent >= 0 && spent < 0.25 && std::abs(spent - lastSpent) <= 0.02 + 0.25 * lastSpent)
+        return "steady";
+      lastSpent = spent;
+      last = now;
     }
-    last = now;
+    return "busy";
+  };
+  const auto settleFor =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settleMax));
+  const char* how = settle(start + settleFor);
+  setenv("WATCH_WINDOW", std::to_string(window).c_str(), 1);
+  if (prepare) {
+    // The dialogs a program shows first are only there to be tapped once it has loaded.
+    if (std::system(prepare) != 0) return fail("could not be prepared");
+    how = settle(Clock::now() + settleFor);
   }
-  if (settled < 0) settled = secondsSince(start);  // never quiet: measured anyway, and said so below
+  if (cpuSeconds(pid) < 0) return fail("ended while settling");
+  const double settled = secondsSince(start);
 
   const double before = cpuSeconds(pid);
   const Clock::time_point stretchStart = Clock::now();
   int commandStatus = 0;
   if (during) {
-    setenv("WATCH_WINDOW", std::to_string(window).c_str(), 1);
     commandStatus = std::system(during);
   } else {
     std::this_thread::sleep_for(std::chrono::duration<double>(quiet));
@@ -198,9 +223,8 @@ int main(int argc, char** argv) {
   if (before < 0 || after < 0) return fail("ended before the measurement was over");
   if (commandStatus != 0) std::fprintf(stderr, "window_watch: the command failed (%d)\n", commandStatus);
   std::printf(
-      "first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f%s peak_rss_mb=%.1f cpu_s=%.3f "
+      "first_window_ms=%.0f first_content_ms=%.0f settled_s=%.1f settled=%s peak_rss_mb=%.1f cpu_s=%.3f "
       "stretch_s=%.1f\n",
-      firstWindow * 1000, firstContent * 1000, settled, settled >= settleMax ? "(busy)" : "", peak,
-      after - before, stretch);
+      firstWindow * 1000, firstContent * 1000, settled, how, peak, after - before, stretch);
   return commandStatus == 0 ? 0 : 1;
 }

@@ -19,26 +19,23 @@ AssetRegistry::AssetRegistry(std::filesystem::path resourceDir, TextRasterizer* 
   for (const std::string& name : spokenClipNames()) addBakedClip(name);
 }
 
-void AssetRegistry::addBakedClip(std::string name) {
-  addClip(name, [this, name] { return readBaked(name); });
-}
-
-SoundClip AssetRegistry::readBaked(const std::string& name) {
+SoundClip AssetRegistry::readBaked(const std::string& name, const std::function<SoundClip()>& standIn) {
   const std::filesystem::path wav = dir_ / (name + ".wav");
   std::error_code ec;
-  if (!std::filesystem::exists(wav, ec) && std::filesystem::exists(dir_ / (name + ".ogg"), ec)) {
+  const bool baked = std::filesystem::exists(wav, ec);
+  if (!baked && std::filesystem::exists(dir_ / (name + ".ogg"), ec)) {
     auto pending = std::make_shared<ClipData>();
     pending->name = name;
     pending->pending = true;
     return pending;
   }
   std::string why;
-  std::optional<ClipData> clip = readWavFile(wav, name, &why);
-  if (!clip) {
-    missing("sound", name, why);
-    return nullptr;
-  }
-  return std::make_shared<ClipData>(std::move(*clip));
+  std::optional<ClipData> clip;
+  if (baked || !standIn) clip = readWavFile(wav, name, &why);
+  if (clip) return std::make_shared<ClipData>(std::move(*clip));
+  if (standIn) return standIn();
+  missing("sound", name, why);
+  return nullptr;
 }
 
 void AssetRegistry::addPicture(PictureRecipe recipe) {
@@ -50,7 +47,25 @@ void AssetRegistry::addPicture(PictureRecipe recipe) {
 void AssetRegistry::addClip(std::string name, std::function<SoundClip()> make) {
   if (!clipRecipes_.count(name)) clipOrder_.push_back(name);
   clips_.erase(name);
-  clipRecipes_[name] = std::move(make);
+  clipRecipes_[name] = {std::move(make), true};
+}
+
+void AssetRegistry::addBakedClip(std::string name, std::function<SoundClip()> standIn) {
+  if (!clipRecipes_.count(name)) clipOrder_.push_back(name);
+  clips_.erase(name);
+  clipRecipes_[name] = {std::move(standIn), false};
+}
+
+std::vector<std::string> AssetRegistry::madeClipNames() const {
+  std::vector<std::string> names;
+  for (const std::string& name : clipOrder_)
+    if (clipRecipes_.at(name).madeHere) names.push_back(name);
+  return names;
+}
+
+SoundClip AssetRegistry::makeClip(const std::string& name) const {
+  const auto it = clipRecipes_.find(name);
+  return it != clipRecipes_.end() && it->second.madeHere ? it->second.make() : nullptr;
 }
 
 void AssetRegistry::addTemplate(std::string name, TemplateBuilder build) {
@@ -140,12 +155,12 @@ SoundClip AssetRegistry::clip(const std::string& path) {
   SoundClip made;
   auto recipe = clipRecipes_.find(path);
   if (recipe != clipRecipes_.end()) {
-    made = recipe->second();
+    made = readBaked(path, recipe->second.make);
   } else if (std::error_code ec;
              insideResourceDir(path) && (std::filesystem::exists(dir_ / (path + ".wav"), ec) ||
                                          std::filesystem::exists(dir_ / (path + ".ogg"), ec))) {
     // Baked clips a game adds to the word list before the code knows their names.
-    made = readBaked(path);
+    made = readBaked(path, {});
   } else {
     missing("sound", path);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The app's resources by path: pictures drawn in code or taken from the emoji
-// font, effects and notes synthesized in code, spoken words baked at build
-// time as <resourceDir>/<path>.wav, and scene-object templates that games
-// register. Everything is made the first time it is asked for and kept;
+// font, clips baked at build time as <resourceDir>/<path>.wav (spoken words,
+// calls, notes, and the effects made in code), and scene-object templates
+// that games register. Everything is made the first time it is asked for and kept;
 // pictures are kept until `releaseUnused` lets go of those no scene holds,
 // and with a disk cache a picture drawn once is read, not drawn, after that.
 //
@@ -64,9 +64,18 @@ class AssetRegistry : public Resources {
 
   // Games add their own assets. A later recipe with a taken name replaces the earlier one.
   void addPicture(PictureRecipe recipe);
+  // A clip made in code. The build bakes it (tools/clips) into
+  // <resourceDir>/<name>.wav and it is read from there, so no scene spends
+  // its first frame synthesizing; `make` runs only where no file was baked
+  // (or it cannot be read).
   void addClip(std::string name, std::function<SoundClip()> make);
-  // A clip a game's own word list bakes: <resourceDir>/<name>.wav, listed like the shared baked clips.
-  void addBakedClip(std::string name);
+  // A clip another bake makes (a word list, the soundfont's notes):
+  // <resourceDir>/<name>.wav. `standIn`, when given, plays where that bake
+  // made none; without one such a clip is missing.
+  void addBakedClip(std::string name, std::function<SoundClip()> standIn = {});
+  // The clips made in code, and one made afresh (not read): what the bake writes.
+  std::vector<std::string> madeClipNames() const;
+  SoundClip makeClip(const std::string& name) const;
   // Builds the template's root object (with its children and components) in `engine`.
   using TemplateBuilder = std::function<SceneObject&(Engine&)>;
   void addTemplate(std::string name, TemplateBuilder build);
@@ -78,8 +87,12 @@ class AssetRegistry : public Resources {
  private:
   void missing(const std::string& kind, const std::string& path, const std::string& why = {});
   // The baked clip <resourceDir>/<name>.wav, pending while only its .ogg is
-  // there; null (and reported) when neither is, or the file is damaged.
-  SoundClip readBaked(const std::string& name);
+  // there; else what `standIn` makes, or null (and reported) without one.
+  SoundClip readBaked(const std::string& name, const std::function<SoundClip()>& standIn);
+  struct ClipRecipe {
+    std::function<SoundClip()> make;  // may be empty: the bake's file or nothing
+    bool madeHere = false;            // made in code (and baked by tools/clips)
+  };
 
   std::filesystem::path dir_;
   TextRasterizer* text_;
@@ -92,7 +105,7 @@ class AssetRegistry : public Resources {
   std::unique_ptr<PictureDiskCache> disk_;
   std::size_t read_ = 0, drawn_ = 0;
   std::vector<std::string> clipOrder_;
-  std::map<std::string, std::function<SoundClip()>> clipRecipes_;
+  std::map<std::string, ClipRecipe> clipRecipes_;
   std::map<std::string, SoundClip> clips_;
   std::map<std::string, TemplateBuilder> templates_;
   std::set<std::string> reported_;

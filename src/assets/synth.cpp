@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "assets/loudness.h"
 #include "assets/synth_mix.h"
 
 namespace wumbly {
@@ -112,16 +113,12 @@ SoundClip synthClip(const std::string& name) {
   return nullptr;
 }
 
-void finishSamples(std::vector<float>& samples, int sampleRate, double fadeIn, double fadeOut, double dbfs) {
+void finishSamples(std::vector<float>& samples, int sampleRate, double fadeIn, double fadeOut, double lufs) {
   const size_t in = std::min(samples.size(), size_t(fadeIn * sampleRate));
   const size_t out = std::min(samples.size(), size_t(fadeOut * sampleRate));
   for (size_t i = 0; i < in; ++i) samples[i] *= float(i) / float(in);
   for (size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= float(i) / float(out);
-  float peak = 0;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  if (peak <= 0) return;
-  const float gain = float(std::pow(10.0, dbfs / 20)) / peak;
-  for (float& s : samples) s *= gain;
+  setLoudness(samples, sampleRate, lufs);
 }
 
 double peakDbfs(const std::vector<float>& samples) {

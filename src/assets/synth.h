@@ -1,9 +1,9 @@
 #pragma once
 // The app's effects and notes, synthesized in code at 44.1 kHz mono.
 //
-// Every clip leaves here with a short fade at both ends (no clicks) and its
-// peak normalized to -3 dBFS, so effects sit at one loudness next to the
-// baked spoken words.
+// Every clip leaves here with a short fade at both ends (no clicks) and set
+// to the loudness every clip has (assets/loudness.h), so effects sit at one
+// loudness next to the baked words, calls and notes.
 #include <string>
 #include <vector>
 
@@ -12,7 +12,6 @@
 namespace wumbly {
 
 constexpr int kSynthSampleRate = 44100;
-constexpr double kSynthPeakDbfs = -3.0;
 
 // Equal temperament, A4 (MIDI 69) = 440 Hz.
 double midiFrequency(int midiNote);
@@ -24,9 +23,9 @@ const std::vector<std::string>& synthClipNames();
 // Null for a name not in synthClipNames().
 SoundClip synthClip(const std::string& name);
 
-// Scales `samples` so their peak is at `dbfs`, after fading `fadeIn`/`fadeOut`
-// seconds at the ends. Exposed for the WAV loader and for tests.
-void finishSamples(std::vector<float>& samples, int sampleRate, double fadeIn, double fadeOut, double dbfs);
+// Fades `fadeIn`/`fadeOut` seconds at the ends, then sets the loudness to
+// `lufs` (its peak held below the shared ceiling).
+void finishSamples(std::vector<float>& samples, int sampleRate, double fadeIn, double fadeOut, double lufs);
 double peakDbfs(const std::vector<float>& samples);
 
 }  // namespace wumbly

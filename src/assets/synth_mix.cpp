@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/loudness.h"
 #include "assets/synth.h"
 
 namespace wumbly {
@@ -88,7 +89,7 @@ SoundClip Mix::finish(const std::string& name, double fadeOut) {
   clip->name = name;
   clip->sampleRate = kSynthSampleRate;
   clip->samples = std::move(s_);
-  finishSamples(clip->samples, clip->sampleRate, 0.003, fadeOut, kSynthPeakDbfs);
+  finishSamples(clip->samples, clip->sampleRate, 0.003, fadeOut, kClipLoudness);
   return clip;
 }
 

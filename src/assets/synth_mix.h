@@ -40,7 +40,7 @@ class Mix {
   // out over its length: air, a swish, a rustle, a rattle. A higher `q`
   // narrows the band.
   void noise(double start, double length, double f0, double f1, double amp, double q);
-  // Fades the ends, sets the peak to the shared level and hands the samples over.
+  // Fades the ends, sets the shared loudness and hands the samples over.
   SoundClip finish(const std::string& name, double fadeOut = 0.01);
 
  private:

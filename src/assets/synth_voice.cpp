@@ -26,6 +26,15 @@ constexpr double kRate = kSynthSampleRate;
 // Harmonics are weighed again every this many samples: formants glide
 // slowly next to the sample rate.
 constexpr int kBlock = 32;
+// No voiced stretch or noise opens or closes faster than this (a stretch
+// too short for it, within a third of its length): a throat opens over a
+// few hundredths of a second, and a faster edge is heard as a switch.
+constexpr double kSoftestAttack = 0.025, kSoftestRelease = 0.05;
+constexpr double kHighestHarmonic = 6000;  // Hz
+
+double softEdge(double asked, double softest, double length) {
+  return std::max(asked, std::min(softest, length / 3));
+}
 
 double glide(double a, double mid, double b, double u) {
   if (mid > 0) return u < 0.5 ? a * std::pow(mid / a, u * 2) : mid * std::pow(b / mid, (u - 0.5) * 2);
@@ -56,6 +65,9 @@ double resonance(double f, double centre, double width) {
 }
 
 // A two-pole band-pass (constant peak gain), retuned as its centre glides.
+// Its skirts fall only 6 dB an octave, so noise is sent through two of them
+// (BandPass4): through one, white noise leaves a hiss up to the top of the
+// spectrum that no animal makes.
 struct BandPass {
   double b0 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   void tune(double centre, double q) {
@@ -76,6 +88,17 @@ struct BandPass {
   }
 };
 
+struct BandPass4 {
+  BandPass a, b;
+  void tune(double centre, double q) {
+    a.tune(centre, q);
+    b.tune(centre, q);
+  }
+  // Half the noise power of one stage passes two: made up here, so a
+  // recipe's share of noise keeps its meaning.
+  double run(double x) { return 1.41 * b.run(a.run(x)); }
+};
+
 }  // namespace
 
 VoiceMix::VoiceMix(double seconds, std::uint64_t seed)
@@ -83,9 +106,15 @@ VoiceMix::VoiceMix(double seconds, std::uint64_t seed)
 
 void VoiceMix::add(const Voiced& v) {
   const int begin = int(v.start * kRate), n = int(v.length * kRate);
-  std::vector<double> weights;
-  double phase = 0, wander = 0, growlPhase = 0, norm = 1;
-  BandPass breath;
+  // Each harmonic's weight glides to the block's new one over the block: a
+  // weight that jumped would be a tiny click every block.
+  std::vector<double> weights, target, step;
+  double phase = 0, wander = 0, growlPhase = 0;
+  BandPass4 breath;
+  // The breath is dulled above the same top as the harmonics, by two one-pole low-passes.
+  double airCut = 1, airLow = 0, air = 0;
+  const double attack = softEdge(v.attack, kSoftestAttack, v.length),
+               release = softEdge(v.release, kSoftestRelease, v.length);
   for (int i = 0; i < n && begin + i < int(s_.size()); ++i) {
     const double t = double(i) / kRate, u = v.length > 0 ? t / v.length : 0;
     // A slow random walk makes the pitch and the growl unsteady, as a throat is.
@@ -96,25 +125,42 @@ void VoiceMix::add(const Voiced& v) {
     if (phase > kTau * 1e6) phase = std::fmod(phase, kTau);
     if (i % kBlock == 0) {
       const Formants fm = mixed(v.from, v.to, smooth(u));
-      const int harmonics = std::clamp(int(6000 / f), 1, 60);
-      weights.assign(std::size_t(harmonics), 0);
+      // Harmonics fade out above the third formant rather than stop at a
+      // fixed count: one switched on or off as the pitch glides is a click,
+      // and a throat makes little above its formants.
+      const double top = std::min(kHighestHarmonic, 1.5 * fm.f3 + 1500);
+      const int harmonics = std::clamp(int(top / f), 1, 60);
+      target.assign(std::size_t(harmonics), 0);
       double energy = 0;
       for (int k = 1; k <= harmonics; ++k) {
         const double fk = k * f;
         const double env = 0.015 + resonance(fk, fm.f1, fm.b1) + fm.g2 * resonance(fk, fm.f2, fm.b2) +
                            fm.g3 * resonance(fk, fm.f3, fm.b3);
-        const double w = env / k;
-        weights[std::size_t(k - 1)] = w;
+        const double fade = fk < top * 0.6 ? 1 : smooth(std::clamp((top - fk) / (top * 0.4), 0.0, 1.0));
+        const double w = fade * env / k;
+        target[std::size_t(k - 1)] = w;
         energy += w * w;
       }
-      norm = 1 / std::sqrt(std::max(energy, 1e-12));
+      const double norm = 0.5 / std::sqrt(std::max(energy, 1e-12));
+      for (double& w : target) w *= norm;
+      if (i == 0) weights = target;
+      // A harmonic that leaves fades to nothing; one that comes fades in from it.
+      const std::size_t both = std::max(weights.size(), target.size());
+      weights.resize(both, 0);
+      target.resize(both, 0);
+      step.resize(both);
+      for (std::size_t k = 0; k < both; ++k) step[k] = (target[k] - weights[k]) / kBlock;
       breath.tune(fm.f2, 1.2);
+      airCut = 1 - std::exp(-kTau * top / kRate);
     }
     double voiced = 0;
-    for (std::size_t k = 0; k < weights.size(); ++k) voiced += weights[k] * std::sin(double(k + 1) * phase);
-    voiced *= norm * 0.5;
-    const double air = breath.run(noise_.next()) * 2.5;
-    double level = (v.amp + (v.ampEnd - v.amp) * u) * ramps(t, v.length, v.attack, v.release);
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+      weights[k] += step[k];
+      voiced += weights[k] * std::sin(double(k + 1) * phase);
+    }
+    airLow += airCut * (breath.run(noise_.next()) * 2.5 - airLow);
+    air += airCut * (airLow - air);
+    double level = (v.amp + (v.ampEnd - v.amp) * u) * ramps(t, v.length, attack, release);
     level *= 1 - v.tremolo * (0.5 + 0.5 * std::sin(kTau * v.tremoloRate * t));
     growlPhase += kTau * v.growlRate * (1 + 0.3 * wander) / kRate;
     level *= 1 - v.growl * (0.5 + 0.5 * std::sin(growlPhase));
@@ -124,11 +170,13 @@ void VoiceMix::add(const Voiced& v) {
 
 void VoiceMix::add(const Noise& z) {
   const int begin = int(z.start * kRate), n = int(z.length * kRate);
-  BandPass band;
+  BandPass4 band;
+  const double attack = softEdge(z.attack, kSoftestAttack, z.length),
+               release = softEdge(z.release, kSoftestRelease, z.length);
   for (int i = 0; i < n && begin + i < int(s_.size()); ++i) {
     const double t = double(i) / kRate, u = z.length > 0 ? t / z.length : 0;
     if (i % kBlock == 0) band.tune(z.f0 * std::pow(z.f1 / z.f0, u), z.q);
-    const double level = (z.amp + (z.ampEnd - z.amp) * u) * ramps(t, z.length, z.attack, z.release);
+    const double level = (z.amp + (z.ampEnd - z.amp) * u) * ramps(t, z.length, attack, release);
     s_[std::size_t(begin + i)] += float(level * band.run(noise_.next()) * 0.8);
   }
 }
@@ -146,8 +194,8 @@ void VoiceMix::add(const Whistle& w) {
   }
 }
 
-std::vector<float> VoiceMix::finish(double dbfs, double fadeIn, double fadeOut) {
-  finishSamples(s_, kSynthSampleRate, fadeIn, fadeOut, dbfs);
+std::vector<float> VoiceMix::finish(double lufs, double fadeIn, double fadeOut) {
+  finishSamples(s_, kSynthSampleRate, fadeIn, fadeOut, lufs);
   return std::move(s_);
 }
 

@@ -3,7 +3,7 @@
 // pitch glides along a contour, shaped by vowel formants that glide too, with
 // breath, growl and tremolo; band-passed noise for hisses, snorts and
 // buzzes; and pure whistles for birds. Everything is mixed into one buffer
-// at kSynthSampleRate and finished with the shared fades and level.
+// at kSynthSampleRate and finished with the shared fades and loudness.
 #include <cstdint>
 #include <vector>
 
@@ -66,8 +66,8 @@ class VoiceMix {
   void add(const Voiced& v);
   void add(const Noise& n);
   void add(const Whistle& w);
-  // Fades the ends and sets the peak to `dbfs`.
-  std::vector<float> finish(double dbfs, double fadeIn = 0.01, double fadeOut = 0.05);
+  // Fades the ends and sets the loudness to `lufs`.
+  std::vector<float> finish(double lufs, double fadeIn = 0.01, double fadeOut = 0.05);
 
  private:
   std::vector<float> s_;

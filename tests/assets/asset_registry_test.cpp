@@ -11,6 +11,7 @@
 #include "app/scene_list.h"
 #include "assets/app_pictures.h"
 #include "assets/contact_sheet.h"
+#include "assets/synth.h"
 #include "assets/wav_writer.h"
 #include "games/memory/memory_pictures.h"
 #include "platform/audio/sound_player.h"
@@ -62,6 +63,38 @@ TEST_F(AssetRegistryTest, DamagedBakedClipIsRefusedWithItsReason) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("lang/1"), std::string::npos);
   EXPECT_NE(lines[0].find("("), std::string::npos) << "the line says why: " << lines[0];
+}
+
+// A clip made in code is read as the build baked it, so a scene's start
+// synthesizes nothing; it is made only where no file was baked or one cannot
+// be read, and is pending (not made) while the browser still unpacks it.
+TEST_F(AssetRegistryTest, AClipMadeInCodeIsReadAsBakedAndMadeOnlyWithoutAFile) {
+  int made = 0;
+  const auto addMade = [&](const std::string& name) {
+    registry.addClip(name, [&made, name] {
+      ++made;
+      auto c = std::make_shared<ClipData>();
+      c->name = name;
+      c->samples.assign(100, 0.25f);
+      return SoundClip(c);
+    });
+  };
+  std::filesystem::create_directories(dir / "fx");
+  ASSERT_TRUE(writeWavFile(dir / "fx/baked.wav", std::vector<float>(441, 0.5f), 44100));
+  ASSERT_TRUE(writeFileDurably(dir / "fx/damaged.wav", "RIFF\x04\0\0\0WAVEjunk"));
+  ASSERT_TRUE(writeFileDurably(dir / "fx/packed.ogg", "OggS"));
+  for (const char* name : {"fx/baked", "fx/damaged", "fx/packed", "fx/unbaked"}) addMade(name);
+  EXPECT_EQ(registry.madeClipNames().size(), synthClipNames().size() + 4);
+
+  EXPECT_EQ(registry.clip("fx/baked")->samples.size(), 441u);
+  EXPECT_TRUE(registry.clip("fx/packed")->pending);
+  EXPECT_EQ(made, 0) << "a baked or packed clip is not made";
+  EXPECT_EQ(registry.clip("fx/damaged")->samples.size(), 100u);
+  EXPECT_EQ(registry.clip("fx/unbaked")->samples.size(), 100u);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(registry.makeClip("fx/baked")->samples.size(), 100u) << "what the bake writes is made afresh";
+  EXPECT_EQ(registry.makeClip("lang/1"), nullptr) << "a word is another bake's";
+  EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 // The browser unpacks the baked clips (<path>.ogg into <path>.wav) while the

@@ -1,11 +1,12 @@
 // Every clip the app plays, synthesized or baked: long enough to hear, short
-// enough not to drag, loud enough next to the others and never clipped, and
+// enough not to drag, at the loudness of the others and never clipped, and
 // starting and ending at silence so nothing clicks.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "assets/asset_registry.h"
+#include "assets/loudness.h"
 #include "assets/spoken_clips.h"
 #include "assets/synth.h"
 #include "assets/wav_reader.h"
@@ -17,11 +18,7 @@ void expectLevels(const SoundClip& c, const std::string& name) {
   ASSERT_NE(c, nullptr) << name;
   EXPECT_GE(c->seconds(), 0.05) << name;
   EXPECT_LE(c->seconds(), 3.0) << name;
-  const double peak = peakDbfs(c->samples);
-  EXPECT_GE(peak, -12.0) << name;
-  EXPECT_LE(peak, -0.5) << name;
-  EXPECT_LT(std::abs(c->samples.front()), 0.01f) << name << " starts with a click";
-  EXPECT_LT(std::abs(c->samples.back()), 0.01f) << name << " ends with a click";
+  EXPECT_EQ(clipLevelFault(c->samples, c->sampleRate, kClipLoudness), "") << name;
 }
 
 TEST(ClipLevelsTest, EveryClipOfTheRegistryIsWithinLengthAndPeak) {

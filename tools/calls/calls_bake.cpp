@@ -1,19 +1,20 @@
 // Bakes the animals' calls: reads the call list (path, then what the call
 // says, per line), synthesizes each call (src/games/animals/animal_calls.h)
 // and writes it as a 44.1 kHz 16-bit mono WAV at <out>/<path>.wav. A path
-// whose animal has no call, or a call that comes out too quiet, too loud or
-// with a click at an end, stops the bake with the line's number.
+// whose animal has no call, or a call that comes out away from the shared
+// loudness, peaking too low or too high, or with a click at an end, stops
+// the bake with the line's number.
 //
 // A line of the list:  animals/call/<animal id> <TAB> what it says ("moo")
 //
 // Usage: wumbly_calls_bake CALLS.tsv OUT_DIR
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "assets/loudness.h"
 #include "assets/synth.h"
 #include "assets/wav_writer.h"
 #include "games/animals/animal_calls.h"
@@ -50,9 +51,10 @@ int main(int argc, char** argv) {
       std::cerr << where << "no call is made for \"" << path.substr(slash + 1) << "\"\n";
       return 1;
     }
-    const double peak = wumbly::peakDbfs(samples);
-    if (peak < -20 || peak > -1 || std::abs(samples.front()) > 0.01f || std::abs(samples.back()) > 0.01f) {
-      std::cerr << where << path << " peaks at " << peak << " dBFS or clicks at an end\n";
+    if (const std::string fault =
+            wumbly::clipLevelFault(samples, wumbly::kSynthSampleRate, wumbly::kClipLoudness);
+        !fault.empty()) {
+      std::cerr << where << path << " " << fault << "\n";
       return 1;
     }
     std::string why;

@@ -2,13 +2,14 @@
 // notes per line), plays every line on a General MIDI soundfont with
 // fluidsynth, and writes each clip as a 44.1 kHz 16-bit mono WAV at
 // <out>/<path>.wav: trimmed of the silence the instrument leaves behind,
-// faded at both ends and peak-normalized like the other clips.
+// faded at both ends and set to its loudness like the other clips.
 //
-// A line of the list:  path <TAB> instrument <TAB> notes [<TAB> peak]
+// A line of the list:  path <TAB> instrument <TAB> notes [<TAB> loudness]
 //   instrument  a General MIDI program 0..127, or "drums" for the percussion kit
 //   notes       "start:key:length[:velocity]" items, times in seconds, key a
 //               MIDI note number (for drums, the percussion sound), velocity 1..127
-//   peak        the clip's peak in dBFS, -20..-1; -3 when left out
+//   loudness    the clip's loudness in LUFS, -30..-10; the shared one
+//               (assets/loudness.h) when left out
 //
 // Usage: wumbly_notes_bake NOTES.tsv OUT_DIR SOUNDFONT
 #include <fluidsynth.h>
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/loudness.h"
 #include "assets/wav_writer.h"
 #include "bake/bake_list.h"
 
@@ -32,7 +34,6 @@ namespace bake = wumbly::bake;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kPeakDbfs = -3.0;
 constexpr double kTail = 1.5;         // seconds rendered after the last note ends, for its release
 constexpr double kMaxSeconds = 2.8;   // a clip longer than this is faded out there
 constexpr double kSilenceDb = -54.0;  // below the peak: where a dying note counts as gone
@@ -46,7 +47,7 @@ struct Note {
 
 struct Line {
   std::string path;
-  double peakDbfs = kPeakDbfs;
+  double loudness = wumbly::kClipLoudness;
   bool drums = false;
   int program = 0;
   std::vector<Note> notes;
@@ -103,13 +104,14 @@ bool readList(const fs::path& file, std::vector<Line>& out, std::string& error) 
     }
     const auto t3 = row.rest.find('\t');
     if (t3 != std::string::npos) {
-      const std::string peak = row.rest.substr(t3 + 1);
+      const std::string loudness = row.rest.substr(t3 + 1);
       try {
         std::size_t used = 0;
-        l.peakDbfs = std::stod(peak, &used);
-        if (used != peak.size() || l.peakDbfs < -20 || l.peakDbfs > -1) throw std::out_of_range("peak");
+        l.loudness = std::stod(loudness, &used);
+        if (used != loudness.size() || l.loudness < -30 || l.loudness > -10)
+          throw std::out_of_range("loudness");
       } catch (const std::exception&) {
-        error = where + "peak must be -20..-1 dBFS";
+        error = where + "loudness must be -30..-10 LUFS";
         return false;
       }
     }
@@ -199,15 +201,13 @@ class Player {
   int font_ = FLUID_FAILED;
 };
 
-// Normalizes, cuts the tail where the sound has died away, and fades both
-// ends so nothing clicks; false when the instrument made no sound at all.
-bool finish(std::vector<float>& s, double peakDbfs) {
+// Cuts the tail where the sound has died away, fades both ends so nothing
+// clicks and sets the loudness; false when the instrument made no sound at all.
+bool finish(std::vector<float>& s, double loudness) {
   float peak = 0;
   for (float v : s) peak = std::max(peak, std::abs(v));
   if (peak <= 0) return false;
-  const float gain = float(std::pow(10.0, peakDbfs / 20)) / peak;
-  for (float& v : s) v *= gain;
-  const float quiet = float(std::pow(10.0, (peakDbfs + kSilenceDb) / 20));
+  const float quiet = peak * float(std::pow(10.0, kSilenceDb / 20));
   std::size_t first = 0, last = s.size();
   while (first < s.size() && std::abs(s[first]) < quiet) ++first;
   while (last > first && std::abs(s[last - 1]) < quiet) --last;
@@ -226,6 +226,7 @@ bool finish(std::vector<float>& s, double peakDbfs) {
   const std::size_t out = std::min(s.size() / 2, std::size_t(fadeOut * kRate));
   for (std::size_t i = 0; i < in; ++i) s[i] *= float(i) / float(in);
   for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(i) / float(out);
+  wumbly::setLoudness(s, kRate, loudness);
   return !s.empty();
 }
 
@@ -256,11 +257,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::vector<float> s = player.render(l);
-    std::string why;
-    if (!finish(s, l.peakDbfs))
-      why = "the soundfont made no sound";
-    else if (wumbly::writeWavFile(outDir / (l.path + ".wav"), s, kRate, &why))
-      continue;
+    std::string why =
+        finish(s, l.loudness) ? wumbly::clipLevelFault(s, kRate, l.loudness) : "the soundfont made no sound";
+    if (why.empty() && wumbly::writeWavFile(outDir / (l.path + ".wav"), s, kRate, &why)) continue;
     ++failed;
     std::cerr << "notes bake: " << list.string() << ":" << l.number << " \"" << l.path << "\": " << why
               << "\n";

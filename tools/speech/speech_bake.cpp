@@ -1,8 +1,8 @@
 // Bakes the app's spoken clips: reads the word list (path, voice, words per
 // line), speaks every line with espeak-ng in parallel, and writes each clip as
 // a 44.1 kHz 16-bit mono WAV at <out>/<path>.wav, trimmed of the synthesizer's
-// leading and trailing silence, faded at both ends and peak-normalized so
-// words sit at the same loudness as the synthesized effects.
+// leading and trailing silence, faded at both ends and set to the loudness
+// every clip has (assets/loudness.h), beside the effects, calls and notes.
 //
 // espeak-ng is started directly with an argument vector, never through a
 // shell, so nothing in the word list can turn into a command.
@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "assets/loudness.h"
 #include "assets/wav_reader.h"
 #include "assets/wav_writer.h"
 #include "bake/bake_list.h"
@@ -38,8 +39,7 @@ namespace bake = wumbly::bake;
 namespace {
 
 constexpr int kOutRate = 44100;
-constexpr double kPeakDbfs = -3.0;
-constexpr double kSilence = 0.02;     // of full scale, after normalizing
+constexpr double kSilence = 0.028;    // of the peak: where the words begin and end
 constexpr double kKeepAround = 0.03;  // seconds of room kept before and after the words
 constexpr double kFade = 0.008;
 
@@ -97,16 +97,15 @@ std::vector<float> resample(const std::vector<float>& in, int fromRate) {
   return out;
 }
 
-// Trims, fades and normalizes; false when there is nothing audible at all.
+// Trims, fades and sets the loudness; false when there is nothing audible at all.
 bool finish(std::vector<float>& s) {
   float peak = 0;
   for (float v : s) peak = std::max(peak, std::abs(v));
   if (peak <= 0) return false;
-  const float gain = float(std::pow(10.0, kPeakDbfs / 20)) / peak;
-  for (float& v : s) v *= gain;
+  const float quiet = float(kSilence) * peak;
   size_t first = 0, last = s.size();
-  while (first < s.size() && std::abs(s[first]) < kSilence) ++first;
-  while (last > first && std::abs(s[last - 1]) < kSilence) --last;
+  while (first < s.size() && std::abs(s[first]) < quiet) ++first;
+  while (last > first && std::abs(s[last - 1]) < quiet) --last;
   const size_t keep = size_t(kKeepAround * kOutRate);
   first = first > keep ? first - keep : 0;
   last = std::min(s.size(), last + keep);
@@ -117,6 +116,7 @@ bool finish(std::vector<float>& s) {
     s[i] *= g;
     s[s.size() - 1 - i] *= g;
   }
+  wumbly::setLoudness(s, kOutRate, wumbly::kClipLoudness);
   return !s.empty();
 }
 
@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
           std::vector<float> s = resample(clip->samples, clip->sampleRate);
           if (!finish(s)) {
             why = "espeak-ng produced silence";
+            ok = false;
+          } else if (why = wumbly::clipLevelFault(s, kOutRate, wumbly::kClipLoudness); !why.empty()) {
             ok = false;
           } else {
             ok = wumbly::writeWavFile(outDir / (l.path + ".wav"), s, kOutRate, &why);

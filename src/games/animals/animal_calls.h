@@ -11,7 +11,7 @@
 namespace wumbly {
 
 // The call of the animal with this id ("cow"), 44.1 kHz mono, finished with
-// the shared fades and level; empty for an animal without one.
+// the shared fades and loudness; empty for an animal without one.
 std::vector<float> animalCallSamples(const std::string& id);
 
 }  // namespace wumbly

@@ -8,6 +8,7 @@
 #include "assets/app_pictures.h"
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
+#include "assets/loudness.h"
 #include "assets/synth.h"
 #include "assets/synth_mix.h"
 #include "platform/paint/paint_surface.h"
@@ -480,7 +481,7 @@ SoundClip shutterClip() {
     }
     samples[i] = v;
   }
-  finishSamples(samples, kSynthSampleRate, 0.002, 0.02, kSynthPeakDbfs);
+  finishSamples(samples, kSynthSampleRate, 0.002, 0.02, kClipLoudness);
   auto clip = std::make_shared<ClipData>();
   clip->name = "paint/shutter";
   clip->sampleRate = kSynthSampleRate;

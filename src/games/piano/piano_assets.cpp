@@ -5,7 +5,6 @@
 #include "assets/app_pictures.h"
 #include "assets/asset_registry.h"
 #include "assets/drawing_kit.h"
-#include "assets/wav_reader.h"
 #include "games/piano/drum_pictures.h"
 #include "games/piano/instrument_pictures.h"
 #include "games/piano/piano_synth.h"
@@ -135,18 +134,6 @@ void drawModeBadge(Picture& pic, AssetRegistry& assets, int mode) {
   if (b) p.drawPicture(*b, {s * 0.42f, s * 0.38f, s * 0.84f, s * 0.8f});
 }
 
-// A baked clip from the resource folder, or the synthesized stand-in when the
-// build baked none (or the file cannot be read).
-SoundClip bakedOrSynth(const AssetRegistry& assets, const std::string& name) {
-  const std::filesystem::path file = assets.resourceDir() / (name + ".wav");
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    std::optional<ClipData> clip = readWavFile(file, name);
-    if (clip) return std::make_shared<ClipData>(std::move(*clip));
-  }
-  return pianoSynthClip(name);
-}
-
 }  // namespace
 
 const std::vector<PianoKey>& pianoKeys() {
@@ -213,7 +200,7 @@ void addPianoAssets(AssetRegistry& assets) {
     assets.addPicture(drawnRecipe(pianoModePicture(mode), 256, 256,
                                   [&assets, mode](Picture& p) { drawModeBadge(p, assets, mode); }));
   for (const std::string& name : pianoClipNames())
-    assets.addClip(name, [&assets, name] { return bakedOrSynth(assets, name); });
+    assets.addBakedClip(name, [name] { return pianoSynthClip(name); });
 }
 
 }  // namespace wumbly

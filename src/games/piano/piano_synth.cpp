@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/loudness.h"
 #include "assets/synth.h"
 #include "assets/synth_mix.h"
 
@@ -100,6 +101,12 @@ SoundClip whistle(const std::string& name) {
   return m.finish(name, 0.05);
 }
 
+// The stand-in's partials are pure sines that line up far more often than a
+// real piano's, so three keys struck together would pass full scale at the
+// keys' loudness: their peak is held low enough for such a chord instead,
+// which leaves them a little quieter than the baked keys.
+constexpr double kStandInKeyCeiling = -10.5;
+
 const char* const kNoteNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 using Maker = std::function<SoundClip(const std::string&)>;
@@ -185,7 +192,7 @@ SoundClip pianoSynthClip(const std::string& name) {
     for (int midi = 60; midi <= 84; ++midi)
       if (name == notePrefix + kNoteNames[midi % 12] + std::to_string(midi / 12 - 1)) {
         auto key = std::make_shared<ClipData>(*pianoNote(note(midi), name));
-        finishSamples(key->samples, key->sampleRate, 0, 0, kPianoKeyPeakDbfs);
+        setLoudness(key->samples, key->sampleRate, kPianoKeyLoudness, kStandInKeyCeiling);
         return key;
       }
     return nullptr;

@@ -9,10 +9,6 @@
 
 namespace wumbly {
 
-// The keys' notes peak lower than the other clips: several fingers strike
-// keys in the same frame, and their attacks add up in the mixer.
-constexpr double kPianoKeyPeakDbfs = -9.0;
-
 // A piano-like note: hammered harmonics that die away, higher ones faster.
 SoundClip pianoNote(double frequencyHz, const std::string& name);
 // "piano/note/C4".."piano/note/C6" (sharps as "C#4"), "piano/1/1".."piano/2/9";

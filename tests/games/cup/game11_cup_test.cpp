@@ -13,6 +13,7 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/runner/engine_runner.h"
+#include "platform/scratch_dir.h"
 #include "round/shared_assets.h"
 #include "shell/game_helper.h"
 
@@ -292,8 +293,10 @@ TEST_F(CupGuessTest, APausedGameFinishesItsLiftButItsTurnWaits) {
 
 TEST(CupAssetsMissingTest, WithoutItsPicturesAndSoundsTheGameStillPlaysAndSaysSoOnce) {
   CupTestScene s(1);
-  // The app's own assets only: the game's pictures and effects are missing.
-  s.engine().setResources(std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, &s.engine().log()));
+  // The app's own assets only, and no baked clips (the build bakes the game's
+  // effects too): the game's pictures and effects are missing.
+  testing::ScratchDir empty;
+  s.engine().setResources(std::make_unique<AssetRegistry>(empty.path(), nullptr, &s.engine().log()));
   s.start();
   ASSERT_GE(s.until([&] { return !s.game().stopped(); }), 0);
   s.game().onClickCup(s.game().ballCup());

@@ -1,6 +1,6 @@
 #pragma once
 // What every game's own effects must be: long enough to hear and short enough
-// for the game's rhythm, at the level of the app's other effects, never
+// for the game's rhythm, at the loudness of the app's other clips, never
 // clipped, and starting and ending at silence so nothing clicks.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "assets/asset_registry.h"
-#include "assets/synth.h"
+#include "assets/loudness.h"
 
 namespace wumbly::testing {
 
@@ -29,11 +29,7 @@ inline void expectCleanEffects(const std::function<void(AssetRegistry&)>& addAss
     ASSERT_NE(clip, nullptr);
     EXPECT_GE(clip->seconds(), 0.1);
     EXPECT_LE(clip->seconds(), c.longest);
-    const double peak = peakDbfs(clip->samples);
-    EXPECT_GE(peak, -6.0);
-    EXPECT_LE(peak, -1.0);
-    EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
-    EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
+    EXPECT_EQ(clipLevelFault(clip->samples, clip->sampleRate, kClipLoudness), "");
     for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v));
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/tweens.h"
 #include "platform/render/render_components.h"
+#include "platform/scratch_dir.h"
 
 namespace wumbly {
 namespace {
@@ -292,8 +293,10 @@ TEST(MoleHolesTest, WithEveryHoleBusyNoMoleComesUpAndTheNextCallTriesAgain) {
 
 TEST(MoleAssetsMissingTest, WithoutItsPicturesAndSoundsTheGameStillPlaysAndSaysSoOnce) {
   MoleTestScene s(1);
-  // The app's own assets only: the game's pictures and effects are missing.
-  s.engine().setResources(std::make_unique<AssetRegistry>(WUMBLY_RESOURCE_DIR, nullptr, &s.engine().log()));
+  // The app's own assets only, and no baked clips (the build bakes the game's
+  // effects too): the game's pictures and effects are missing.
+  testing::ScratchDir empty;
+  s.engine().setResources(std::make_unique<AssetRegistry>(empty.path(), nullptr, &s.engine().log()));
   s.start();
   ASSERT_GE(s.until([&] { return s.moleUp() >= 0; }), 0);
   s.game().onClickTopo(s.moleUp());

@@ -8,6 +8,7 @@
 #   tools/web.sh                 build the site
 #   tools/web.sh --serve [PORT]  build it, then serve it on http://localhost:PORT/ (8080)
 #   tools/web.sh --test          build it, then run the browser tests (tests/web/) in headless Chromium
+#   tools/web.sh --bench [--quick]  build it, then run bench/web/web_bench.mjs (with Lighthouse, pinned in bench/web)
 # JOBS (6) bounds the parallel build; WUMBLY_WEB_CACHE moves the cache.
 set -e
 cd "$(dirname "$0")/.."
@@ -16,12 +17,15 @@ JOBS="${JOBS:-6}"
 export JOBS
 serve=""
 run_tests=""
+run_bench=""
+bench_args=""
 port=8080
 case "$1" in
   --serve) serve=1; [ -n "$2" ] && port="$2" ;;
   --test) run_tests=1 ;;
+  --bench) run_bench=1; bench_args="$2" ;;
   "") ;;
-  *) echo "usage: tools/web.sh [--serve [PORT] | --test]" >&2; exit 2 ;;
+  *) echo "usage: tools/web.sh [--serve [PORT] | --test | --bench [--quick]]" >&2; exit 2 ;;
 esac
 
 # Debian's packages; only those missing are installed.
@@ -64,6 +68,13 @@ if [ -n "$run_tests" ]; then
   # The tests' one package, at the version the lock file names.
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   exec node tests/web/browser_test.mjs
+fi
+if [ -n "$run_bench" ]; then
+  # The tests' package drives the browser; Lighthouse comes pinned in bench/web.
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  (cd bench/web && npm ci --no-audit --no-fund --loglevel=error)
+  # shellcheck disable=SC2086
+  exec node bench/web/web_bench.mjs $bench_args
 fi
 if [ -n "$serve" ]; then
   echo "web: serving on http://localhost:$port/ (Ctrl-C stops)"

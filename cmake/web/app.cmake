@@ -13,8 +13,8 @@ target_link_options(wumbly PRIVATE
   -sINITIAL_MEMORY=64MB
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency
-  -sEXPORTED_FUNCTIONS=_main,_wumbly_web_frame,_wumbly_web_persist_again,_wumbly_web_hand_over_done,_wumbly_web_dump,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,stringToNewUTF8
+  -sEXPORTED_FUNCTIONS=_main,_wumbly_web_frame,_wumbly_web_persist_again,_wumbly_web_persisted,_wumbly_web_back,_wumbly_web_hidden,_wumbly_web_hand_over_done,_wumbly_web_dump,_malloc,_free
   -sENVIRONMENT=web
   # SDL's audio asks for these two from Emscripten's library; Emscripten's own
   # SDL port would have named them (read from a file: their "$" is no shell's business).

@@ -3,11 +3,13 @@
 #include "app/desktop_reward_video.h"
 #include "app/key_input.h"
 #include "app/scene_list.h"
+#include "app/turn_sign.h"
 #include "assets/asset_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/failure.h"
 #include "platform/core/process_state.h"
 #include "platform/core/trace.h"
+#include "platform/input/input.h"
 #include "platform/runner/engine_runner.h"
 #include "platform/runner/recording_device.h"
 #include "platform/runner/recording_host.h"
@@ -15,6 +17,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "platform/services/settings_store.h"
+#include "platform/ui/screen.h"
 
 namespace wumbly {
 
@@ -22,6 +25,8 @@ namespace {
 
 // How often, within a scene, the pictures nothing holds are let go.
 constexpr double kReleaseSeconds = 10;
+// How much of the canvas's shorter side the turn sign takes.
+constexpr float kTurnSignShare = 0.6f;
 
 void addScenes(const AppSetup& setup, SceneManager& scenes) {
   if (setup.scenes)
@@ -74,7 +79,11 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
     app->assets_ = registry.get();
     // After each scene load the pictures only earlier scenes showed are let go.
     App* self = app.get();
-    engine.trace().listen([self](const TraceEvent& ev) { self->sceneLoaded_ |= ev.kind == "scene"; });
+    engine.trace().listen([self](const TraceEvent& ev) {
+      if (ev.kind != "scene") return;
+      self->sceneLoaded_ = true;
+      self->scene_ = ev.text("name");
+    });
     engine.setResources(std::move(registry));
   }
 
@@ -83,6 +92,8 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
     bc.headless = setup.screen == AppSetup::Screen::Offscreen;
     bc.width = setup.width;
     bc.height = setup.height;
+    bc.sizedByPage = setup.sizedByPage;
+    bc.turnable = setup.turnsScreen;
     std::string error;
     app->backend_ = SdlBackend::create(bc, &error);
     if (!app->backend_) {
@@ -90,6 +101,12 @@ std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why) {
     }
   }
   app->window_ = setup.screen == AppSetup::Screen::Window;
+  if (app->backend_ && !setup.turnsScreen && !setup.scenes) {
+    // The games that lay out on any shape say so in their menu entry; the
+    // start screen, the menu and the parents' area all do.
+    for (const MenuEntry& entry : menuEntries())
+      if (!entry.keepsOrientation) app->landscapeOnly_.insert(entry.scene);
+  }
 
   // Services: what the device, settings, host and sound are here.
   std::unique_ptr<Device> device;
@@ -169,12 +186,28 @@ App::Step App::step(double seconds) {
   }
   if (e.device().quitRequested()) return Step::Ended;
   if (hooks_ && !hooks_->beforeFrame(*this)) return Step::Ended;
-  keys_->applyAxes();
-  runtime_->step(seconds);
+  const bool waiting = waitingForTurn();
+  if (waiting) {
+    // The game keeps its state and its clock until it can be seen again;
+    // what fingers did on the sign is nothing it should answer.
+    e.touches().frame();
+  } else {
+    keys_->applyAxes();
+    runtime_->step(seconds);
+  }
   if (e.device().quitRequested()) return Step::Ended;
   drawn_ = false;
   if (hooks_ && !hooks_->afterFrame(*this)) return Step::Ended;
-  if (window_) shown_ = drawn_ || backend_->drawIfChanged(e);
+  if (window_ && waiting) {
+    // The sign is drawn once for each size of the canvas: a still sign costs nothing.
+    const std::pair<int, int> size{e.screen().width(), e.screen().height()};
+    if (!drawn_ && signSize_ != size) draw();
+    if (drawn_) signSize_ = size;
+    shown_ = drawn_;
+  } else if (window_) {
+    signSize_ = {};
+    shown_ = drawn_ || backend_->drawIfChanged(e);
+  }
   sinceRelease_ += seconds;
   if (assets_ && (sceneLoaded_ || sinceRelease_ >= kReleaseSeconds)) {
     // After the frame is drawn, when what the new scene shows is held by it
@@ -189,8 +222,17 @@ App::Step App::step(double seconds) {
 
 void App::draw(Picture* capture) {
   if (!backend_) return;
-  backend_->draw(engine(), capture);
+  if (waitingForTurn()) {
+    if (!turnSign_) turnSign_ = turnSignPicture();
+    backend_->drawAlone(turnSign_, kTurnSignShare, capture);
+  } else {
+    backend_->draw(engine(), capture);
+  }
   drawn_ = true;
+}
+
+bool App::waitingForTurn() const {
+  return landscapeOnly_.count(scene_) && waitsForTurn(runtime_->engine().screen());
 }
 
 }  // namespace wumbly

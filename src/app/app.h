@@ -23,9 +23,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/render/picture.h"
 #include "platform/services/device.h"
 
 namespace wumbly {
@@ -84,6 +87,13 @@ struct AppSetup {
   std::function<void(Engine&)> listen;
   // Hears what the assembly finds wrong but goes on without (a missing font).
   std::function<void(const std::string&)> warn;
+  // The window is a browser page's canvas, sized in device pixels by the
+  // page (SdlBackend::Config::sizedByPage).
+  bool sizedByPage = false;
+  // Whether a scene's orientation request turns the canvas (the desktop's
+  // stand-in for a phone that turns). False where it cannot: a landscape
+  // game on an upright canvas then waits behind the turn sign.
+  bool turnsScreen = true;
 };
 
 // What a driver adds around each frame: a script's input, the files a run
@@ -131,6 +141,9 @@ class App {
   // Whether the last step put a new frame on the window; false when nothing
   // it paints changed (a still screen, which a loop may sleep through).
   bool shown() const { return shown_; }
+  // True while the scene waits behind the turn sign for the device to be
+  // turned: its clock stands still and touches do not reach it.
+  bool waitingForTurn() const;
 
  private:
   friend std::unique_ptr<App> assembleApp(AppSetup setup, std::string* why);
@@ -150,7 +163,13 @@ class App {
   bool drawn_ = false;
   bool shown_ = false;
   bool sceneLoaded_ = false;  // since the last step: the registry may let go of pictures
-  double sinceRelease_ = 0;   // seconds since it last did
+  // Scenes laid out for landscape only, while the canvas cannot turn: they
+  // wait behind the turn sign on an upright one. `scene_` is the one shown.
+  std::set<std::string> landscapeOnly_;
+  std::string scene_;
+  PictureRef turnSign_;
+  std::pair<int, int> signSize_;  // the canvas size the sign was last shown at
+  double sinceRelease_ = 0;       // seconds since it last did
 };
 
 // The app, assembled, from fresh process state (resetProcessState): the engine of the setup's size and seed,

@@ -42,7 +42,8 @@ bool decode(const std::string& in, std::string& out) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> pageArguments(const std::string& query, std::string* why) {
+std::optional<std::vector<std::string>> pageArguments(const std::string& query, std::string* why,
+                                                      std::vector<std::string>* ignored) {
   std::vector<std::string> args;
   std::size_t start = 0;
   while (start <= query.size()) {
@@ -53,15 +54,14 @@ std::optional<std::vector<std::string>> pageArguments(const std::string& query, 
     if (part.empty()) continue;
     const std::size_t eq = part.find('=');
     std::string key, value;
-    if (!decode(part.substr(0, eq), key) ||
-        (eq != std::string::npos && !decode(part.substr(eq + 1), value))) {
+    // Sharing sites and ad links add parameters of their own (utm_source,
+    // fbclid): a page that stopped for them would not open from a shared link.
+    if (!decode(part.substr(0, eq), key) || !pageFlags().count(key)) {
+      if (ignored) ignored->push_back(part.substr(0, eq));
+      continue;
+    }
+    if (eq != std::string::npos && !decode(part.substr(eq + 1), value))
       return refuse(why, "the address has a broken %-escape in \"" + part + "\"");
-    }
-    if (!pageFlags().count(key)) {
-      std::string known;
-      for (const std::string& f : pageFlags()) known += (known.empty() ? "" : ", ") + f;
-      return refuse(why, "the page takes no parameter \"" + key + "\" (it takes " + known + ")");
-    }
     if (key == "trace") {
       if (value == "1")
         args.push_back("--trace=/dev/stdout");

@@ -18,6 +18,10 @@ PictureRecipes uiPictureRecipes();
 PictureRecipes iconPictureRecipes();
 // The app's icon at the picture's size (square), for the menu entry's icon files too.
 void drawAppIcon(Picture& pic);
+// The same icon for launchers that cut their own shape out of it (a web app's
+// "maskable" icon): the tile's colour to every edge, the picture inside the
+// middle four fifths, where any cut leaves it whole.
+void drawMaskableAppIcon(Picture& pic);
 // One square picture `name` showing `emoji` (UTF-8), recoloured towards
 // `tintRgb` (0xRRGGBB) unless it is 0; without the font, a drawn stand-in
 // that shows `word`.

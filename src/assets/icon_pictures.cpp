@@ -1,5 +1,8 @@
 // The app's own icon: the menu entry's icon files and the contact sheet show
 // it. Each game draws its own slot icon in its folder.
+#include <algorithm>
+#include <cmath>
+
 #include "assets/app_pictures.h"
 #include "assets/drawing_kit.h"
 
@@ -27,6 +30,17 @@ void drawAppIcon(Picture& pic) {
   p.fill(Shape::circle({s * 0.2f, s * 0.2f}, s * 0.035f), pal::pink);
   p.fill(Shape::circle({s * 0.8f, s * 0.22f}, s * 0.03f), pal::green);
   p.fill(Shape::circle({s * 0.8f, s * 0.8f}, s * 0.035f), pal::orange);
+}
+
+void drawMaskableAppIcon(Picture& pic) {
+  CanvasPainter p(pic);
+  const float s = float(pic.width);
+  p.clear(pal::blue);
+  const int inner = std::max(1, int(std::lround(s * 0.8f)));
+  Picture icon("icon", inner, inner);
+  drawAppIcon(icon);
+  const float at = (s - float(inner)) / 2;
+  p.drawPicture(icon, {at, at, at + float(inner), at + float(inner)});
 }
 
 PictureRecipes iconPictureRecipes() {

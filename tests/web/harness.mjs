@@ -3,6 +3,7 @@
 // Chromium through Playwright, and helpers that read the page as the desktop
 // tests read the app: its trace lines and its dumps.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { execFileSync } from "node:child_process";
@@ -10,20 +11,29 @@ import path from "node:path";
 import { chromium } from "playwright-core";
 
 const TYPES = {
-  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+  ".html": "text/html", ".css": "text/css", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
   ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
+// Files are sent gzipped where the browser takes it, as a real server sends
+// them (the WebAssembly and the packages shrink by half and more).
 export function serveSite(dir, port = 0) {
+  const zipped = new Map();
   const server = createServer(async (req, res) => {
     const url = new URL(req.url, "http://localhost");
     let file = path.join(dir, decodeURIComponent(url.pathname));
     if (!file.startsWith(dir)) { res.writeHead(403).end(); return; }
     if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
     try {
-      const body = await readFile(file);
-      res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                           "Cache-Control": "no-cache" });
+      let body = await readFile(file);
+      const headers = { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
+      if (/\bgzip\b/.test(req.headers["accept-encoding"] || "") && !file.endsWith(".png")) {
+        if (!zipped.has(file) || !zipped.get(file).body.equals(body))
+          zipped.set(file, { body, gz: gzipSync(body, { level: 9 }) });
+        body = zipped.get(file).gz;
+        headers["Content-Encoding"] = "gzip";
+      }
+      res.writeHead(200, headers);
       res.end(body);
     } catch {
       res.writeHead(404).end();
@@ -49,20 +59,42 @@ export function chromiumPath() {
 }
 
 // The flags this machine's closed network needs, and a fresh profile each time.
-export async function launch() {
+export async function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required", ...extraArgs],
   });
 }
 
-// A phone on its side: touch, no mouse, the screen as large as the page.
-export const PHONE = { width: 915, height: 412 };
-export async function phoneContext(browser, size = PHONE) {
+// The devices the tests play on, as real ones are: a phone (915 x 412 CSS
+// pixels at a device pixel ratio of 2.625) and a tablet (1180 x 820 at 2),
+// on their side and upright. Touch, no mouse, the screen as large as the page.
+export const PHONE = { name: "phone", width: 915, height: 412, ratio: 2.625 };
+export const TABLET = { name: "tablet", width: 1180, height: 820, ratio: 2 };
+export const upright = (dev) => ({ ...dev, name: dev.name + " upright", width: dev.height, height: dev.width });
+export const PHONE_UPRIGHT = upright(PHONE);
+export const TABLET_UPRIGHT = upright(TABLET);
+
+// The page's canvas in device pixels, as the program sizes it: every device
+// pixel within twice the 1920 x 1080 reference's (src/app/page_canvas.h).
+const PIXEL_BUDGET = 1920 * 1080 * 2;
+export function canvasOf(dev) {
+  let ratio = Math.min(dev.ratio || 1, Math.sqrt(PIXEL_BUDGET / (dev.width * dev.height)));
+  let width = Math.max(1, Math.round(dev.width * ratio)), height = Math.max(1, Math.round(dev.height * ratio));
+  while (width * height > PIXEL_BUDGET) {
+    ratio *= 0.999;
+    width = Math.max(1, Math.floor(dev.width * ratio));
+    height = Math.max(1, Math.floor(dev.height * ratio));
+  }
+  return { width, height };
+}
+
+export async function phoneContext(browser, dev = PHONE) {
+  const size = { width: dev.width, height: dev.height };
   return browser.newContext({
-    viewport: size, screen: size, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+    viewport: size, screen: size, deviceScaleFactor: dev.ratio || 1, hasTouch: true, isMobile: true,
   });
 }
 
@@ -118,11 +150,14 @@ export async function waitForTrace(t, predicate, what, timeout = 15000) {
   throw new Error(`no ${what} in the trace (last: ${kinds}) ${t.errors.join(" | ")}`);
 }
 
-// Fingers through the DevTools protocol: the browser's own touch events.
-export async function touchSession(page) {
+// Fingers through the DevTools protocol: the browser's own touch events, at
+// places given in the canvas's pixels (where a dump says things are) on `dev`.
+export async function touchSession(page, dev = PHONE) {
   const cdp = await page.context().newCDPSession(page);
+  const canvas = canvasOf(dev);
+  const sx = dev.width / canvas.width, sy = dev.height / canvas.height;
   const send = (type, points) => cdp.send("Input.dispatchTouchEvent", {
-    type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i, radiusX: 2, radiusY: 2, force: 1 })),
+    type, touchPoints: points.map((p, i) => ({ x: p.x * sx, y: p.y * sy, id: p.id ?? i, radiusX: 2, radiusY: 2, force: 1 })),
   });
   return {
     cdp,
@@ -149,7 +184,9 @@ export function desktopRun(args) {
     { env: { ...process.env, SDL_AUDIODRIVER: "dummy" }, stdio: ["ignore", "pipe", "pipe"] });
 }
 
-export async function desktopDump(scene, size, seed, time = 0.5, extra = []) {
+// `dev` is a device (its canvas's size is taken) or a size in pixels.
+export async function desktopDump(scene, dev, seed, time = 0.5, extra = []) {
+  const size = canvasOf(dev);
   const { mkdtempSync, readFileSync, rmSync } = await import("node:fs");
   const dir = mkdtempSync("/tmp/wumbly-web-");
   try {

@@ -52,3 +52,32 @@ export function pixelDifference(pngA, pngB, tolerance = 48) {
   }
   return differ / (a.width * a.height);
 }
+
+// `pic` (decoded) shrunk to `width` x `height` by averaging the pixels each
+// target pixel covers: a screenshot at a device ratio, as a ratio-1 one.
+export function shrink(pic, width, height) {
+  const out = Buffer.alloc(width * height * 4);
+  const fx = pic.width / width, fy = pic.height / height;
+  for (let y = 0; y < height; y++) {
+    const y0 = Math.floor(y * fy), y1 = Math.max(y0 + 1, Math.floor((y + 1) * fy));
+    for (let x = 0; x < width; x++) {
+      const x0 = Math.floor(x * fx), x1 = Math.max(x0 + 1, Math.floor((x + 1) * fx));
+      const sum = [0, 0, 0, 0];
+      for (let sy = y0; sy < y1; sy++)
+        for (let sx = x0; sx < x1; sx++)
+          for (let c = 0; c < 4; c++) sum[c] += pic.pixels[(sy * pic.width + sx) * 4 + c];
+      const n = (y1 - y0) * (x1 - x0);
+      for (let c = 0; c < 4; c++) out[(y * width + x) * 4 + c] = Math.round(sum[c] / n);
+    }
+  }
+  return { width, height, pixels: out };
+}
+
+// The mean difference of two decoded pictures of one size, in 0..255 a channel.
+export function meanDifference(a, b) {
+  if (a.width !== b.width || a.height !== b.height) throw new Error(`sizes ${a.width}x${a.height} and ${b.width}x${b.height}`);
+  let sum = 0;
+  for (let i = 0; i < a.pixels.length; i += 4)
+    for (let c = 0; c < 3; c++) sum += Math.abs(a.pixels[i + c] - b.pixels[i + c]);
+  return sum / (a.width * a.height * 3);
+}

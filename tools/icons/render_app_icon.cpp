@@ -1,6 +1,7 @@
 // Renders the app's icon at the sizes a desktop's icon theme wants, from the
 // same picture code the app draws it with:
-//   render_app_icon OUT_DIR NAME SIZE...   ->  OUT_DIR/<S>x<S>/apps/NAME.png
+//   render_app_icon [--maskable] OUT_DIR NAME SIZE...   ->  OUT_DIR/<S>x<S>/apps/NAME.png
+// (--maskable: the variant whose edges a launcher may cut to its own shape).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,8 +11,13 @@
 #include "platform/io/png.h"
 
 int main(int argc, char** argv) {
+  const bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";
+  if (maskable) {
+    --argc;
+    ++argv;
+  }
   if (argc < 4) {
-    std::cerr << "usage: " << argv[0] << " OUT_DIR NAME SIZE...\n";
+    std::cerr << "usage: " << argv[0] << " [--maskable] OUT_DIR NAME SIZE...\n";
     return 2;
   }
   const std::filesystem::path out = argv[1];
@@ -24,7 +30,7 @@ int main(int argc, char** argv) {
     }
     // Drawn at each size rather than scaled, so small icons stay crisp.
     wumbly::Picture pic(name, size, size);
-    wumbly::drawAppIcon(pic);
+    maskable ? wumbly::drawMaskableAppIcon(pic) : wumbly::drawAppIcon(pic);
     const auto dir = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Writes the site around the page's program: the hand-written page and its
-script, the program (wumbly.js, wumbly.wasm), the packed resources (the baked
-clips as Ogg Vorbis and the two fonts, subset to the characters and emoji the
-app's sources use), a web app manifest with the app's icons, and a service worker whose
-cache is named after this build's files.
+script and style, the program (wumbly.js, wumbly.wasm), the packed resources
+in two packages (wumbly.data: the two fonts, subset to the characters and
+emoji the app's sources use, and the list of clips; wumbly-clips.data: the
+baked clips as Ogg Vorbis, fetched after the first frame), a web app manifest
+with the app's icons, and a service worker whose cache is named after this
+build's files.
 
   make_site.py --app DIR --resources DIR --icon-tool PROGRAM --out DIR
 """
@@ -60,11 +62,12 @@ def subset_font(source, out, text, number=0):
         os.unlink(t.name)
 
 
-def compress_clips(folder):
-    """Every baked WAV clip as Ogg Vorbis beside a list of them (clips.txt: path
-    and sample rate a line), which the page decodes back into the same WAV
-    files before the program starts. Vorbis keeps the level, so the clips keep
-    their loudness."""
+def compress_clips(folder, clips):
+    """Every baked WAV clip as Ogg Vorbis, moved to the same path under `clips`
+    (the second package), with an empty .ogg left in its place (the program
+    takes such a clip as on its way) and a list of them (clips.txt: path and
+    sample rate a line), which the page decodes back into the same WAV files
+    once they come. Vorbis keeps the level, so the clips keep their loudness."""
     listed = []
     for root, _, files in os.walk(folder):
         for name in sorted(files):
@@ -77,7 +80,11 @@ def compress_clips(folder):
             ogg = wav[:-4] + ".ogg"
             subprocess.run(["oggenc", "--quiet", "-q", "4", "-o", ogg, wav], check=True)
             os.unlink(wav)
-            listed.append("%s %d" % (os.path.relpath(ogg, folder), rate))
+            rel = os.path.relpath(ogg, folder)
+            os.makedirs(os.path.dirname(os.path.join(clips, rel)), exist_ok=True)
+            shutil.move(ogg, os.path.join(clips, rel))
+            open(ogg, "wb").close()
+            listed.append("%s %d" % (rel, rate))
     with open(os.path.join(folder, "clips.txt"), "w") as f:
         f.write("\n".join(listed) + "\n")
 
@@ -93,7 +100,7 @@ def main():
     out = os.path.abspath(a.out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    for name in ("index.html", "page.js"):
+    for name in ("index.html", "page.js", "site.css"):
         shutil.copy(os.path.join(HERE, "site", name), out)
     for name in ("wumbly.js", "wumbly.wasm"):
         shutil.copy(os.path.join(a.app, name), out)
@@ -101,8 +108,12 @@ def main():
     # What goes into the program's files: the clips, and the fonts subset.
     with tempfile.TemporaryDirectory() as work:
         pack = os.path.join(work, "pack")
-        shutil.copytree(a.resources, os.path.join(pack, "resources"))
-        compress_clips(os.path.join(pack, "resources"))
+        clips = os.path.join(work, "clips")
+        # The desktop's baked pictures are for its picture cache, which the
+        # page has not: it draws what it shows, and they would be 15 MB more.
+        shutil.copytree(a.resources, os.path.join(pack, "resources"),
+                        ignore=lambda folder, names: ["pictures"] if os.path.samefile(folder, a.resources) else [])
+        compress_clips(os.path.join(pack, "resources"), clips)
         os.makedirs(os.path.join(pack, "fonts"))
         text = used_characters()
         subset_font(TEXT_FONT, os.path.join(pack, "fonts", "text.ttf"), text)
@@ -112,14 +123,23 @@ def main():
                         "--preload", os.path.join(pack, "fonts") + "@/fonts",
                         "--js-output=" + os.path.join(out, "wumbly-data.js"), "--no-heap-copy"],
                        check=True, cwd=work, stdout=subprocess.DEVNULL)
+        subprocess.run([sys.executable, FILE_PACKAGER, os.path.join(out, "wumbly-clips.data"),
+                        "--preload", clips + "@/clips",
+                        "--js-output=" + os.path.join(out, "wumbly-clips-data.js"), "--no-heap-copy"],
+                       check=True, cwd=work, stdout=subprocess.DEVNULL)
 
         icons = os.path.join(work, "icons")
         subprocess.run([a.icon_tool, icons, "wumbly"] + [str(s) for s in ICON_SIZES], check=True)
+        subprocess.run([a.icon_tool, "--maskable", icons, "wumbly-maskable"] + [str(s) for s in ICON_SIZES],
+                       check=True)
         for s in ICON_SIZES:
-            shutil.copy(os.path.join(icons, "%dx%d" % (s, s), "apps", "wumbly.png"),
-                        os.path.join(out, "icon-%d.png" % s))
+            for name, suffix in (("wumbly", ""), ("wumbly-maskable", "-maskable")):
+                shutil.copy(os.path.join(icons, "%dx%d" % (s, s), "apps", name + ".png"),
+                            os.path.join(out, "icon-%d%s.png" % (s, suffix)))
 
     manifest = {
+        # Who the installed app is, whatever address it was installed from.
+        "id": "com.tobbin.wumbly",
         "name": "Wumbly",
         "short_name": "Wumbly",
         "description": "Eleven touch games for small children",
@@ -129,22 +149,27 @@ def main():
         "orientation": "landscape",
         "background_color": "#000000",
         "theme_color": "#2a9df4",
-        "icons": [{"src": "icon-%d.png" % s, "sizes": "%dx%d" % (s, s), "type": "image/png",
-                   "purpose": "any"} for s in ICON_SIZES],
+        "icons": [{"src": "icon-%d%s.png" % (s, suffix), "sizes": "%dx%d" % (s, s), "type": "image/png",
+                   "purpose": purpose} for s in ICON_SIZES
+                  for suffix, purpose in (("", "any"), ("-maskable", "maskable"))],
     }
     with open(os.path.join(out, "manifest.webmanifest"), "w") as f:
         json.dump(manifest, f, indent=2)
 
     files = sorted(os.listdir(out))
     digest = hashlib.sha256()
+    sums = {}
     for name in files:
         digest.update(name.encode())
         with open(os.path.join(out, name), "rb") as f:
-            digest.update(f.read())
+            data = f.read()
+        digest.update(data)
+        sums[name] = hashlib.sha256(data).hexdigest()
+    sums["./"] = sums["index.html"]
     with open(os.path.join(HERE, "site", "sw.js")) as f:
         worker = f.read()
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace(
-        "@FILES@", json.dumps(["./"] + files))
+        "@FILES@", json.dumps(sums, sort_keys=True))
     with open(os.path.join(out, "sw.js"), "w") as f:
         f.write(worker)
     print("web: site in " + out)

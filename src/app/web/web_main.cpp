@@ -1,7 +1,8 @@
 // wumbly in a browser: the page's program. The app's one assembly with the
 // browser's services, driven by the browser's frame callback; the address's
 // query takes the command line's flags (?seed=3&scene=Game1_Piano&trace=1).
-// A still page sleeps until its next touch. See the README's "In the browser".
+// A still page sleeps until its next touch, a hidden one until it is shown.
+// See the README's "In the browser".
 #include <emscripten.h>
 
 #include <algorithm>
@@ -15,13 +16,17 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/frame_pacing.h"
+#include "app/key_input.h"
+#include "app/page_canvas.h"
 #include "app/page_query.h"
 #include "app/scene_dump.h"
 #include "app/trace_writer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/services/device.h"
 #include "platform/services/resources.h"
 #include "platform/web/persisted_settings_store.h"
 #include "platform/web/web_device.h"
@@ -45,6 +50,10 @@ struct WebPage : AppHooks {
   std::unique_ptr<App> app;
   WebMotion motion;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  // A hidden or frozen tab: no frame runs until it is shown again.
+  bool suspended = false;
+  PageCanvas canvas;
+  bool storageSaved = true;  // the last write to the browser's storage went
 
   // The device's tilt, where it has one; arrow keys everywhere.
   bool beforeFrame(App& a) override {
@@ -54,6 +63,8 @@ struct WebPage : AppHooks {
   }
 
   double frame() {
+    if (suspended) return kFrameNotWanted;
+    followPageSize();
     const auto now = std::chrono::steady_clock::now();
     const double real = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
     last = now;
@@ -75,6 +86,40 @@ struct WebPage : AppHooks {
     facts.ambientInterval = backend.ambientInterval();
     facts.untilBusy = app->engine().secondsUntilBusy();
     return nextFrameWait(facts).total();
+  }
+
+  // The page was resized or the device turned: the canvas takes the new
+  // size in device pixels, and the scene lays out on it.
+  void followPageSize() {
+    double w = 0, h = 0, ratio = 1;
+    pageSize(&w, &h, &ratio);
+    const PageCanvas now = pageCanvas(w, h, ratio);
+    if (now.width == canvas.width && now.height == canvas.height) return;
+    canvas = now;
+    if (SdlBackend* backend = app->backend()) backend->setWindowSize(canvas.width, canvas.height);
+  }
+
+  // The page is hidden, frozen or shown again.
+  void hide(bool hidden) {
+    if (hidden == suspended) return;
+    suspended = hidden;
+    // What the games keep after a pause they keep now, and everything kept
+    // goes to the browser's storage: a hidden tab may be closed without
+    // another frame.
+    app->engine().applicationPaused(hidden);
+    if (hidden) persistFiles();
+    // Back in sight: the time away is no time of the game's.
+    last = std::chrono::steady_clock::now();
+  }
+
+  // How a write to the browser's storage went; a change is said once.
+  void persisted(bool saved, const std::string& why) {
+    Engine& engine = app->engine();
+    engine.trace().emit({"storage", {{"saved", saved}, {"why", why}}});
+    if (saved == storageSaved) return;
+    storageSaved = saved;
+    engine.log().write(saved ? "The browser keeps the files again"
+                             : "The browser did not keep the files (" + why + "); the next save tries again");
   }
 };
 
@@ -104,8 +149,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wumbly_web_dump() {
 int main() {
   using namespace wumbly;
   std::string why;
-  const auto args = pageArguments(pageQuery(), &why);
+  std::vector<std::string> ignored;
+  const auto args = pageArguments(pageQuery(), &why, &ignored);
   if (!args) return fail(why, 2);
+  if (!ignored.empty()) {
+    std::string names;
+    for (const std::string& n : ignored) names += (names.empty() ? "" : ", ") + n;
+    consoleInfo("wumbly: the page ignores the address's parameters it does not take: " + names);
+  }
   const std::optional<Options> options = parseCommandLine(*args, &why);
   if (!options) return fail(why, 2);
   const Options& o = *options;
@@ -120,11 +171,18 @@ int main() {
   auto* page = new WebPage();  // lives as long as the page
   thePage = page;
 
-  int pageWidth = 0, pageHeight = 0;
-  pageSize(&pageWidth, &pageHeight);
+  double cssWidth = 0, cssHeight = 0, ratio = 1;
+  pageSize(&cssWidth, &cssHeight, &ratio);
+  page->canvas = pageCanvas(cssWidth, cssHeight, ratio);
   AppSetup setup;
-  setup.width = o.width.value_or(pageWidth);
-  setup.height = o.height.value_or(pageHeight);
+  // The canvas is the page, at the device's pixels; `size` in the address
+  // asks for a canvas of that shape, shown letterboxed on the page.
+  setup.sizedByPage = !o.width;
+  setup.width = setup.sizedByPage ? page->canvas.width : *o.width;
+  setup.height = setup.sizedByPage ? page->canvas.height : *o.height;
+  // Only the person holding the phone can turn it: a landscape game on an
+  // upright page waits behind the turn sign.
+  setup.turnsScreen = false;
   // A child gets a new memory board every visit; a seed in the address repeats one.
   setup.seed = o.seed ? *o.seed
                       : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) *
@@ -161,6 +219,19 @@ int main() {
   if (!page->app) return fail(why, 1);
   if (!traceError.empty()) return fail("cannot write the trace: " + traceError, 1);
   page->app->setHooks(page);
+  onFilesPersisted([page](bool saved, const std::string& w) { page->persisted(saved, w); });
+  if (const std::string missing = storageMissing(); !missing.empty()) {
+    // The child plays on; what is kept lasts as long as the page.
+    page->app->engine().log().write("Nothing is kept after this visit: " + missing);
+    page->persisted(false, missing);
+  }
+  onPageHidden([page](bool hidden) { page->hide(hidden); });
+  onPageBack([page] {
+    // The phone's back is the app's: a dialog closes, a game goes to the
+    // menu, the menu to the start screen; only there does the page go.
+    page->app->keys().press("Escape");
+    return page->app->engine().device().quitRequested();
+  });
   page->motion.start();
   page->app->start(first);
   pageFrameDrawn();

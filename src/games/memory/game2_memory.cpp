@@ -43,7 +43,24 @@ void Game2_Memory::init() {
 
 void Game2_Memory::createBoard() {
   if (ROWS < 1) return;
+  for (int number = 0; number < ROWS * COLS; ++number) {
+    SceneObject& card = engine().instantiate(*prefabCarta);
+    card.setLocalRotation(0);
+    card.setParent(board, true);
+    card.setLocalScale({1, 1, 1});
+    if (SceneObject* lid = card.find("Tapa"))
+      if (auto* button = lid->get<Button>()) button->addClick([this, number] { onClickCarta(number); });
+    // The template rests inactive so it is never drawn or pressed itself.
+    card.setActive(true);
+    listaCartas.push_back(&card);
+  }
+  placeCards();
+}
+
+void Game2_Memory::placeCards() {
+  if (ROWS < 1 || int(listaCartas.size()) != ROWS * COLS) return;
   const Vec2 size = board->rectSize();
+  placedOn_ = size;
   const float W = size.x, H = size.y;
   const float cell = std::min(W / COLS, H / ROWS);
   constexpr float gap = 0;
@@ -53,20 +70,14 @@ void Game2_Memory::createBoard() {
   for (int row = 0; row < ROWS; ++row)
     for (int col = 0; col < COLS; ++col) {
       const float x = offsetX + step * col, y = offsetY + step * row;
-      SceneObject& card = engine().instantiate(*prefabCarta);
-      card.setPosition({x, y, 0});
-      card.setLocalRotation(0);
-      card.setParent(board, true);
-      card.setLocalScale({1, 1, 1});
+      SceneObject& card = *listaCartas[std::size_t(row * COLS + col)];
       card.setLocalPosition({x, y, 0});
       card.setRectSize({cell, cell});
-      const int number = row * COLS + col;
-      if (SceneObject* lid = card.find("Tapa"))
-        if (auto* button = lid->get<Button>()) button->addClick([this, number] { onClickCarta(number); });
-      // The template rests inactive so it is never drawn or pressed itself.
-      card.setActive(true);
-      listaCartas.push_back(&card);
     }
+}
+
+void Game2_Memory::update() {
+  if (board && board->rectSize() != placedOn_) placeCards();
 }
 
 const std::string& Game2_Memory::pictureOf(const SceneObject& card) {

@@ -8,6 +8,7 @@
 #include "games/memory/memory_levels.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/render/picture.h"
 
 namespace wumbly {
@@ -48,10 +49,15 @@ class Game2_Memory : public ComponentOf<Game2_Memory> {
 
  protected:
   void start() override;
+  // A turned screen gives the board a new shape: the cards take their places
+  // on it again, each keeping its picture and whether it is open.
+  void update() override;
 
  private:
   void init();
   void createBoard();
+  // Sizes and places the cards on the board as it is now.
+  void placeCards();
   void play(int numCarta, const char* part, const char* state);
 
   bool STOP_GAME = false;
@@ -62,6 +68,7 @@ class Game2_Memory : public ComponentOf<Game2_Memory> {
   int posTapa[2] = {-1, -1};
   std::vector<SceneObject*> listaCartas;
   SoundPlayer* audioSrc = nullptr;
+  Vec2 placedOn_;  // the board's size the cards were placed for
 };
 
 }  // namespace wumbly

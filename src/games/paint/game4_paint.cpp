@@ -107,6 +107,11 @@ void Game4_Paint::onDestroy() {
   keepPage();
 }
 
+void Game4_Paint::onApplicationPause(bool paused) {
+  // A closed tab or a phone that ends a hidden app gives no two seconds more.
+  if (paused) keepPage();
+}
+
 fs::path Game4_Paint::keptPath(const std::string& page) {
   std::string name = page.empty() ? "paint/page_blank" : page;
   for (char& c : name)

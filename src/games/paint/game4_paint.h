@@ -90,6 +90,7 @@ class Game4_Paint : public ComponentOf<Game4_Paint> {
   void start() override;
   void update() override;
   void onDestroy() override;
+  void onApplicationPause(bool paused) override;
 
  private:
   void setLabel(const std::string& text);

@@ -85,6 +85,10 @@ class Component {
   virtual void fixedUpdate() {}
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onDestroy() {}
+  // The app goes out of sight (true: a hidden tab, a phone's home key) or
+  // comes back (false). What is kept only after a pause is kept now: the
+  // system may end a hidden app without another frame.
+  virtual void onApplicationPause(bool /*paused*/) {}
 
  private:
   friend class SceneObject;

@@ -279,6 +279,14 @@ void Engine::runUpdates() {
   }
 }
 
+void Engine::applicationPaused(bool paused) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+  }
+}
+
 void Engine::loadFirstScene(const std::string& name) {
   parts_->scenes.load(name);
   applyLoad();

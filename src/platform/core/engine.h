@@ -116,6 +116,9 @@ class Engine {
   // Frame loop.
   void loadFirstScene(const std::string& name);  // builds it at once
   void runFrame(double realDelta);
+  // Tells every started, active component that the app goes out of sight
+  // (or comes back); between frames.
+  void applicationPaused(bool paused);
   // Real seconds before a frame could change anything without new input: 0
   // while something moves by itself (a tween, a playing animator, live
   // particles, a routine waiting for the next frame, a finger or key held,

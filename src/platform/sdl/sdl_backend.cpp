@@ -211,6 +211,30 @@ void SdlBackend::capture(Picture& out) {
   impl_->readPixels(out);
 }
 
+void SdlBackend::drawAlone(const PictureRef& picture, float share, Picture* capture) {
+  Impl& d = *impl_;
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderSetViewport(d.renderer, nullptr);
+  SDL_RenderSetClipRect(d.renderer, nullptr);
+  SDL_RenderClear(d.renderer);
+  SDL_Texture* tex = picture ? d.textures->get(picture) : nullptr;
+  const CanvasViewport& vp = d.viewport;
+  if (tex && picture->width > 0 && picture->height > 0) {
+    const float side = share * float(std::min(vp.w, vp.h));
+    const float scale = side / float(std::max(picture->width, picture->height));
+    const float w = float(picture->width) * scale, h = float(picture->height) * scale;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_FRect dst{float(vp.x) + (float(vp.w) - w) / 2, float(vp.y) + (float(vp.h) - h) / 2, w, h};
+    SDL_RenderCopyF(d.renderer, tex, nullptr, &dst);
+  }
+  if (capture) d.readPixels(*capture);
+  if (d.window) SDL_RenderPresent(d.renderer);
+  // What the window shows is no frame of the scene's.
+  d.target.dropUnderlay();
+  d.repaint = true;
+}
+
 const DrawList& SdlBackend::drawList() const {
   return impl_->list;
 }

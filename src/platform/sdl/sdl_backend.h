@@ -22,6 +22,15 @@ class SdlBackend {
     bool headless = false;
     int width = 1280, height = 720;  // canvas size (the window's first size)
     std::string title = "Wumbly";
+    // The window is a browser page's canvas: its size in pixels is what the
+    // page gives it (setWindowSize, in device pixels), and the canvas is the
+    // whole of it in whatever shape it has, never letterboxed.
+    bool sizedByPage = false;
+    // Whether a scene's orientation request turns the canvas: the desktop's
+    // window and off-screen surface stand in for a phone that turns. Where
+    // only the person holding the device can turn it (a page), the canvas
+    // keeps its shape and the app shows its turn sign instead.
+    bool turnable = true;
   };
   // Null with `error` filled when SDL cannot give us a window or renderer.
   static std::unique_ptr<SdlBackend> create(const Config& config, std::string* why = nullptr);
@@ -49,6 +58,12 @@ class SdlBackend {
   void waitForEvent(double seconds);
   bool closeRequested() const;
   void toggleFullScreen();
+  // Gives the window (or the off-screen surface) a new size in pixels: the
+  // page's canvas when the page was resized or turned.
+  void setWindowSize(int width, int height);
+  // Shows `picture` alone, centred at `share` of the canvas's shorter side on
+  // a plain background (fills `capture` with it when given): the turn sign.
+  void drawAlone(const PictureRef& picture, float share, Picture* capture = nullptr);
 
   // Draws the engine's scene; fills `capture` (when given) with the canvas
   // pixels before the frame is shown.

@@ -86,6 +86,10 @@ bool SdlBackend::Impl::makeHeadlessTarget(int w, int h, std::string* why) {
 void SdlBackend::Impl::layout() {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  if (config.sizedByPage && ow > 0 && oh > 0) {
+    shapeW = ow;
+    shapeH = oh;
+  }
   viewport = fitCanvas(ow, oh, shapeW, shapeH);
   float density = 1;
   if (window) {
@@ -99,7 +103,7 @@ void SdlBackend::Impl::layout() {
 
 void SdlBackend::Impl::orientationChanged(Orientation o) {
   const bool portrait = o == Orientation::Portrait || o == Orientation::PortraitUpsideDown;
-  if (portrait == (shapeH > shapeW) || shapeW == shapeH) {
+  if (!config.turnable || portrait == (shapeH > shapeW) || shapeW == shapeH) {
     layout();
     return;
   }
@@ -115,6 +119,21 @@ void SdlBackend::Impl::orientationChanged(Orientation o) {
     makeHeadlessTarget(shapeW, shapeH, nullptr);
   }
   layout();
+}
+
+void SdlBackend::setWindowSize(int width, int height) {
+  Impl& d = *impl_;
+  if (width <= 0 || height <= 0) return;
+  if (d.window) {
+    SDL_SetWindowSize(d.window, width, height);
+  } else {
+    d.shapeW = width;
+    d.shapeH = height;
+    d.makeHeadlessTarget(width, height, nullptr);
+  }
+  d.target.dropUnderlay();
+  d.layout();
+  d.repaint = true;
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string* why) {
@@ -145,9 +164,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       return nullptr;
     }
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
-    impl->window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                         config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.width, config.height,
+                                    // A page's canvas is sized in device pixels by the page itself: SDL's
+                                    // own high-density mode would give it a framebuffer at CSS size.
+                                    config.sizedByPage ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
       if (why) *why = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;

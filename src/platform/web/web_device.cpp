@@ -2,6 +2,11 @@
 
 #include <emscripten.h>
 
+#include <iostream>
+
+#include "platform/services/store_web_address.h"
+#include "platform/web/web_page.h"
+
 namespace wumbly {
 
 namespace {
@@ -36,7 +41,15 @@ EM_JS(void, wumbly_hand_over, (int id, const char* path, const char* name), {
     download();
   }
 });
+// A new tab that cannot reach back into the page.
+EM_JS(void, wumbly_open_tab, (const char* address), {
+  window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+});
 // clang-format on
+
+bool isWebAddress(const std::string& address) {
+  return address.starts_with("https://") || address.starts_with("http://");
+}
 }  // namespace
 
 WebDevice::WebDevice(std::filesystem::path dataDir, const Trace* trace)
@@ -46,6 +59,24 @@ WebDevice::WebDevice(std::filesystem::path dataDir, const Trace* trace)
 
 WebDevice::~WebDevice() {
   if (current == this) current = nullptr;
+}
+
+void WebDevice::openUrl(const std::string& address) {
+  const std::string web = storeWebAddress(address);
+  // Only web pages leave the page: any other scheme would be the browser's
+  // to run, and none is what a parent came for.
+  if (!isWebAddress(web)) {
+    RecordingDevice::openUrl(address);
+    std::cout << "wumbly: not opened in a browser: " << address << std::endl;
+    return;
+  }
+  RecordingDevice::openUrl(web);
+  wumbly_open_tab(web.c_str());
+}
+
+void WebDevice::fileWritten(const std::filesystem::path& path) {
+  RecordingDevice::fileWritten(path);
+  persistFiles();
 }
 
 std::shared_ptr<const Device::HandOver> WebDevice::handOverPicture(const std::filesystem::path& file) {

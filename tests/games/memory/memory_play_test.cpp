@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
+#include "games/memory/game2_memory.h"
 #include "games/memory/memory_test_scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 
 namespace wumbly {
@@ -119,6 +122,29 @@ TEST_F(MemoryPlayTest, OpenAndMatchedCardsTakeNoPresses) {
   EXPECT_EQ(scene.game().pairsFound(), 2);
 }
 
+// Every closed card of the board lies on a w x h screen, large enough for a
+// small finger, none over another (the lids of the `found` cards are gone).
+void expectBoardFits(MemoryTestScene& s, int w, int h, std::set<int> found = {}) {
+  std::vector<ScreenRect> rects;
+  for (int k = 0; k < int(s.game().cards().size()); ++k)
+    if (!found.count(k))
+      rects.push_back(screenRect(s.engine(), *s.game().cards()[std::size_t(k)]->find("Tapa")));
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const ScreenRect& r = rects[i];
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.w, float(w));
+    EXPECT_LE(r.y + r.h, float(h));
+    // Large enough for a small finger: a good share of the screen's short side.
+    EXPECT_GE(r.w, 0.09f * float(std::min(w, h)));
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      const ScreenRect& o = rects[j];
+      const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+  }
+}
+
 TEST_F(MemoryPlayTest, EveryBoardFitsTheScreenWithoutOverlaps) {
   struct Shape {
     int w, h;
@@ -131,23 +157,35 @@ TEST_F(MemoryPlayTest, EveryBoardFitsTheScreenWithoutOverlaps) {
       MemoryTestScene s(difficulty, {shape.w, shape.h, 3});
       s.start();
       s.rt.step();  // the canvas has fitted itself to the screen's shape
-      std::vector<ScreenRect> rects;
-      for (SceneObject* c : s.game().cards()) rects.push_back(screenRect(s.engine(), *c->find("Tapa")));
-      for (std::size_t i = 0; i < rects.size(); ++i) {
-        const ScreenRect& r = rects[i];
-        EXPECT_GE(r.x, 0);
-        EXPECT_GE(r.y, 0);
-        EXPECT_LE(r.x + r.w, float(shape.w));
-        EXPECT_LE(r.y + r.h, float(shape.h));
-        // Large enough for a small finger: a good share of the screen's short side.
-        EXPECT_GE(r.w, 0.09f * float(std::min(shape.w, shape.h)));
-        for (std::size_t j = i + 1; j < rects.size(); ++j) {
-          const ScreenRect& o = rects[j];
-          const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
-          EXPECT_TRUE(apart) << i << " and " << j;
-        }
-      }
+      expectBoardFits(s, shape.w, shape.h);
     }
+}
+
+TEST_F(MemoryPlayTest, TurningTheScreenMidGameLaysTheBoardOutAgainWithEveryCardKept) {
+  MemoryTestScene s(3, {1280, 720, 3});
+  s.start();
+  s.rt.step();
+  std::vector<std::string> dealt;
+  for (SceneObject* c : s.game().cards()) dealt.push_back(Game2_Memory::pictureOf(*c));
+  // One pair found before the turn.
+  int a = 0, b = 1;
+  while (b < int(dealt.size()) && dealt[std::size_t(b)] != dealt[0]) ++b;
+  ASSERT_LT(b, int(dealt.size()));
+  s.game().onClickCarta(a);
+  s.game().onClickCarta(b);
+  s.rt.advance(1.5);
+  ASSERT_EQ(s.game().pairsFound(), 1);
+  for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    s.engine().screen().setSize(w, h);
+    s.rt.step();
+    s.rt.step();
+    expectBoardFits(s, w, h, {a, b});
+    std::vector<std::string> now;
+    for (SceneObject* c : s.game().cards()) now.push_back(Game2_Memory::pictureOf(*c));
+    EXPECT_EQ(now, dealt) << "the deal changed with the turn";
+    EXPECT_EQ(s.game().pairsFound(), 1);
+  }
 }
 
 }  // namespace

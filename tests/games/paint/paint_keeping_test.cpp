@@ -86,6 +86,18 @@ TEST(PaintKeepingTest, APaintingPausedIsOnDiskBeforeTheChildLeaves) {
   EXPECT_TRUE(std::filesystem::exists(kept));  // a killed app loses nothing painted before the pause
 }
 
+TEST(PaintKeepingTest, AnAppGoingOutOfSightKeepsTheStrokeAtOnce) {
+  PaintTestScene scene;
+  scene.start();
+  stroke(scene, {300, 300}, {900, 300});
+  scene.rt().advance(0.2);
+  const auto kept = scene.device->dataDirectory() / "paintings" / "paint_page_shapes.png";
+  scene.engine().applicationPaused(false);  // coming back keeps nothing by itself
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  scene.engine().applicationPaused(true);  // a tab closed right after the stroke
+  EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 // What may stand in a page's kept file, and what becomes of it. One that
 // cannot be read now may hold a fine painting out of reach: it is left as it
 // is, and the page's new painting lives only while the game is open. A

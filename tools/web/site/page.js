@@ -1,7 +1,10 @@
 // The page around the program: it mounts the browser's storage before the
-// program starts, drives its frames, wakes a still page on the next touch,
-// starts sound and asks for full screen on the first touch, and registers
-// the service worker that keeps the site for offline visits.
+// program starts (and asks for it to be kept), drives its frames, wakes a
+// still page on the next touch, stops sound and frames while it is hidden,
+// starts sound and asks for full screen on the first touch, turns the
+// phone's back into the app's, fetches the clips after the first frame, and
+// registers the service worker that keeps the site for offline visits once
+// the page has everything.
 "use strict";
 (function () {
   const canvas = document.getElementById("canvas");
@@ -17,10 +20,12 @@
   // ---- frames: the program says how long it can wait; a touch cuts the wait short.
   let timer = 0;
   let frameAsked = false;
+  const NOT_WANTED = -2;  // hidden: the page asks again when it is shown
   function tick() {
     frameAsked = false;
     const wait = Module._wumbly_web_frame();
-    if (wait < 0) return;
+    if (wait === NOT_WANTED) return;
+    if (wait < 0) { page.ended = true; return; }
     if (wait === 0) askFrame();
     else timer = setTimeout(() => { timer = 0; askFrame(); }, wait * 1000);
   }
@@ -29,6 +34,7 @@
     if (!frameAsked) { frameAsked = true; requestAnimationFrame(tick); }
   }
   function wake() { if (timer) askFrame(); }
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   // A tilt wakes a still page too, but not the steady stream of readings a
   // phone sends while it lies still (about 1 m/s² of change).
   let lastTilt = null;
@@ -51,7 +57,8 @@
   let motionAsked = false;
   function onTouch() {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === "suspended") audio.resume();
+    if (audio && audio.state === "suspended" && !page.hidden) audio.resume();
+    keepBackEntry();
     if (!motionAsked && window.DeviceMotionEvent && typeof DeviceMotionEvent.requestPermission === "function") {
       motionAsked = true;
       DeviceMotionEvent.requestPermission().catch(() => {});
@@ -68,6 +75,86 @@
   window.addEventListener("touchend", onTouch, { capture: true, passive: true });
   window.addEventListener("keydown", onTouch, { capture: true, passive: true });
 
+  // ---- out of sight: a hidden or frozen tab plays no sound and draws no
+  // frame; the program keeps what it has and writes it to the storage.
+  function setHidden(hidden) {
+    if (hidden === !!page.hidden || !Module._wumbly_web_hidden) return;
+    page.hidden = hidden;
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (hidden) {
+      page.soundWasOn = !!audio && audio.state === "running";
+      if (audio) audio.suspend().catch(() => {});
+    } else if (audio && page.soundWasOn) {
+      audio.resume().catch(() => {});
+    }
+    // What the program keeps as it hides goes in keepFilesNow's one
+    // transaction: a write of its own begun first would hold the storage with
+    // a read that needs another task to finish.
+    Module.hiding = hidden;
+    Module._wumbly_web_hidden(hidden ? 1 : 0);
+    Module.hiding = false;
+    if (hidden) keepFilesNow();
+    if (!hidden) askFrame();
+  }
+  // A tab being closed may run no task after this one: the program's write
+  // (two trips to IndexedDB and back) would not get there. Every file under
+  // /data goes to IndexedDB in one transaction started now, in the form the
+  // program's writes leave them, so the next write finds them current.
+  function keepFilesNow() {
+    const FS = Module.FS, IDBFS = Module.IDBFS;
+    const db = !Module.storageMissing && IDBFS && IDBFS.dbs && IDBFS.dbs["/data"];
+    if (!db) return;
+    try {
+      IDBFS.getLocalSet(FS.lookupPath("/data").node.mount, (err, local) => {
+        if (err) return;
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        let refused = "";
+        for (const path of Object.keys(local.entries))
+          IDBFS.loadLocalEntry(path, (e, entry) => {
+            try { if (!e) store.put(entry, path); } catch (err) { refused = refused || String(err.name || err); }
+          });
+        const why = () => String((transaction.error && transaction.error.name) || "the write was aborted");
+        const told = (saved, text) => {
+          const t = Module.stringToNewUTF8(text || "");
+          Module._wumbly_web_persisted(saved ? 1 : 0, t);
+          Module._free(t);
+        };
+        transaction.oncomplete = () => told(!refused, refused);
+        transaction.onerror = transaction.onabort = (e) => { if (e) e.preventDefault(); told(false, why()); };
+        // Committed now, not when this task ends: the page may be gone by then.
+        if (transaction.commit) transaction.commit();
+      });
+    } catch (e) {
+      console.warn("wumbly: the files could not be kept as the page went: " + e);
+    }
+  }
+  const seen = () => setHidden(document.visibilityState === "hidden");
+  document.addEventListener("visibilitychange", seen);
+  document.addEventListener("freeze", () => setHidden(true));
+  document.addEventListener("resume", seen);
+  window.addEventListener("pagehide", () => setHidden(true));
+  window.addEventListener("pageshow", seen);
+
+  // ---- the phone's back: one history entry of the page's own, which back
+  // takes; the app goes back as its Escape does and the entry is put back,
+  // unless the app leaves by it (the start screen), and then so does the page.
+  function keepBackEntry() {
+    if (page.ended || !Module._wumbly_web_back || (history.state && history.state.wumbly)) return;
+    history.pushState({ wumbly: true }, "");
+  }
+  window.addEventListener("popstate", () => {
+    if (!Module._wumbly_web_back || page.ended || (history.state && history.state.wumbly)) return;
+    page.backs = (page.backs || 0) + 1;
+    if (Module._wumbly_web_back()) {
+      page.ended = true;
+      history.back();
+    } else {
+      keepBackEntry();
+      askFrame();
+    }
+  });
+
   // A mono 16-bit PCM WAV file of `samples` (floats in -1..1).
   function wavBytes(samples, rate) {
     const out = new DataView(new ArrayBuffer(44 + samples.length * 2));
@@ -81,60 +168,104 @@
     return new Uint8Array(out.buffer);
   }
 
-  // The clips come packed as Ogg Vorbis: the browser's decoder turns them
-  // back into the WAV files the program reads, once its first frame is drawn
-  // (a child sees the game at once). Until a clip's WAV is there the program
-  // takes it as on its way (its .ogg is still beside it): asked for, it
-  // sounds when it comes, if that is soon.
+  // The clips come packed as Ogg Vorbis in a package of their own, fetched
+  // once the first frame is drawn (a child sees the game at once, and a slow
+  // link brings the fonts first); the browser's decoder turns them back into
+  // the WAV files the program reads. Until a clip's WAV is there the program
+  // takes it as on its way (an empty .ogg stands in its place from the
+  // first package): asked for, it sounds when it comes, if that is soon.
+  const CLIPS = "/resources/clips.txt";
+  function clipLines() {
+    const FS = Module.FS;
+    if (!FS.analyzePath(CLIPS).exists) return [];
+    return new TextDecoder().decode(FS.readFile(CLIPS)).split("\n").filter((l) => l);
+  }
+  function fetchClips() {
+    page.clipsRequested = performance.now();
+    if (!clipLines().length) { page.clipsPacked = page.clipsDecoded = performance.now(); afterClips(); return; }
+    const script = document.createElement("script");
+    script.src = "wumbly-clips-data.js";
+    script.onerror = () => console.warn("wumbly: the clips could not be fetched; the games play without them");
+    document.body.appendChild(script);
+  }
+  function clipsArrived() {
+    const FS = Module.FS;
+    return !page.clipsPacked && page.clipsRequested &&
+      clipLines().every((line) => FS.analyzePath("/clips/" + line.split(" ")[0]).exists);
+  }
   function decodeClips() {
     const FS = Module.FS;
-    const list = "/resources/clips.txt";
     page.clipsPacked = performance.now();
-    if (!FS.analyzePath(list).exists) { page.clipsDecoded = performance.now(); return; }
-    const lines = new TextDecoder().decode(FS.readFile(list)).split("\n").filter((l) => l);
     const decoders = {};  // one per sample rate: a context is dear to make
-    Promise.all(lines.map((line) => {
+    Promise.all(clipLines().map((line) => {
       const [file, rate] = line.split(" ");
-      const path = "/resources/" + file;
+      const packed = "/clips/" + file, placed = "/resources/" + file;
       const ctx = decoders[rate] ||= new OfflineAudioContext(1, 1, Number(rate));
-      return ctx.decodeAudioData(FS.readFile(path).slice().buffer)
-        .then((audio) => FS.writeFile(path.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate))))
-        .catch((e) => console.error("wumbly: cannot decode " + file + ": " + e))
+      return ctx.decodeAudioData(FS.readFile(packed).slice().buffer)
+        .then((audio) => FS.writeFile(placed.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate))))
+        .catch((e) => console.warn("wumbly: cannot decode " + file + ": " + e))
         // Gone either way: without its WAV the program reports the clip missing.
-        .finally(() => FS.unlink(path));
-    })).then(() => { page.clipsDecoded = performance.now(); });
+        .finally(() => { FS.unlink(packed); if (FS.analyzePath(placed).exists) FS.unlink(placed); });
+    })).then(() => { page.clipsDecoded = performance.now(); afterClips(); });
+  }
+
+  // ---- the offline copy: registered once the page has every file, so that
+  // the worker takes them from the browser's cache rather than the network.
+  function afterClips() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    const register = () => navigator.serviceWorker.register("sw.js")
+      .then(() => { page.workerRegistered = performance.now(); })
+      .catch((e) => console.warn("wumbly: no offline copy: " + e));
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
+  }
+
+  // ---- the storage: IndexedDB, asked to be kept; without it the page's
+  // memory, and the program says once that nothing outlives the visit.
+  function mountStorage() {
+    const FS = Module.FS;
+    FS.mkdir("/data");
+    let idb = null;
+    try { idb = window.indexedDB || null; } catch (e) { idb = null; }
+    if (!idb) { Module.storageMissing = "this browser has no IndexedDB"; return; }
+    FS.mount(Module.IDBFS, {}, "/data");
+    Module.addRunDependency("wumbly-storage");
+    FS.syncfs(true, (err) => {
+      if (err) {
+        Module.storageMissing = "the browser's storage cannot be read (" + ((err && err.name) || err) + ")";
+        try { FS.unmount("/data"); FS.mkdir("/data"); } catch (e) { /* the memory folder stays */ }
+      }
+      Module.removeRunDependency("wumbly-storage");
+    });
+    if (navigator.storage && navigator.storage.persist)
+      navigator.storage.persist().then((kept) => { page.storagePersisted = kept; }).catch(() => {});
   }
 
   window.Module = {
     canvas: canvas,
+    // The program's log is information, not the page's errors.
     print: (line) => console.log(line),
-    printErr: (line) => console.error(line),
+    printErr: (line) => console.info(line),
     showMessage: showMessage,
     startFrameLoop: askFrame,
     frameDrawn: () => {
       page.frames++;
+      // A benchmark that wants each frame's time sets page.frameTimes to [].
+      if (page.frameTimes) page.frameTimes.push(performance.now());
       if (!page.firstFrame) {
         page.firstFrame = performance.now();
         message.hidden = true;
-        setTimeout(decodeClips, 0);
+        keepBackEntry();
+        setTimeout(fetchClips, 0);
       }
     },
-    preRun: [() => {
-      // The settings live in IndexedDB: read before main() starts.
-      const FS = Module.FS;
-      FS.mkdir("/data");
-      FS.mount(Module.IDBFS, {}, "/data");
-      Module.addRunDependency("wumbly-storage");
-      FS.syncfs(true, (err) => {
-        if (err) console.error("wumbly: the browser's storage cannot be read: " + err);
-        Module.removeRunDependency("wumbly-storage");
-      });
-    }],
+    // The clips' package is in once nothing is pending and its files are there.
+    monitorRunDependencies: (left) => { if (left === 0 && clipsArrived()) decodeClips(); },
+    // The settings and paintings live in IndexedDB: read before main() starts.
+    preRun: [mountStorage],
     onRuntimeInitialized: () => { page.runtimeReady = performance.now(); },
     onAbort: (what) => showMessage("Wumbly stopped: " + what),
   };
   window.addEventListener("error", (e) => { if (!page.firstFrame) showMessage("Wumbly cannot start: " + e.message); });
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("wumbly: no offline copy: " + e));
 })();

@@ -126,7 +126,7 @@ struct WebPage : AppHooks {
 // The page once started; a traced page's dump asks it for its scene.
 WebPage* thePage = nullptr;
 
-int fail(const std::string& message, int code) {
+int exitWith(const std::string& message, int code) {
   std::cerr << "wumbly: " << message << "\n";
   showPageMessage(message);
   return code;
@@ -151,21 +151,21 @@ int main() {
   std::string why;
   std::vector<std::string> ignored;
   const auto args = pageArguments(pageQuery(), &why, &ignored);
-  if (!args) return fail(why, 2);
+  if (!args) return exitWith(why, 2);
   if (!ignored.empty()) {
     std::string names;
     for (const std::string& n : ignored) names += (names.empty() ? "" : ", ") + n;
     consoleInfo("wumbly: the page ignores the address's parameters it does not take: " + names);
   }
   const std::optional<Options> options = parseCommandLine(*args, &why);
-  if (!options) return fail(why, 2);
+  if (!options) return exitWith(why, 2);
   const Options& o = *options;
   const std::vector<std::string> scenes = appSceneNames();
   const std::string first = o.scene.empty() ? scenes.front() : o.scene;
   if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
     std::string known;
     for (const std::string& s : scenes) known += (known.empty() ? "" : ", ") + s;
-    return fail("no scene \"" + first + "\" (scenes: " + known + ")", 2);
+    return exitWith("no scene \"" + first + "\" (scenes: " + known + ")", 2);
   }
 
   auto* page = new WebPage();  // lives as long as the page
@@ -216,8 +216,8 @@ int main() {
   setenv("SDL_RENDER_DRIVER", "software", 1);
 
   page->app = assembleApp(std::move(setup), &why);
-  if (!page->app) return fail(why, 1);
-  if (!traceError.empty()) return fail("cannot write the trace: " + traceError, 1);
+  if (!page->app) return exitWith(why, 1);
+  if (!traceError.empty()) return exitWith("cannot write the trace: " + traceError, 1);
   page->app->setHooks(page);
   onFilesPersisted([page](bool saved, const std::string& w) { page->persisted(saved, w); });
   if (const std::string missing = storageMissing(); !missing.empty()) {

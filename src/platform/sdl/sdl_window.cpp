@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/engine.h"
+#include "platform/core/failure.h"
 #include "platform/sdl/sdl_backend_impl.h"
 #include "platform/ui/screen.h"
 
@@ -69,13 +70,11 @@ bool SdlBackend::Impl::makeHeadlessTarget(int w, int h, std::string* why) {
   useRenderer();
   surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
-    if (why) *why = std::string("cannot make an off-screen surface: ") + SDL_GetError();
-    return false;
+    return fail(why, std::string("cannot make an off-screen surface: ") + SDL_GetError());
   }
   renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
-    if (why) *why = std::string("cannot make the software renderer: ") + SDL_GetError();
-    return false;
+    return fail(why, std::string("cannot make the software renderer: ") + SDL_GetError());
   }
   textures = std::make_unique<TextureCache>(renderer);
   useRenderer();
@@ -152,16 +151,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     // ask for it, and the system's own setting applies everywhere else.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      if (why) *why = std::string("cannot start SDL video: ") + SDL_GetError();
-      return nullptr;
+      return failNull(why, std::string("cannot start SDL video: ") + SDL_GetError());
     }
     impl->videoStarted = true;
     // With no display SDL falls back to a driver that draws nowhere: the app
     // would run for ever with no window anyone can see. Only asked for by name
     // (SDL_VIDEODRIVER=offscreen, as tests do) is that a window.
     if (drawsNowhere(SDL_GetCurrentVideoDriver()) && !askedFor(SDL_GetCurrentVideoDriver())) {
-      if (why) *why = "no window could be opened";
-      return nullptr;
+      return failNull(why, "no window could be opened");
     }
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // optional: most desktops have none
     impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -170,8 +167,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
                                     // own high-density mode would give it a framebuffer at CSS size.
                                     config.sizedByPage ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
-      if (why) *why = std::string("cannot open a window: ") + SDL_GetError();
-      return nullptr;
+      return failNull(why, std::string("cannot open a window: ") + SDL_GetError());
     }
     if (!hasGraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
       // Without a GPU, OpenGL is a software rasteriser of its own (Mesa's
@@ -187,8 +183,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
           SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
-      if (why) *why = std::string("cannot make a renderer: ") + SDL_GetError();
-      return nullptr;
+      return failNull(why, std::string("cannot make a renderer: ") + SDL_GetError());
     }
     impl->textures = std::make_unique<TextureCache>(impl->renderer);
     for (int i = 0; i < SDL_NumSensors(); ++i)

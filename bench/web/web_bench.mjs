@@ -10,16 +10,22 @@
 //   played, and the still menu;
 // - tabs closed half a second after a stroke, and whether the stroke was kept;
 // - Lighthouse's mobile scores, where its npm package is installed.
-//   node bench/web/web_bench.mjs [--quick]      (after tools/web.sh --test)
+// A finger moves 60 times a second on its own clock, as a phone's glass
+// reports it, never waiting for the page's answer to the last move.
+//   node bench/web/web_bench.mjs [--quick] [--gpu]      (after tools/web.sh --test)
+// --gpu composites with a GPU as a phone does (SwiftShader, off the main
+// thread); without it Chromium composites in software, which copies the
+// whole canvas on the main thread on every frame that changed it.
 import {
   PHONE, TABLET, canvasOf, centre, desktopDump, firstFrame, launch, object, openPage, pageDump, phoneContext,
   serveSite, siteDir, touchSession,
 } from "../../tests/web/harness.mjs";
 
 const quick = process.argv.includes("--quick");
+const gpu = process.argv.includes("--gpu");
 const SEED = 3;
 const server = await serveSite(siteDir());
-const browser = await launch();
+const browser = await launch([], { gpu });
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const MOBILE_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 
@@ -61,6 +67,18 @@ async function throttle(page, cpu, link) {
 }
 
 // ---- frames and busy time while a child plays.
+// Sends `step(k)` 60 times a second until `end`, each on time whatever the
+// page is doing: awaiting each answer would slow the finger to the page's pace.
+async function sixtyHz(end, step) {
+  const start = Date.now(), sent = [];
+  for (let k = 0; Date.now() < end - 200; k++) {
+    sent.push(step(k));
+    const wait = start + ((k + 1) * 1000) / 60 - Date.now();
+    if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+  }
+  await Promise.all(sent);
+}
+
 async function play(dev, cpu, scene, act, seconds = 10) {
   const ctx = await phoneContext(browser, dev);
   const t = await openPage(ctx, server.url, `seed=${SEED}&scene=${scene}${act.traced ? "&trace=1" : ""}`);
@@ -92,10 +110,7 @@ const activities = {
       const touch = await touchSession(t.page, dev);
       const c = canvasOf(dev), r = c.height * 0.2, cx = c.width / 2, cy = c.height / 2;
       await touch.down([{ x: cx + r, y: cy, id: 1 }]);
-      for (let a = 0; Date.now() < end - 200; a += 0.15) {
-        await touch.move([{ x: cx + r * Math.cos(a), y: cy + r * Math.sin(a), id: 1 }]);
-        await t.page.waitForTimeout(16);
-      }
+      await sixtyHz(end, (k) => touch.move([{ x: cx + r * Math.cos(0.15 * k), y: cy + r * Math.sin(0.15 * k), id: 1 }]));
       await touch.up();
     },
   },
@@ -129,22 +144,17 @@ const activities = {
       const touch = await touchSession(t.page, dev);
       const r = canvasOf(dev).height * 0.1;
       await touch.down([{ ...from, id: 1 }]);
-      for (let a = 0; Date.now() < end - 200; a += 0.1) {
-        await touch.move([{ x: from.x + r * Math.sin(a), y: from.y + r * (1 - Math.cos(a)) / 2, id: 1 }]);
-        await t.page.waitForTimeout(16);
-      }
+      await sixtyHz(end, (k) => touch.move([{ x: from.x + r * Math.sin(0.1 * k), y: from.y + r * (1 - Math.cos(0.1 * k)) / 2,
+                                               id: 1 }]));
       await touch.up();
     },
   },
   "the tilt maze tilted": {
     scene: "Game7_MazeAccel",
     async run(t, dev, end) {
-      for (let a = 0; Date.now() < end - 100; a += 0.05) {
-        const x = 5 * Math.cos(a), y = 5 * Math.sin(a);
-        await t.page.evaluate(([x, y]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
-          accelerationIncludingGravity: { x, y, z: 8 }, acceleration: { x: 0, y: 0, z: 0 }, interval: 16 })), [x, y]);
-        await t.page.waitForTimeout(16);
-      }
+      await sixtyHz(end, (k) => t.page.evaluate(([x, y]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+        accelerationIncludingGravity: { x, y, z: 8 }, acceleration: { x: 0, y: 0, z: 0 }, interval: 16 })),
+      [5 * Math.cos(0.05 * k), 5 * Math.sin(0.05 * k)]));
     },
   },
   "moles played": {
@@ -168,7 +178,8 @@ const activities = {
 for (const dev of [PHONE, TABLET]) {
   const c = canvasOf(dev);
   for (const cpu of quick ? [4] : [1, 4]) {
-    console.log(`${dev.name} (${dev.width}x${dev.height} at ${dev.ratio}, canvas ${c.width}x${c.height}), CPU ${cpu}x:`);
+    console.log(`${dev.name} (${dev.width}x${dev.height} at ${dev.ratio}, canvas ${c.width}x${c.height}), CPU ${cpu}x, ` +
+                `${gpu ? "GPU" : "software"} compositing:`);
     for (const [name, act] of Object.entries(activities)) {
       const r = await play(dev, cpu, act.scene, act);
       const frames = name === "still menu" ? `${r.frames} frames drawn`
@@ -213,7 +224,7 @@ try {
   const { default: lighthouse } = await import("lighthouse");
   // The system's Chromium again, with a debugging port Lighthouse drives it through.
   const port = 9300 + (process.pid % 500);
-  const audited = await launch([`--remote-debugging-port=${port}`]);
+  const audited = await launch([`--remote-debugging-port=${port}`], { gpu });
   try {
     const result = await lighthouse(server.url, { port, output: "json", logLevel: "error", formFactor: "mobile" });
     const lhr = result.lhr;

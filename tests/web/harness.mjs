@@ -59,11 +59,16 @@ export function chromiumPath() {
 }
 
 // The flags this machine's closed network needs, and a fresh profile each time.
-export async function launch(extraArgs = []) {
+// `gpu`: composite with a GPU, as a phone does, through SwiftShader (on the
+// CPU, off the page's main thread); otherwise the page is composited in
+// software, which also copies a 2D canvas whole on every frame it changes.
+export async function launch(extraArgs = [], { gpu = false } = {}) {
+  const graphics = gpu ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"]
+    : ["--disable-gpu"];
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    args: [...graphics, "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required", ...extraArgs],
   });
 }

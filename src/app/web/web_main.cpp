@@ -50,6 +50,8 @@ struct WebPage : AppHooks {
   std::unique_ptr<App> app;
   WebMotion motion;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  bool tilted = false;  // the last frame's tilt was new and the scene reads it
+  Vec3 lastTilt;
   // A hidden or frozen tab: no frame runs until it is shown again.
   bool suspended = false;
   PageCanvas canvas;
@@ -58,7 +60,16 @@ struct WebPage : AppHooks {
   // The device's tilt, where it has one; arrow keys everywhere.
   bool beforeFrame(App& a) override {
     motion.poll();
-    if (motion.hasReading()) a.engine().input().setAcceleration(motion.acceleration());
+    Input& input = a.engine().input();
+    // A tilt the scene steers by is answered at a finger's rate, not at the
+    // slower one of motion that runs by itself.
+    const bool steers = input.takeAccelerationRead();
+    tilted = false;
+    if (motion.hasReading()) {
+      tilted = steers && motion.acceleration() != lastTilt;
+      lastTilt = motion.acceleration();
+      input.setAcceleration(lastTilt);
+    }
     return true;
   }
 
@@ -79,7 +90,7 @@ struct WebPage : AppHooks {
     const SdlBackend& backend = *app->backend();
     FrameFacts facts;
     facts.shown = app->shown();
-    facts.sawInput = backend.sawInput();
+    facts.sawInput = backend.sawInput() || tilted;
     facts.vsync = backend.vsync();
     facts.spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
     facts.presentInterval = backend.presentInterval();

@@ -3,6 +3,7 @@
 // Positions are screen pixels with the origin at the lower-left corner, y up.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -30,7 +31,10 @@ class Input {
   const Touch& touch(int i) const { return touches_.at(i); }
   const std::vector<Touch>& touches() const { return touches_; }
   Vec2 mousePosition() const { return mouse_; }
-  Vec3 acceleration() const { return acceleration_; }
+  Vec3 acceleration() const {
+    accelerationRead_ = true;
+    return acceleration_;
+  }
   float axis(const std::string& name) const {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.f : it->second;
@@ -52,11 +56,15 @@ class Input {
   void setAcceleration(Vec3 a) { acceleration_ = a; }
   void setAxis(const std::string& name, float v) { axes_[name] = v; }
   void setDeviceType(DeviceType d) { deviceType_ = d; }
+  // Whether a scene read the tilt since the last call: where one steers by
+  // tilting, a new reading is the child's input like a finger's move.
+  bool takeAccelerationRead() { return std::exchange(accelerationRead_, false); }
 
  private:
   std::vector<Touch> touches_;
   Vec2 mouse_;
   Vec3 acceleration_{0, 0, -1};
+  mutable bool accelerationRead_ = false;
   std::map<std::string, float> axes_;
   DeviceType deviceType_ = DeviceType::Desktop;
   float scroll_ = 0, pendingScroll_ = 0;

@@ -31,11 +31,17 @@ test("a three-finger chord on the piano sounds three notes in one frame and lift
   const held = await t.page.screenshot();
   check(pixelDifference(idle, held) > 0.002, "the held keys look the same as free ones");
   await touch.up();
-  // Lifted, the keys come back up and the page goes still again.
-  await t.page.waitForTimeout(1500);
-  const frames = await stillFrames(t.page);
-  await t.page.waitForTimeout(1000);
-  check((await stillFrames(t.page)) === frames, "the page kept drawing after the fingers lifted");
+  // Lifted, the keys come back up and the page goes still again: a second
+  // without a frame drawn, within ten (the sparks and the keys' last exact
+  // drawing take longer on a busy machine).
+  let frames = await stillFrames(t.page);
+  for (let waited = 0; ; waited += 1000) {
+    await t.page.waitForTimeout(1000);
+    const now = await stillFrames(t.page);
+    if (now === frames) break;
+    check(waited < 9000, "the page kept drawing after the fingers lifted");
+    frames = now;
+  }
   check(pixelDifference(idle, await t.page.screenshot()) < 0.002, "the keys stayed down after the lift");
 });
 

@@ -248,7 +248,8 @@ int runDesktopApp(const Options& o, const std::filesystem::path& exeDir) {
     facts.spent = std::chrono::duration<double>(Clock::now() - now).count();
     facts.presentInterval = backend.presentInterval();
     facts.ambientInterval = backend.ambientInterval();
-    facts.untilBusy = engine->secondsUntilBusy();
+    // A picture coming to rest gets its exact drawing in the next few frames, not after a sleep.
+    facts.untilBusy = backend.settling() ? 0 : engine->secondsUntilBusy();
     facts.untilScript = automation.secondsUntilDue(app->runtime().time());
     facts.mayIdle = !fixedStep;
     const FrameWait wait = nextFrameWait(facts);

@@ -95,7 +95,8 @@ struct WebPage : AppHooks {
     facts.spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
     facts.presentInterval = backend.presentInterval();
     facts.ambientInterval = backend.ambientInterval();
-    facts.untilBusy = app->engine().secondsUntilBusy();
+    // A picture coming to rest gets its exact drawing in the next few frames, not after a sleep.
+    facts.untilBusy = backend.settling() ? 0 : app->engine().secondsUntilBusy();
     return nextFrameWait(facts).total();
   }
 

@@ -129,6 +129,10 @@ double SdlBackend::ambientInterval() const {
   return impl_->software ? std::max(impl_->presentInterval, 1.0 / kAmbientRate) : impl_->presentInterval;
 }
 
+bool SdlBackend::settling() const {
+  return impl_->software && impl_->textures && impl_->textures->awaitingSettle();
+}
+
 bool SdlBackend::sawInput() const {
   return impl_->input;
 }

@@ -85,6 +85,9 @@ class SdlBackend {
   double ambientInterval() const;
   // True when the last pollEvents took a key, button, wheel or finger event.
   bool sawInput() const;
+  // Some picture drawn from its scaled copy while it moved now waits for
+  // its exact drawing, which takes a few more frames: not yet still.
+  bool settling() const;
   // True when showing a frame waits for the display's refresh.
   bool vsync() const;
   const DrawList& drawList() const;

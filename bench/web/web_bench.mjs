@@ -13,6 +13,9 @@
 // A finger moves 60 times a second on its own clock, as a phone's glass
 // reports it, never waiting for the page's answer to the last move.
 //   node bench/web/web_bench.mjs [--quick] [--gpu]      (after tools/web.sh --test)
+//   node bench/web/web_bench.mjs --only NAME [--cpu 1,4] [--gpu]   the frames of the activities
+//     whose name holds NAME ("" for all), on both devices, at the rates given (4 unless told)
+// WUMBLY_WEB_SITE=DIR measures another build's site.
 // --gpu composites with a GPU as a phone does (SwiftShader, off the main
 // thread); without it Chromium composites in software, which copies the
 // whole canvas on the main thread on every frame that changed it.
@@ -23,6 +26,9 @@ import {
 
 const quick = process.argv.includes("--quick");
 const gpu = process.argv.includes("--gpu");
+const option = (name) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] ?? "" : null; };
+const only = option("--only");
+const rates = option("--cpu") ? option("--cpu").split(",").map(Number) : quick || only !== null ? [4] : [1, 4];
 const SEED = 3;
 const server = await serveSite(siteDir());
 const browser = await launch([], { gpu });
@@ -38,7 +44,7 @@ async function throttle(page, cpu, link) {
 }
 
 // ---- the first visit, then one from the service worker, at 4x on the mobile link.
-{
+if (only === null) {
   const ctx = await phoneContext(browser, PHONE);
   const runs = [];
   for (const visit of ["cold", "service worker"]) {
@@ -177,10 +183,10 @@ const activities = {
 
 for (const dev of [PHONE, TABLET]) {
   const c = canvasOf(dev);
-  for (const cpu of quick ? [4] : [1, 4]) {
+  for (const cpu of rates) {
     console.log(`${dev.name} (${dev.width}x${dev.height} at ${dev.ratio}, canvas ${c.width}x${c.height}), CPU ${cpu}x, ` +
                 `${gpu ? "GPU" : "software"} compositing:`);
-    for (const [name, act] of Object.entries(activities)) {
+    for (const [name, act] of Object.entries(activities).filter(([n]) => only === null || n.includes(only))) {
       const r = await play(dev, cpu, act.scene, act);
       const frames = name === "still menu" ? `${r.frames} frames drawn`
         : `${r.fps.toFixed(1)} frames/s median, worst gap ${r.worst.toFixed(0)} ms`;
@@ -190,7 +196,7 @@ for (const dev of [PHONE, TABLET]) {
 }
 
 // ---- a stroke, then the tab closed half a second later.
-{
+if (only === null) {
   const trials = quick ? 5 : 20;
   let kept = 0, last = 0;
   const ctx = await phoneContext(browser, PHONE);
@@ -221,6 +227,7 @@ for (const dev of [PHONE, TABLET]) {
 
 // ---- Lighthouse, mobile, where its package is installed (npm i -E lighthouse@12.2.3 in bench/web).
 try {
+  if (only !== null) throw new Error("--only measures frames alone");
   const { default: lighthouse } = await import("lighthouse");
   // The system's Chromium again, with a debugging port Lighthouse drives it through.
   const port = 9300 + (process.pid % 500);

@@ -173,8 +173,10 @@ export async function touchSession(page, dev = PHONE) {
   };
 }
 
+// WUMBLY_WEB_SITE names another build's site (to measure two builds side by side).
 export function siteDir() {
-  const dir = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build-web/site");
+  const dir = process.env.WUMBLY_WEB_SITE ||
+    path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build-web/site");
   if (!existsSync(path.join(dir, "index.html"))) throw new Error(`no site in ${dir}: run tools/web.sh first`);
   return dir;
 }

@@ -4,7 +4,8 @@
 // the last frame did and only wait as it says.
 //
 //   a finger, key or wheel answered: the next frame at the display's rate
-//     (30 a second drawing on the CPU, else the refresh or 60);
+//     (30 a second drawing on the CPU, else the refresh or 60; in a browser
+//     the display's own frame callback);
 //   motion that runs by itself (sparks, drifting clouds, a pulse): at the
 //     slower ambient rate (12 a second on the CPU), a finger cutting it short;
 //   a still screen: asleep until something moves by itself (a tween, a
@@ -22,13 +23,16 @@ namespace wumbly {
 constexpr double kIdleWakeSeconds = 0.25;
 
 struct FrameFacts {
-  bool shown = false;                 // the frame drew and showed something
-  bool sawInput = false;              // its events held a key, button, wheel or finger
-  bool vsync = false;                 // showing a frame waits for the display's refresh
-  double spent = 0;                   // seconds the frame took
-  double presentInterval = 1.0 / 60;  // shortest time between two shown frames
-  double ambientInterval = 1.0 / 60;  // the same for frames that answered nothing
-  double untilBusy = 0;               // Engine::secondsUntilBusy()
+  bool shown = false;     // the frame drew and showed something
+  bool sawInput = false;  // its events held a key, button, wheel or finger
+  bool vsync = false;     // showing a frame waits for the display's refresh
+  // The display calls each frame (a browser's animation frame callback): the
+  // next one comes at its next refresh however soon it is asked for.
+  bool displayPaced = false;
+  double spent = 0;                                              // seconds the frame took
+  double presentInterval = 1.0 / 60;                             // shortest time between two shown frames
+  double ambientInterval = 1.0 / 60;                             // the same for frames that answered nothing
+  double untilBusy = 0;                                          // Engine::secondsUntilBusy()
   double untilScript = std::numeric_limits<double>::infinity();  // the automation's next event
   // Runs in real time: may sleep while still. False for fixed steps
   // (--seconds), which still keep to the display's rate.

@@ -50,6 +50,16 @@ TEST(FramePacingTest, EachKindOfFrameWaitsAsLongAsItShould) {
          f.shown = true, f.presentInterval = f.ambientInterval = 1.0 / 60, f.spent = 0.004;
        }),
        1.0 / 60 - 0.004, 0},
+      {"a browser's frames: the display calls the next one", with([](FrameFacts& f) {
+         f.displayPaced = f.shown = true, f.presentInterval = f.ambientInterval = 1.0 / 60, f.spent = 0.004;
+       }),
+       0, 0},
+      {"a browser's frames on the CPU: motion by itself still waits", with([](FrameFacts& f) {
+         f.displayPaced = f.shown = true, f.presentInterval = 1.0 / 60, f.ambientInterval = 1.0 / 30;
+       }),
+       0, 1.0 / 30 - 0.01},
+      {"a browser's still page sleeps as any",
+       with([](FrameFacts& f) { f.displayPaced = true, f.untilBusy = 0.1; }), 0, 0.1},
   };
   for (const Case& c : cases) {
     const FrameWait w = nextFrameWait(c.facts);

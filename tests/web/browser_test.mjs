@@ -9,6 +9,7 @@
 import { launch, phoneContext, serveSite, siteDir } from "./harness.mjs";
 import { tests } from "./suite/steps.mjs";
 import "./suite/start_and_pages.mjs";
+import "./suite/drawing.mjs";
 import "./suite/games_played.mjs";
 import "./suite/mazes.mjs";
 import "./suite/piano_paint.mjs";

@@ -92,6 +92,7 @@ struct WebPage : AppHooks {
     facts.shown = app->shown();
     facts.sawInput = backend.sawInput() || tilted;
     facts.vsync = backend.vsync();
+    facts.displayPaced = true;
     facts.spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
     facts.presentInterval = backend.presentInterval();
     facts.ambientInterval = backend.ambientInterval();
@@ -223,12 +224,12 @@ int main() {
         std::string(kPersistentDir) + "/settings.txt",
         [&engine](const std::string& line) { engine.log().write(line); });
   };
-  // The browser draws with SDL's software renderer, pixel for pixel what the
-  // desktop's headless screenshots show.
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-
   page->app = assembleApp(std::move(setup), &why);
   if (!page->app) return exitWith(why, 1);
+  // The device's GPU draws through WebGL; a browser that gives none (blocked,
+  // or no GPU it trusts) gets the CPU's drawing, handed to a 2D canvas.
+  if (const std::string& refused = page->app->backend()->gpuRefused(); !refused.empty())
+    page->app->engine().log().write("The browser gives no WebGL (" + refused + "): drawing on the CPU");
   if (!traceError.empty()) return exitWith("cannot write the trace: " + traceError, 1);
   page->app->setHooks(page);
   onFilesPersisted([page](bool saved, const std::string& w) { page->persisted(saved, w); });

@@ -34,6 +34,10 @@ std::string SdlBackend::rendererName() const {
   return info.name;
 }
 
+const std::string& SdlBackend::gpuRefused() const {
+  return impl_->gpuRefused;
+}
+
 void SdlBackend::attach(Engine& engine) {
   Impl& d = *impl_;
   d.engine = &engine;
@@ -94,7 +98,7 @@ bool SdlBackend::drawIfChanged(const Engine& engine) {
     d.shownLast = false;
     return false;
   }
-  if (d.software && !d.repaint && !scaled) {
+  if ((d.software || d.keptFrame) && !d.repaint && !scaled) {
     // The target keeps the last frame: draw again only what changed.
     // Only bakes already made can hide what changed: they were on the
     // last frame too.
@@ -120,7 +124,9 @@ double SdlBackend::ambientInterval() const {
   // second; drawn on the CPU, each frame of them is a copy of every pixel
   // they cross, so they get 12 and a finger's answer gets the full rate. A
   // phone's browser gets 30: a mole popping up or a cup sliding at 12 is a
-  // jerk a child sees on a screen held close.
+  // jerk a child sees on a screen held close. With a GPU (a browser's WebGL
+  // too) a frame costs the GPU, not the processor: everything moves at the
+  // display's rate.
 #if defined(__EMSCRIPTEN__)
   constexpr double kAmbientRate = 30;
 #else

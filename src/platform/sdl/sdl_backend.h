@@ -39,8 +39,12 @@ class SdlBackend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   bool headless() const;
-  // Which SDL renderer draws ("software", "opengl", ...).
+  // Which SDL renderer draws ("software", "opengl", "opengles2" ...).
   std::string rendererName() const;
+  // Why the window draws on the CPU though it asked for a GPU (SDL's
+  // error: a browser that gives no WebGL); empty when it draws with one, or
+  // never asked (headless, or a desktop without a graphics device).
+  const std::string& gpuRefused() const;
   // Connects the engine: its screen size follows the canvas, and it reaches
   // the window through orientation and screen-saver requests. Call once,
   // before the first scene loads.

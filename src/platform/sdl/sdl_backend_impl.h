@@ -34,7 +34,11 @@ struct SdlBackend::Impl {
   SDL_Sensor* accelerometer = nullptr;
   int shapeW = 1280, shapeH = 720;  // the canvas's shape, turned for portrait
   CanvasViewport viewport;
-  bool software = false;  // bake quads instead of asking SDL to transform them
+  bool software = false;   // bake quads instead of asking SDL to transform them
+  std::string gpuRefused;  // why no accelerated renderer was made, when one was asked for
+  // The GPU's drawing buffer stays from one frame to the next (the browser's
+  // WebGL canvas, asked to keep it): a frame redraws only what changed.
+  bool keptFrame = false;
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame

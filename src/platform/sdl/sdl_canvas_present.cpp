@@ -36,6 +36,13 @@ EM_JS(void, wumbly_canvas_put, (const void* pixels, int w, int h, const int* rec
     p.ctx.putImageData(p.image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
   }
 });
+// Emscripten's EGL makes the context with these attributes; WebGL would
+// otherwise clear the drawing buffer after each frame it shows.
+EM_JS(int, wumbly_keep_drawing_buffer, (), {
+  if (typeof EGL === 'undefined' || !EGL.contextAttributes) return 0;
+  EGL.contextAttributes.preserveDrawingBuffer = true;
+  return 1;
+});
 // clang-format on
 #endif
 
@@ -69,6 +76,14 @@ bool presentToCanvas(SDL_Surface* surface, const SDL_Rect* rects, int count) {
   (void)surface;
   (void)rects;
   (void)count;
+  return false;
+#endif
+}
+
+bool keepCanvasDrawingBuffer() {
+#if defined(__EMSCRIPTEN__)
+  return wumbly_keep_drawing_buffer() != 0;
+#else
   return false;
 #endif
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Showing the window's pixels on the page's canvas, in the browser build.
+// Showing the window's pixels on the page's canvas, in the browser build:
+// drawn on the CPU, by the rectangles that changed; drawn with WebGL, from a
+// drawing buffer the browser keeps between frames.
 #include <SDL.h>
 
 namespace wumbly {
@@ -9,5 +11,12 @@ namespace wumbly {
 // build but the browser's) or the surface's layout is not the canvas's; the
 // caller then shows them through SDL.
 bool presentToCanvas(SDL_Surface* surface, const SDL_Rect* rects, int count);
+
+// Asks that the WebGL context made next keep its drawing buffer from one
+// frame to the next (WebGL's preserveDrawingBuffer), so a frame need draw
+// only what changed: a GPU then fills the changed rectangles, not every
+// layer of the whole canvas again. True where the context will keep it
+// (the browser build, when its EGL takes the request).
+bool keepCanvasDrawingBuffer();
 
 }  // namespace wumbly

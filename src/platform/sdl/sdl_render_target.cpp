@@ -188,7 +188,8 @@ void SdlRenderTarget::drawBaked(const DrawCommand& cmd, const PixelRect& covered
 }
 
 PixelRect SdlRenderTarget::opaqueInside(const DrawCommand& cmd, bool findOut) {
-  if (!blitTarget_ || !software_ || cmd.kind != DrawCommand::Kind::Quad || cmd.particles) return {};
+  if (!software_) return opaqueOnGpu(cmd);
+  if (!blitTarget_ || cmd.kind != DrawCommand::Kind::Quad || cmd.particles) return {};
   if (isFill(cmd)) return cmd.color.a >= 1 ? fillPlace(cmd) : PixelRect{};
   Looked* l = lookedUp(cmd);
   if (l && l->opaqueKnown) return l->opaque;
@@ -221,6 +222,27 @@ PixelRect SdlRenderTarget::opaqueInside(const DrawCommand& cmd, bool findOut) {
     l->opaque = found;
   }
   return found;
+}
+
+bool SdlRenderTarget::drawnOpaqueOnGpu(const DrawCommand& cmd) {
+  if (cmd.kind != DrawCommand::Kind::Quad || cmd.particles || cmd.color.a < 1) return false;
+  return !cmd.picture || (textures_->get(cmd.picture) && textures_->opaque(cmd.picture));
+}
+
+PixelRect SdlRenderTarget::opaqueOnGpu(const DrawCommand& cmd) {
+  // An unturned quad of a picture opaque everywhere, unfaded: the pixels it
+  // is drawn on.
+  return cmd.angle == 0 && drawnOpaqueOnGpu(cmd) ? wholePixels(cmd) : PixelRect{};
+}
+
+PixelRect SdlRenderTarget::wholePixels(const DrawCommand& cmd) {
+  // On whole pixels, as a bake is placed: a picture at rest is as sharp as
+  // drawn on the CPU, not smeared over half a pixel by the GPU's filter.
+  const int x0 = int(std::lround(cmd.centre.x - cmd.size.x / 2)),
+            y0 = int(std::lround(cmd.centre.y - cmd.size.y / 2));
+  const int x1 = int(std::lround(cmd.centre.x + cmd.size.x / 2)),
+            y1 = int(std::lround(cmd.centre.y + cmd.size.y / 2));
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
 void SdlRenderTarget::keepShown(const DrawCommand& cmd) {
@@ -294,11 +316,19 @@ void SdlRenderTarget::drawThroughRenderer(const DrawCommand& cmd) {
     if (!tex) return;
     SDL_SetTextureColorMod(tex, channelByte(cmd.color.r), channelByte(cmd.color.g), channelByte(cmd.color.b));
     SDL_SetTextureAlphaMod(tex, channelByte(cmd.color.a));
+    // What is opaque is written, not blended: a GPU drawing a page of
+    // full-screen layers (or SwiftShader drawing them on the CPU) then reads
+    // nothing of what lies beneath.
+    SDL_SetTextureBlendMode(tex, drawnOpaqueOnGpu(cmd) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{0, 0, 1, 1};
     if (cmd.picture)
       src = {int(std::lround(cmd.srcX)), int(std::lround(cmd.srcY)), std::max(1, int(std::lround(cmd.srcW))),
              std::max(1, int(std::lround(cmd.srcH)))};
-    const SDL_FRect dst{cmd.centre.x - cmd.size.x / 2, cmd.centre.y - cmd.size.y / 2, cmd.size.x, cmd.size.y};
+    SDL_FRect dst{cmd.centre.x - cmd.size.x / 2, cmd.centre.y - cmd.size.y / 2, cmd.size.x, cmd.size.y};
+    if (cmd.angle == 0) {
+      const PixelRect at = wholePixels(cmd);
+      dst = {float(at.x), float(at.y), float(at.w), float(at.h)};
+    }
     if (cmd.angle == 0 && !cmd.flip)
       SDL_RenderCopyF(renderer_, tex, &src, &dst);
     else

@@ -65,6 +65,12 @@ class SdlRenderTarget final : public ComposeTarget {
   bool pixelTarget(TintedSprite::Target& target);
   // A quad or triangles through SDL's renderer.
   void drawThroughRenderer(const DrawCommand& cmd);
+  // With a GPU: whether `cmd` paints its quad opaque (an opaque picture, or
+  // a plain colour, unfaded), and the pixels it then hides.
+  bool drawnOpaqueOnGpu(const DrawCommand& cmd);
+  PixelRect opaqueOnGpu(const DrawCommand& cmd);
+  // Where an unturned quad is drawn through the renderer.
+  static PixelRect wholePixels(const DrawCommand& cmd);
   void flushRenderer();
 
   // What the frame being drawn found out about each of its commands' bakes:

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/failure.h"
 #include "platform/sdl/sdl_backend_impl.h"
+#include "platform/sdl/sdl_canvas_present.h"
 #include "platform/ui/screen.h"
 
 // The window (or, headless, the off-screen surface), its renderer, and where
@@ -178,9 +179,15 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!impl->renderer)
+    if (!impl->renderer) {
+      // A GPU where there is one: in a browser SDL's OpenGL ES 2 renderer on
+      // WebGL, which the browser may refuse (blocked, or no GPU it trusts).
+      const bool kept = keepCanvasDrawingBuffer();
       impl->renderer =
           SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!impl->renderer) impl->gpuRefused = SDL_GetError();
+      impl->keptFrame = kept && impl->renderer;
+    }
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
       return failNull(why, std::string("cannot make a renderer: ") + SDL_GetError());
@@ -206,8 +213,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
       impl->presentInterval = 1.0 / mode.refresh_rate;
       // Drawing on the CPU, 30 frames a second is what a child's eye needs of
       // a pulsing hint or a flying spark, at half the cost of 60. The browser
-      // hands its canvas only the rectangles that changed and paces frames by
-      // the display itself: a finger there is followed at the display's rate.
+      // paces frames by the display itself, and drawing on the CPU hands its
+      // canvas only the rectangles that changed: a finger there is followed
+      // at the display's rate.
 #if !defined(__EMSCRIPTEN__)
     if (impl->software) impl->presentInterval = 1.0 / 30;
 #endif

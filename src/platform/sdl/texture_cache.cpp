@@ -178,10 +178,21 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
       int c[4];
       if (picture->changedSince(it->second.version, c)) {
         const SDL_Rect part{c[0], c[1], c[2], c[3]};
-        if (c[2] > 0 && c[3] > 0)
+        if (c[2] > 0 && c[3] > 0) {
           SDL_UpdateTexture(it->second.texture, &part, picture->pixel(c[0], c[1]), picture->width * 4);
+          uploadedPixels_ += std::size_t(c[2]) * std::size_t(c[3]);
+          // Still opaque only if the new part is.
+          for (int y = c[1]; y < c[1] + c[3] && it->second.opaque; ++y)
+            for (int x = c[0]; x < c[0] + c[2]; ++x)
+              if (picture->pixel(x, y)[3] != 255) {
+                it->second.opaque = false;
+                break;
+              }
+        }
       } else {
         SDL_UpdateTexture(it->second.texture, nullptr, picture->rgba.data(), picture->width * 4);
+        uploadedPixels_ += std::size_t(picture->width) * std::size_t(picture->height);
+        it->second.opaque = isOpaque(*picture);
       }
       it->second.version = picture->version;
       ++uploads_;
@@ -192,9 +203,14 @@ SDL_Texture* TextureCache::get(const PictureRef& picture) {
   }
   SDL_Texture* tex = upload(*picture, false);
   if (!tex) return nullptr;
-  textures_[picture.get()] =
-      Entry{picture, tex, picture->version, std::size_t(picture->width) * picture->height * 4};
+  textures_[picture.get()] = Entry{picture, tex, picture->version,
+                                   std::size_t(picture->width) * picture->height * 4, isOpaque(*picture)};
   return tex;
+}
+
+bool TextureCache::opaque(const PictureRef& picture) const {
+  const auto it = textures_.find(picture.get());
+  return it != textures_.end() && it->second.opaque && it->second.picture.lock() == picture;
 }
 
 SDL_Texture* TextureCache::upload(const Picture& p, bool copyIfOpaque) {
@@ -202,6 +218,7 @@ SDL_Texture* TextureCache::upload(const Picture& p, bool copyIfOpaque) {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!tex) return nullptr;
   SDL_UpdateTexture(tex, nullptr, p.rgba.data(), p.width * 4);
+  uploadedPixels_ += std::size_t(p.width) * std::size_t(p.height);
   // A baked picture already holds its final alpha; when that is opaque
   // everywhere it is copied, not blended, which is much the cheaper. Plain
   // pictures keep blending, since their draws may fade them.

@@ -27,6 +27,10 @@ class TextureCache {
 
   // Null for a null or empty picture (or when SDL refuses).
   SDL_Texture* get(const PictureRef& picture);
+  // Whether the texture `get` gave for `picture` is opaque everywhere (as
+  // the picture was when it was last taken): drawn unfaded, it hides what
+  // lies beneath and needs no blending.
+  bool opaque(const PictureRef& picture) const;
   // The picture (null: plain colour) baked as `req` says, for renderers
   // that are slow at scaling, turning and tinting; `w` and `h` get its size.
   SDL_Texture* baked(const PictureRef& picture, const BakeRequest& req, int& w, int& h);
@@ -93,6 +97,9 @@ class TextureCache {
   std::size_t bakedBytes() const;
   std::size_t size() const { return textures_.size(); }
   std::size_t uploads() const { return uploads_; }
+  // Pixels handed to the renderer's textures: a picture painted into in
+  // place sends only the part its new versions changed.
+  std::size_t uploadedPixels() const { return uploadedPixels_; }
   std::size_t bakedCount() const { return baked_.size(); }
   // Pixels made again in part for pictures painted into in place (the canvas's changed tiles).
   std::size_t rebakedPixels() const { return rebakedPixels_; }
@@ -103,6 +110,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
     std::size_t bytes = 0;
+    bool opaque = false;
   };
   struct BakedKey {
     const Picture* picture;
@@ -184,6 +192,7 @@ class TextureCache {
   SDL_Texture* white_ = nullptr;
   long frames_ = 0;
   std::size_t uploads_ = 0;
+  std::size_t uploadedPixels_ = 0;
   Uint32 surfaceFormat_ = SDL_PIXELFORMAT_RGBA32, opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
 };
 

@@ -48,6 +48,44 @@ TEST_F(TextureCacheTest, ANewVersionIsUploadedIntoTheSameTexture) {
   EXPECT_EQ(shown(tex), std::make_pair(0, 255));
 }
 
+// The painting as a GPU draws it, one texture: a stroke sends the texture
+// only the rectangle it changed, never the whole page, and a texture too
+// many versions behind to know what changed takes the whole.
+TEST_F(TextureCacheTest, AStrokeUploadsOnlyItsRectangle) {
+  ASSERT_NE(renderer, nullptr);
+  TextureCache cache(renderer);
+  auto page = std::make_shared<Picture>("page", 64, 32);
+  auto stamp = [&](int x0, int y0, int w, int h) {
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        std::uint8_t* p = page->pixel(x, y);
+        p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 255;
+      }
+    page->changed(x0, y0, w, h);
+  };
+  SDL_Texture* tex = cache.get(page);
+  ASSERT_NE(tex, nullptr);
+  const std::size_t whole = cache.uploadedPixels();
+  EXPECT_EQ(whole, 64u * 32u);
+  // Two dabs between two frames: the rectangle holding both.
+  stamp(2, 2, 4, 4);
+  stamp(8, 3, 2, 2);
+  EXPECT_EQ(cache.get(page), tex);
+  EXPECT_EQ(cache.uploadedPixels() - whole, 8u * 4u);
+  // What reached the texture: the dab, and the page beside it untouched.
+  SDL_Rect src{0, 0, 8, 8};
+  SDL_RenderCopy(renderer, tex, &src, nullptr);
+  SDL_RenderFlush(renderer);
+  const auto* px = static_cast<const std::uint8_t*>(target->pixels);
+  EXPECT_EQ(px[(3 * 8 + 3) * 4 + 2], 255) << "the dab";
+  EXPECT_EQ(px[(0 * 8 + 0) * 4 + 2], 0) << "beside it";
+  // Further behind than the changes kept: all of it.
+  const std::size_t before = cache.uploadedPixels();
+  for (int i = 0; i < Picture::kChangesKept + 1; ++i) stamp(i, 20, 1, 1);
+  cache.get(page);
+  EXPECT_EQ(cache.uploadedPixels() - before, whole);
+}
+
 TEST_F(TextureCacheTest, BakesOfAChangedPictureAreMadeAgain) {
   TextureCache cache(renderer);
   BakeRequest req;

@@ -2,7 +2,7 @@
 // were baked, a second visit offline, and the menu against the desktop's.
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { pixelDifference } from "../png.mjs";
+import { decodePng, meanDifference, pixelDifference } from "../png.mjs";
 import { centre, desktopDump, desktopRun, firstFrame, object, openPage, phoneContext, serveSite, siteDir, touchSession, waitForTrace } from "../harness.mjs";
 import { SEED, test, check, openScene } from "./steps.mjs";
 
@@ -99,6 +99,7 @@ test("the menu matches the desktop's headless screenshot", async ({ browser, ser
                 "--data-dir", `/tmp/wumbly-web-data-${process.pid}`]);
     const desktop = readFileSync(file);
     const diff = pixelDifference(web, desktop);
+    console.log(`     the page's menu and the desktop's: mean difference ${meanDifference(decodePng(web), decodePng(desktop)).toFixed(2)} of 255`);
     if (process.env.WUMBLY_WEB_KEEP) writeFileSync("/tmp/wumbly-web-menu-page.png", web);
     check(diff < 0.02, `${(diff * 100).toFixed(2)} % of the pixels differ`);
   } finally {

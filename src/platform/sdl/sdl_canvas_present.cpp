@@ -38,10 +38,14 @@ EM_JS(void, wumbly_canvas_put, (const void* pixels, int w, int h, const int* rec
 });
 // Emscripten's EGL makes the context with these attributes; WebGL would
 // otherwise clear the drawing buffer after each frame it shows.
-EM_JS(int, wumbly_keep_drawing_buffer, (), {
-  if (typeof EGL === 'undefined' || !EGL.contextAttributes) return 0;
-  EGL.contextAttributes.preserveDrawingBuffer = true;
-  return 1;
+EM_JS(void, wumbly_keep_drawing_buffer, (), {
+  if (typeof EGL !== 'undefined' && EGL.contextAttributes) EGL.contextAttributes.preserveDrawingBuffer = true;
+});
+// Whether the current WebGL context does keep it, as the browser made it.
+EM_JS(int, wumbly_drawing_buffer_kept, (), {
+  var ctx = typeof GLctx !== 'undefined' ? GLctx : null;
+  var made = ctx && ctx.getContextAttributes ? ctx.getContextAttributes() : null;
+  return made && made.preserveDrawingBuffer ? 1 : 0;
 });
 // clang-format on
 #endif
@@ -80,9 +84,15 @@ bool presentToCanvas(SDL_Surface* surface, const SDL_Rect* rects, int count) {
 #endif
 }
 
-bool keepCanvasDrawingBuffer() {
+void keepCanvasDrawingBuffer() {
 #if defined(__EMSCRIPTEN__)
-  return wumbly_keep_drawing_buffer() != 0;
+  wumbly_keep_drawing_buffer();
+#endif
+}
+
+bool canvasDrawingBufferKept() {
+#if defined(__EMSCRIPTEN__)
+  return wumbly_drawing_buffer_kept() != 0;
 #else
   return false;
 #endif

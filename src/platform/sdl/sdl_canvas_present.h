@@ -15,8 +15,9 @@ bool presentToCanvas(SDL_Surface* surface, const SDL_Rect* rects, int count);
 // Asks that the WebGL context made next keep its drawing buffer from one
 // frame to the next (WebGL's preserveDrawingBuffer), so a frame need draw
 // only what changed: a GPU then fills the changed rectangles, not every
-// layer of the whole canvas again. True where the context will keep it
-// (the browser build, when its EGL takes the request).
-bool keepCanvasDrawingBuffer();
+// layer of the whole canvas again. Nothing outside the browser build.
+void keepCanvasDrawingBuffer();
+// Whether the current WebGL context keeps it (as the browser made it).
+bool canvasDrawingBufferKept();
 
 }  // namespace wumbly

@@ -182,11 +182,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
     if (!impl->renderer) {
       // A GPU where there is one: in a browser SDL's OpenGL ES 2 renderer on
       // WebGL, which the browser may refuse (blocked, or no GPU it trusts).
-      const bool kept = keepCanvasDrawingBuffer();
+      keepCanvasDrawingBuffer();
       impl->renderer =
           SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       if (!impl->renderer) impl->gpuRefused = SDL_GetError();
-      impl->keptFrame = kept && impl->renderer;
+      impl->keptFrame = impl->renderer && canvasDrawingBufferKept();
     }
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {

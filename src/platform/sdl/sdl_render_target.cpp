@@ -253,7 +253,7 @@ ScaledPicture::Quad SdlRenderTarget::scaledQuad(const DrawCommand& cmd, const Ba
 
 void SdlRenderTarget::drawScaled(const DrawCommand& cmd, const BakeRequest& req) {
   const ScaledPicture* copy = textures_->scaled(cmd.picture);
-  TintedSprite::Target target;
+  TintedSprite::Target& target = pixels_;
   if (!copy || !pixelTarget(target)) return;
   copy->draw(target, scaledQuad(cmd, req, viewport_.x, viewport_.y));
   textures_->drewScaled(cmd.picture, req);
@@ -283,7 +283,7 @@ bool SdlRenderTarget::pixelTarget(TintedSprite::Target& target) {
 }
 
 void SdlRenderTarget::drawParticles(const DrawCommand& cmd) {
-  TintedSprite::Target target;
+  TintedSprite::Target& target = pixels_;
   if (pixelTarget(target)) particles_.draw(cmd, target, viewport_.x, viewport_.y);
 }
 

@@ -100,6 +100,9 @@ class SdlRenderTarget final : public ComposeTarget {
   SDL_Surface* underlay_ = nullptr;
   // Particle sprites at the sizes and turns drawn, while particles fly.
   ParticleSprites particles_;
+  // The target's pixels for drawing sparks and pictures in motion; kept, so
+  // that its tint tables serve every area and frame.
+  TintedSprite::Target pixels_;
 };
 
 }  // namespace wumbly

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render/quad_bake.h"
+#include "platform/render/swept_picture.h"
 
 namespace wumbly {
 
@@ -113,7 +114,31 @@ void SdlRenderTarget::draw(const DrawCommand& cmd, const PixelRect& covered) {
     drawParticles(cmd);
     return;
   }
+  if (cmd.picture && software_ && drawSwept(cmd)) return;
   drawThroughRenderer(cmd);
+}
+
+bool SdlRenderTarget::drawSwept(const DrawCommand& cmd) {
+  if (cmd.angle != 0 || cmd.flip || cmd.size.x <= 0 || !drawsScaled()) return false;
+  const Sweep sweep = sweepOf(cmd, float(viewport_.x), float(viewport_.y));
+  if (sweep.empty) return false;
+  SDL_Surface* baked = bakedSurface(cmd, bakeRequest(cmd), nullptr);
+  if (!baked || baked->format->BytesPerPixel != 4 || SDL_MUSTLOCK(baked)) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(baked, &mode);
+  const bool opaque = mode == SDL_BLENDMODE_NONE;
+  const SDL_PixelFormat &from = *baked->format, &to = *blitTarget_->format;
+  if (from.Rmask != to.Rmask || from.Gmask != to.Gmask || from.Bmask != to.Bmask ||
+      (!opaque && from.Amask != 0xff000000u))
+    return false;
+  TintedSprite::Target& target = pixels_;
+  if (!pixelTarget(target)) return false;
+  const PixelRect at = bakePlace(cmd, baked->w, baked->h);
+  wumbly::drawSwept(static_cast<const std::uint32_t*>(baked->pixels), std::size_t(baked->pitch) / 4, baked->w,
+                    baked->h, opaque, static_cast<std::uint32_t*>(blitTarget_->pixels),
+                    std::size_t(blitTarget_->pitch) / 4, viewport_.x + at.x, viewport_.y + at.y,
+                    {target.clipX, target.clipY, target.clipW, target.clipH}, sweep);
+  return true;
 }
 
 void SdlRenderTarget::drawBaked(const DrawCommand& cmd, const PixelRect& covered) {

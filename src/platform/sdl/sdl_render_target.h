@@ -63,6 +63,9 @@ class SdlRenderTarget final : public ComposeTarget {
   // The blit target's pixels as drawn on directly, within this area's clip;
   // false when they cannot be (not 32-bit, or locked).
   bool pixelTarget(TintedSprite::Target& target);
+  // A radial fill's fan drawn from its whole quad's bake, where the sweep
+  // has reached; false when it cannot be (turned, mirrored, another layout).
+  bool drawSwept(const DrawCommand& cmd);
   // A quad or triangles through SDL's renderer.
   void drawThroughRenderer(const DrawCommand& cmd);
   void flushRenderer();

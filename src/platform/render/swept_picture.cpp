@@ -32,8 +32,9 @@ Sweep sweepOf(const DrawCommand& cmd, float offsetX, float offsetY) {
   return s;
 }
 
-void drawSwept(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque, std::uint32_t* target,
-               std::size_t targetPitch, int x, int y, const PixelRect& clip, const Sweep& sweep) {
+void drawSwept(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque,
+               std::uint32_t* target, std::size_t targetPitch, int x, int y, const PixelRect& clip,
+               const Sweep& sweep) {
   if (sweep.empty) return;
   const PixelRect r = PixelRect{x, y, w, h}.clippedTo(clip);
   for (int py = r.y; py < r.y + r.h; ++py) {

@@ -30,7 +30,8 @@ Sweep sweepOf(const DrawCommand& cmd, float offsetX, float offsetY);
 // (x, y) of `target`, within `clip` (inside the target), where each pixel's
 // centre lies in `sweep`. An opaque picture is copied, a see-through one
 // blended as a blit blends it.
-void drawSwept(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque, std::uint32_t* target,
-               std::size_t targetPitch, int x, int y, const PixelRect& clip, const Sweep& sweep);
+void drawSwept(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque,
+               std::uint32_t* target, std::size_t targetPitch, int x, int y, const PixelRect& clip,
+               const Sweep& sweep);
 
 }  // namespace wumbly

@@ -125,6 +125,19 @@ bool TextureCache::recurs(const PictureRef& picture, const BakeRequest& req) con
                      [&req](const Look& l) { return l.recurs && l.req == req; });
 }
 
+bool TextureCache::onlyTintMoves(const PictureRef& picture, const BakeRequest& req) const {
+  const auto g = groups_.find(GroupKey{picture.get()});
+  if (g == groups_.end()) return false;
+  BakeRequest shape = req;
+  return std::any_of(g->second.looks.begin(), g->second.looks.end(), [&](const Look& l) {
+    shape.r = l.req.r;
+    shape.g = l.req.g;
+    shape.b = l.req.b;
+    shape.a = l.req.a;
+    return l.last == frame_ - 1 && l.req == shape && !(l.req == req);
+  });
+}
+
 bool TextureCache::inMotion(const PictureRef& picture, const BakeRequest& req) {
   return look(picture, req).moving;
 }

@@ -14,9 +14,10 @@ inline std::uint32_t div255(std::uint32_t x) {
 
 }  // namespace
 
-void drawFaded(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque, std::uint32_t* target,
-               std::size_t targetPitch, int x, int y, const PixelRect& clip, int rShift, int gShift, int bShift,
-               std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+void drawFaded(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque,
+               std::uint32_t* target, std::size_t targetPitch, int x, int y, const PixelRect& clip,
+               int rShift, int gShift, int bShift, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+               std::uint8_t a) {
   if (a == 0) return;
   // Each byte of a pixel through its channel's tint, and the alpha through the fade.
   std::uint8_t through[4][256];

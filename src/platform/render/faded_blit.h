@@ -14,8 +14,9 @@ namespace wumbly {
 // corner at (x, y) of `target`, within `clip` (inside the target), each
 // channel times (r, g, b) / 255 and its alpha times a / 255, blended as a
 // blit blends.
-void drawFaded(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque, std::uint32_t* target,
-               std::size_t targetPitch, int x, int y, const PixelRect& clip, int rShift, int gShift, int bShift,
-               std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+void drawFaded(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque,
+               std::uint32_t* target, std::size_t targetPitch, int x, int y, const PixelRect& clip,
+               int rShift, int gShift, int bShift, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+               std::uint8_t a);
 
 }  // namespace wumbly

@@ -88,8 +88,10 @@ class TextureCache {
   // Drops textures whose pictures are gone and bakes that are no longer
   // drawn; call once a drawn frame.
   void sweep();
-  // Drops every bake the last drawn frame did not use (the screen before,
-  // an animation's passing frames); for when the screen has gone still.
+  // Drops the bakes the last drawn frame did not use (the screen before,
+  // an animation's passing frames), but for a few looks drawn for several
+  // frames lately, which come back (a key's lit picture); for when the
+  // screen has gone still.
   void dropUnused();
   // Bytes held: textures made from pictures, and baked quads.
   std::size_t textureBytes() const;

@@ -4,16 +4,6 @@
 
 namespace wumbly {
 
-namespace {
-
-// x / 255, rounded, for x up to 255 * 255.
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-}  // namespace
-
 void drawFaded(const std::uint32_t* pixels, std::size_t pitch, int w, int h, bool opaque,
                std::uint32_t* target, std::size_t targetPitch, int x, int y, const PixelRect& clip,
                int rShift, int gShift, int bShift, std::uint8_t r, std::uint8_t g, std::uint8_t b,

@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/render/pixel_runs.h"
+
 namespace wumbly {
-
-namespace {
-
-// x / 255, rounded, for x up to 255 * 255.
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-}  // namespace
 
 TintedSprite::TintedSprite(const Picture& straight)
     : w_(straight.width), h_(straight.height), rgba_(std::size_t(w_) * h_ * 4), from_(h_), to_(h_) {

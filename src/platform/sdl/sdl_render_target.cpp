@@ -119,21 +119,25 @@ void SdlRenderTarget::draw(const DrawCommand& cmd, const PixelRect& covered) {
   drawThroughRenderer(cmd);
 }
 
+bool SdlRenderTarget::drawnByOwnLoops(SDL_Surface* baked, bool& opaque) const {
+  if (!baked || !blitTarget_ || baked->format->BytesPerPixel != 4 || SDL_MUSTLOCK(baked)) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(baked, &mode);
+  opaque = mode == SDL_BLENDMODE_NONE;
+  const SDL_PixelFormat &from = *baked->format, &to = *blitTarget_->format;
+  auto low = [](Uint32 mask) { return mask == 0xffu || mask == 0xff00u || mask == 0xff0000u; };
+  return from.Rmask == to.Rmask && from.Gmask == to.Gmask && from.Bmask == to.Bmask && low(to.Rmask) &&
+         low(to.Gmask) && low(to.Bmask) && (opaque || from.Amask == 0xff000000u);
+}
+
 bool SdlRenderTarget::drawSwept(const DrawCommand& cmd) {
   if (cmd.angle != 0 || cmd.flip || cmd.size.x <= 0 || !drawsScaled()) return false;
   const Sweep sweep = sweepOf(cmd, float(viewport_.x), float(viewport_.y));
   if (sweep.empty) return false;
   SDL_Surface* baked = bakedSurface(cmd, bakeRequest(cmd), nullptr);
-  if (!baked || baked->format->BytesPerPixel != 4 || SDL_MUSTLOCK(baked)) return false;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetSurfaceBlendMode(baked, &mode);
-  const bool opaque = mode == SDL_BLENDMODE_NONE;
-  const SDL_PixelFormat &from = *baked->format, &to = *blitTarget_->format;
-  if (from.Rmask != to.Rmask || from.Gmask != to.Gmask || from.Bmask != to.Bmask ||
-      (!opaque && from.Amask != 0xff000000u))
-    return false;
+  bool opaque = false;
   TintedSprite::Target& target = pixels_;
-  if (!pixelTarget(target)) return false;
+  if (!drawnByOwnLoops(baked, opaque) || !pixelTarget(target)) return false;
   const PixelRect at = bakePlace(cmd, baked->w, baked->h);
   wumbly::drawSwept(static_cast<const std::uint32_t*>(baked->pixels), std::size_t(baked->pitch) / 4, baked->w,
                     baked->h, opaque, static_cast<std::uint32_t*>(blitTarget_->pixels),
@@ -290,17 +294,10 @@ bool SdlRenderTarget::drawFaded(const DrawCommand& cmd, const BakeRequest& req) 
   untinted.r = untinted.g = untinted.b = untinted.a = 255;
   // Not the command's own bake: that is the tinted one.
   SDL_Surface* baked = textures_->bakedSurface(cmd.picture, untinted);
-  if (!baked || baked->format->BytesPerPixel != 4 || SDL_MUSTLOCK(baked)) return false;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetSurfaceBlendMode(baked, &mode);
-  const bool opaque = mode == SDL_BLENDMODE_NONE;
-  const SDL_PixelFormat &from = *baked->format, &to = *blitTarget_->format;
-  auto low = [](Uint32 mask) { return mask == 0xffu || mask == 0xff00u || mask == 0xff0000u; };
-  if (from.Rmask != to.Rmask || from.Gmask != to.Gmask || from.Bmask != to.Bmask || !low(to.Rmask) ||
-      !low(to.Gmask) || !low(to.Bmask) || (!opaque && from.Amask != 0xff000000u))
-    return false;
+  bool opaque = false;
   TintedSprite::Target& target = pixels_;
-  if (!pixelTarget(target)) return false;
+  if (!drawnByOwnLoops(baked, opaque) || !pixelTarget(target)) return false;
+  const SDL_PixelFormat& to = *blitTarget_->format;
   const PixelRect at = bakePlace(cmd, baked->w, baked->h);
   wumbly::drawFaded(static_cast<const std::uint32_t*>(baked->pixels), std::size_t(baked->pitch) / 4, baked->w,
                     baked->h, opaque, static_cast<std::uint32_t*>(blitTarget_->pixels),

@@ -66,6 +66,9 @@ class SdlRenderTarget final : public ComposeTarget {
   // A radial fill's fan drawn from its whole quad's bake, where the sweep
   // has reached; false when it cannot be (turned, mirrored, another layout).
   bool drawSwept(const DrawCommand& cmd);
+  // Whether a bake is 32 bits in the target's channel order, with alpha in
+  // the top byte unless it is `opaque`: what drawSwept and drawFaded blend.
+  bool drawnByOwnLoops(SDL_Surface* baked, bool& opaque) const;
   // A picture whose tint or fade alone moves, drawn from its untinted bake
   // tinted as it is blended; false when it cannot be (another layout).
   bool drawFaded(const DrawCommand& cmd, const BakeRequest& req);

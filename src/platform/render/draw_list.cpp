@@ -207,20 +207,10 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
   }
 }
 
-void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
-                       const Space& space, float srcX, float srcY, float srcW, float srcH) {
-  if (color.a <= 0) return;
+bool DrawList::placeQuad(DrawCommand& cmd, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space) {
   const Vec2 ax = space.vector(axisX), ay = space.vector(axisY);
   const float w = length(ax), h = length(ay);
-  if (w <= 0 || h <= 0) return;
-  DrawCommand cmd;
-  cmd.picture = pic;
-  cmd.pictureVersion = pic ? pic->version : 0;
-  cmd.color = color;
-  cmd.srcX = srcX;
-  cmd.srcY = srcY;
-  cmd.srcW = srcW;
-  cmd.srcH = srcH;
+  if (w <= 0 || h <= 0) return false;
   cmd.centre = space.point(centreWorld);
   cmd.size = {w, h};
   // On the screen (y down) the x axis's direction is the clockwise angle.
@@ -229,6 +219,21 @@ void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec
   // Screen axes with y down: a picture drawn the right way round has
   // ax x ay < 0 (ay points up the screen). A positive cross means a mirror.
   cmd.flip = ax.x * ay.y - ax.y * ay.x > 0;
+  return true;
+}
+
+void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
+                       const Space& space, float srcX, float srcY, float srcW, float srcH) {
+  if (color.a <= 0) return;
+  DrawCommand cmd;
+  if (!placeQuad(cmd, centreWorld, axisX, axisY, space)) return;
+  cmd.picture = pic;
+  cmd.pictureVersion = pic ? pic->version : 0;
+  cmd.color = color;
+  cmd.srcX = srcX;
+  cmd.srcY = srcY;
+  cmd.srcW = srcW;
+  cmd.srcH = srcH;
   commands_.push_back(std::move(cmd));
 }
 
@@ -318,6 +323,12 @@ void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color co
   cmd.picture = pic;
   cmd.pictureVersion = pic ? pic->version : 0;
   cmd.color = color;
+  // The whole picture's quad too: a software target draws the fan as that
+  // quad's bake, only where the sweep has reached.
+  if (pic && placeQuad(cmd, m.apply(r.center()), m.applyVector({r.w, 0}), m.applyVector({0, r.h}), space)) {
+    cmd.srcW = float(pic->width);
+    cmd.srcH = float(pic->height);
+  }
   const MeshVertex centre = vertex(0.5f, 0.5f);
   for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
     cmd.vertices.push_back(centre);

@@ -66,6 +66,10 @@ class DrawList {
                Color outline, float alpha, const Space& space, bool bold);
   void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
                const Space& space, float srcX, float srcY, float srcW, float srcH);
+  // Places `cmd` as the quad of a picture centred at `centreWorld` with the
+  // given axes: its centre, size, turn and mirroring on the screen. False for
+  // a quad of no size.
+  static bool placeQuad(DrawCommand& cmd, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space);
   void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,
                  const Space& space);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace wumbly {
@@ -89,6 +90,10 @@ void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vect
                        const std::vector<Tap>& rows, int px0, int py0, int px1, int py1, std::uint8_t* pixels,
                        std::size_t pitch) {
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
+  // Four equal samples, untinted, blend back to that very pixel (the sums'
+  // rounding is far below the half a step that would change a byte), so it
+  // is copied: most of a painted page is paper or solid paint.
+  const bool untinted = s.r == 255 && s.g == 255 && s.b == 255 && s.a == 255;
   for (int py = py0; py < py1; ++py) {
     const Tap& ry = rows[std::size_t(py - py0)];
     const std::uint8_t* rowA = src.pixel(0, ry.i);
@@ -97,6 +102,14 @@ void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vect
     for (int px = px0; px < px1; ++px, o += 4) {
       const Tap& cx = cols[std::size_t(px - px0)];
       const std::uint8_t* t[4] = {rowA + cx.i * 4, rowA + cx.j * 4, rowB + cx.i * 4, rowB + cx.j * 4};
+      if (untinted && std::memcmp(t[0], t[1], 4) == 0 && std::memcmp(t[0], t[2], 4) == 0 &&
+          std::memcmp(t[0], t[3], 4) == 0) {
+        if (t[0][3] == 0)
+          o[0] = o[1] = o[2] = o[3] = 0;
+        else
+          std::memcpy(o, t[0], 4);
+        continue;
+      }
       const float w[4] = {(1 - cx.f) * (1 - ry.f), cx.f * (1 - ry.f), (1 - cx.f) * ry.f, cx.f * ry.f};
       float r = 0, g = 0, b = 0, a = 0;
       for (int k = 0; k < 4; ++k) {

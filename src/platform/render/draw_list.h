@@ -8,7 +8,10 @@
 // order); each sprite, line or particle system outside a canvas is a layer of
 // its own, seen through the main camera. On a canvas, world units are screen
 // pixels, so renderers placed on a canvas draw in pixels.
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -50,6 +53,17 @@ class DrawList {
 
  private:
   struct Space;  // how world units map to canvas pixels
+  // What a component is to the list: which drawn kind, and whether it makes
+  // its object a canvas. Known per concrete type, so a frame asks each of a
+  // scene's few hundred components one table lookup, not a chain of casts
+  // (the casts were a tenth of a painting frame, most of them failing on
+  // components that draw nothing).
+  enum class Drawn : std::uint8_t { Nothing, Image, RawImage, Text, Sprite, Line, Particles };
+  struct Role {
+    Drawn drawn = Drawn::Nothing;
+    bool canvas = false;
+  };
+  Role role(const Component& c);
   void drawSubtree(const SceneObject& obj, float alpha, const Space& space);
   void drawComponents(const SceneObject& obj, float alpha, const Space& space);
   void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
@@ -74,6 +88,7 @@ class DrawList {
                  const Space& space);
 
   TextCache text_;
+  std::unordered_map<const std::type_info*, Role> roles_;
   std::vector<DrawCommand> commands_;
   std::vector<DrawCommand> previous_;  // holds its pictures, so their addresses stay theirs
   Color background_, previousBackground_;

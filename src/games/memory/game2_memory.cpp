@@ -62,16 +62,18 @@ void Game2_Memory::placeCards() {
   const Vec2 size = board->rectSize();
   placedOn_ = size;
   const float W = size.x, H = size.y;
-  const float cell = std::min(W / COLS, H / ROWS);
-  constexpr float gap = 0;
-  const float offsetX = (W - cell * COLS - (COLS + 1) * gap) / 2 + gap;
-  const float offsetY = (H - cell * ROWS - (ROWS + 1) * gap) / 2 + gap;
-  const float step = cell + gap;
+  // A board held upright turns its grid a quarter (a 4x2 deal becomes 2x4), so
+  // the cards fill the taller screen instead of a narrow band across it.
+  const bool turned = std::min(W / ROWS, H / COLS) > std::min(W / COLS, H / ROWS);
+  const int across = turned ? ROWS : COLS, down = turned ? COLS : ROWS;
+  const float cell = std::min(W / across, H / down);
+  const float offsetX = (W - cell * across) / 2;
+  const float offsetY = (H - cell * down) / 2;
   for (int row = 0; row < ROWS; ++row)
     for (int col = 0; col < COLS; ++col) {
-      const float x = offsetX + step * col, y = offsetY + step * row;
+      const int x = turned ? row : col, y = turned ? col : row;
       SceneObject& card = *listaCartas[std::size_t(row * COLS + col)];
-      card.setLocalPosition({x, y, 0});
+      card.setLocalPosition({offsetX + cell * x, offsetY + cell * y, 0});
       card.setRectSize({cell, cell});
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/render/draw_list.h"
 
@@ -125,7 +127,15 @@ std::vector<PixelRect> uncovered(std::vector<PixelRect> areas, const std::vector
 std::size_t commandHash(const DrawCommand& c) {
   std::size_t h = std::hash<const void*>()(c.picture.get());
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-  auto real = [&mix](float v) { mix(std::hash<float>()(v)); };
+  // A float's bits, mixed in as they are (std::hash<float> runs a byte hash
+  // for each, a fiftieth of a painting frame over a scene's commands); zero
+  // and minus zero compare equal, so they hash alike.
+  auto real = [&mix](float v) {
+    if (v == 0) v = 0;
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    mix(bits);
+  };
   mix(std::size_t(c.kind) | std::size_t(c.flip) << 4);
   mix(std::size_t(c.pictureVersion));
   for (float v : {c.color.r, c.color.g, c.color.b, c.color.a, c.srcX, c.srcY, c.srcW, c.srcH, c.centre.x,

@@ -14,6 +14,37 @@ constexpr long kCoveredPixels = 32 * 32;
 // How many times an area is cut around an opaque picture that hides half of it.
 constexpr int kCuts = 2;
 
+// Pieces an area list is cut into at most to draw each pixel once; past it
+// the areas are drawn as they are, overlaps twice.
+constexpr std::size_t kMaxPieces = 64;
+
+// The same pixels as `areas`, each in one area only: a later area keeps what
+// the earlier ones leave of it. Every area is drawn from the background (or
+// the underlay) up, so a pixel in two of them was drawn twice, and a burst of
+// sparks marks many overlapping boxes.
+std::vector<PixelRect> eachPixelOnce(const std::vector<PixelRect>& areas) {
+  std::vector<PixelRect> out, pieces, next;
+  for (const PixelRect& a : areas) {
+    pieces.assign(1, a);
+    for (const PixelRect& done : out) {
+      next.clear();
+      for (const PixelRect& p : pieces) {
+        const PixelRect both = p.clippedTo(done);
+        if (both.empty()) {
+          next.push_back(p);
+          continue;
+        }
+        for (const PixelRect& r : p.around(both))
+          if (!r.empty()) next.push_back(r);
+      }
+      pieces.swap(next);
+    }
+    out.insert(out.end(), pieces.begin(), pieces.end());
+    if (out.size() > kMaxPieces) return areas;
+  }
+  return out;
+}
+
 // What an area is drawn over: the background, the underlay's pixels copied
 // back, or what the target shows already.
 enum class Over { Background, Underlay, Shown };
@@ -110,7 +141,7 @@ std::vector<PixelRect> Compositor::compose(const Frame& frame, ComposeTarget& ta
   if (target.keepsPixels() && !frame.scaled)
     for (std::size_t i = 0; i < commands.size() && split == commands.size(); ++i)
       if (commands[i].particles) split = i;
-  std::vector<PixelRect> drawn = frame.areas ? *frame.areas : whole;
+  std::vector<PixelRect> drawn = frame.areas ? eachPixelOnce(*frame.areas) : whole;
   bool fresh = false;
   if (split < commands.size() && target.holdUnderlay(frame.screen.w, frame.screen.h, fresh)) {
     if (fresh) {
@@ -124,13 +155,17 @@ std::vector<PixelRect> Compositor::compose(const Frame& frame, ComposeTarget& ta
         frame.areas && underlayKept_ ? changedAreasBetween(underlayHolds_, beneath, frame.screen) : whole;
     if (frame.areas && underlayKept_ && frame.redone && stale != whole)
       stale.insert(stale.end(), frame.redone->begin(), frame.redone->end());
+    stale = eachPixelOnce(stale);
     for (const PixelRect& area : stale) {
       pass.paintCovered(area, 0, split, Over::Background, kCuts);
       target.saveUnderlay(area);
     }
     underlayHolds_.assign(beneath.begin(), beneath.end());
     underlayKept_ = true;
-    if (frame.areas) drawn.insert(drawn.end(), stale.begin(), stale.end());
+    if (frame.areas) {
+      drawn.insert(drawn.end(), stale.begin(), stale.end());
+      drawn = eachPixelOnce(drawn);
+    }
     // The target already shows the underlay where all of it was just drawn.
     const bool freshEverywhere = !frame.areas || stale == whole;
     if (freshEverywhere) drawn = whole;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/paint/paint_surface_detail.h"
@@ -18,6 +19,37 @@ namespace {
 
 // A pixel counts as painted once it differs this much from the paper in some channel.
 constexpr int kPaintedDifference = 24;
+
+// Where, on the row of pixel centres at height `py`, lie the points within
+// `reach` of the segment a-b: [lo, hi], or false when none do. The capsule is
+// convex, so its row is one span, the hull of its end discs' and of the band
+// between them (a rectangle, met at its edges). A stroke's box is mostly
+// outside its round ends; a short segment (a slow finger) is nearly all
+// round end, so testing only the span halves its work.
+bool capsuleRow(Vec2 a, Vec2 b, float reach, float py, float& lo, float& hi) {
+  lo = std::numeric_limits<float>::infinity();
+  hi = -lo;
+  for (const Vec2 c : {a, b}) {
+    const float dy = py - c.y;
+    if (std::fabs(dy) >= reach) continue;
+    const float w = std::sqrt(reach * reach - dy * dy);
+    lo = std::min(lo, c.x - w);
+    hi = std::max(hi, c.x + w);
+  }
+  const Vec2 d = b - a;
+  if (const float len = std::sqrt(d.x * d.x + d.y * d.y); len > 0) {
+    const Vec2 n{-d.y / len * reach, d.x / len * reach};
+    const Vec2 corner[4] = {a + n, b + n, b - n, a - n};
+    for (int e = 0; e < 4; ++e) {
+      const Vec2 p = corner[e], q = corner[(e + 1) % 4];
+      if ((py < p.y && py < q.y) || (py > p.y && py > q.y)) continue;
+      const float x = p.y == q.y ? p.x : p.x + (py - p.y) * (q.x - p.x) / (q.y - p.y);
+      lo = std::min({lo, x, p.y == q.y ? q.x : x});
+      hi = std::max({hi, x, p.y == q.y ? q.x : x});
+    }
+  }
+  return lo <= hi;
+}
 
 }  // namespace
 
@@ -80,6 +112,14 @@ std::uint8_t& PaintSurface::coverAt(int x, int y) {
   return tile[std::size_t(y % kTile) * kTile + x % kTile];
 }
 
+std::uint8_t PaintSurface::coverSoFar(int x, int y) const {
+  const int t = (y / kTile) * tilesX_ + x / kTile;
+  if (!inStep_ || tileSaved_[t] != stepId_) return 0;
+  const std::size_t k = std::size_t(tileCopy_[t]);
+  if (k >= strokeCover_.size() || strokeCover_[k].empty()) return 0;
+  return strokeCover_[k][std::size_t(y % kTile) * kTile + x % kTile];
+}
+
 Rgba8 PaintSurface::original(std::size_t i) const {
   const int x = int(i % width_), y = int(i / width_);
   const int t = (y / kTile) * tilesX_ + x / kTile;
@@ -139,8 +179,19 @@ void PaintSurface::strokeSegment(Vec2 a, Vec2 b, float radius, Rgba8 colour) {
     const float len2 = d.x * d.x + d.y * d.y;
     const Color target = colour.color();
     for (int y = y0; y <= y1; ++y) {
+      // Only the span that may be covered is tested: a pixel's cover is above
+      // zero only within radius + 0.5 of the segment, and the span is taken a
+      // pixel wider still, so rounding cannot leave out one that is.
+      float lo, hi;
+      if (!capsuleRow(a, b, radius + 1.5f, y + 0.5f, lo, hi)) continue;
+      const int xs = std::max(x0, int(std::floor(lo - 0.5f)) - 1);
+      const int xe = std::min(x1, int(std::ceil(hi - 0.5f)) + 1);
       bool saved = false;
-      for (int x = x0; x <= x1; ++x) {
+      for (int x = xs; x <= xe; ++x) {
+        // Covered fully by the stroke's earlier segments: nothing here can
+        // change (its region was counted then). Most of a slow finger's
+        // segment lies on the one before it.
+        if (coverSoFar(x, y) == 255) continue;
         const Vec2 p{x + 0.5f - a.x, y + 0.5f - a.y};
         const float t = len2 > 0 ? std::clamp((p.x * d.x + p.y * d.y) / len2, 0.f, 1.f) : 0.f;
         const Vec2 q{p.x - d.x * t, p.y - d.y * t};

@@ -150,7 +150,9 @@ class PaintSurface {
   void saveSpan(int x0, int x1, int y);
   Rgba8 original(std::size_t i) const;
   // The stroke's coverage so far at a pixel of a tile the step has saved.
-  std::uint8_t& coverAt(int x, int y);  // the pixel as it was when the step began
+  std::uint8_t& coverAt(int x, int y);
+  // The same at any pixel, 0 where the step has none, without making room for it.
+  std::uint8_t coverSoFar(int x, int y) const;
   void dirty(int x0, int y0, int x1, int y1);
   void touch(int region);
   void relabel();

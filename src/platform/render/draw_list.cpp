@@ -73,18 +73,30 @@ void DrawList::build(const Engine& engine) {
   auto visit = [&](auto& self, const SceneObject& obj, float alpha) -> void {
     if (obj.destroyed() || !obj.activeInHierarchy()) return;
     alpha *= obj.alpha();
-    if (auto* canvas = obj.get<Canvas>(); canvas && canvas->enabled()) {
-      layers.push_back({canvas->sortingOrder, &obj, nullptr, alpha});
-      return;
-    }
+    // The object's first canvas that is not destroyed decides, as get<Canvas>() finds it.
+    for (auto& c : obj.components())
+      if (!c->destroyed() && role(*c).canvas) {
+        if (const auto& canvas = static_cast<const Canvas&>(*c); canvas.enabled()) {
+          layers.push_back({canvas.sortingOrder, &obj, nullptr, alpha});
+          return;
+        }
+        break;
+      }
     for (auto& c : obj.components()) {
       if (c->destroyed() || !c->enabled()) continue;
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
-        layers.push_back({s->sortingOrder, nullptr, s, alpha});
-      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get()))
-        layers.push_back({l->sortingOrder, nullptr, l, alpha});
-      else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
-        layers.push_back({p->sortingOrder, nullptr, p, alpha});
+      switch (role(*c).drawn) {
+        case Drawn::Sprite:
+          layers.push_back({static_cast<const SpriteRenderer&>(*c).sortingOrder, nullptr, c.get(), alpha});
+          break;
+        case Drawn::Line:
+          layers.push_back({static_cast<const LineRenderer&>(*c).sortingOrder, nullptr, c.get(), alpha});
+          break;
+        case Drawn::Particles:
+          layers.push_back({static_cast<const ParticleSystem&>(*c).sortingOrder, nullptr, c.get(), alpha});
+          break;
+        default:
+          break;
+      }
     }
     for (const SceneObject* ch : obj.children()) self(self, *ch, alpha);
   };
@@ -117,26 +129,50 @@ void DrawList::drawComponents(const SceneObject& obj, float alpha, const Space& 
     if (!c->destroyed() && c->enabled()) drawComponent(obj, *c, alpha, space);
 }
 
+DrawList::Role DrawList::role(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  if (const auto it = roles_.find(type); it != roles_.end()) return it->second;
+  // In the order drawComponent always asked: a type that is two of these draws as the first.
+  Role r;
+  r.canvas = dynamic_cast<const Canvas*>(&c) != nullptr;
+  if (dynamic_cast<const Image*>(&c))
+    r.drawn = Drawn::Image;
+  else if (dynamic_cast<const RawImage*>(&c))
+    r.drawn = Drawn::RawImage;
+  else if (dynamic_cast<const Text*>(&c))
+    r.drawn = Drawn::Text;
+  else if (dynamic_cast<const SpriteRenderer*>(&c))
+    r.drawn = Drawn::Sprite;
+  else if (dynamic_cast<const LineRenderer*>(&c))
+    r.drawn = Drawn::Line;
+  else if (dynamic_cast<const ParticleSystem*>(&c))
+    r.drawn = Drawn::Particles;
+  roles_.emplace(type, r);
+  return r;
+}
+
 void DrawList::drawComponent(const SceneObject& obj, const Component& component, float alpha,
                              const Space& space) {
+  const Drawn drawn = role(component).drawn;
+  if (drawn == Drawn::Nothing) return;
   {
     const Component* comp = &component;
-    if (auto* img = dynamic_cast<const Image*>(comp)) {
+    if (auto* img = drawn == Drawn::Image ? static_cast<const Image*>(comp) : nullptr) {
       addImage(obj, img->sprite, tinted(img->color, alpha), img->preserveAspect,
                img->type == ImageType::Filled, int(img->fillMethod), img->fillAmount(), space,
                img->coverAndCrop);
-    } else if (auto* raw = dynamic_cast<const RawImage*>(comp)) {
+    } else if (auto* raw = drawn == Drawn::RawImage ? static_cast<const RawImage*>(comp) : nullptr) {
       addImage(obj, raw->texture, tinted(raw->color, alpha), false, false, 0, 1, space);
-    } else if (auto* text = dynamic_cast<const Text*>(comp)) {
+    } else if (auto* text = drawn == Drawn::Text ? static_cast<const Text*>(comp) : nullptr) {
       addText(obj, text->text, text->fontSize, int(text->align), text->color, text->outline, alpha, space,
               text->bold);
-    } else if (auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
+    } else if (auto* s = drawn == Drawn::Sprite ? static_cast<const SpriteRenderer*>(comp) : nullptr) {
       if (!s->sprite) return;
       const Affine2 m = obj.worldMatrix();
       const float w = s->sprite->width / s->pixelsPerUnit, h = s->sprite->height / s->pixelsPerUnit;
       addQuad(s->sprite, tinted(s->color, alpha), m.apply({0, 0}), m.applyVector({w, 0}),
               m.applyVector({0, h}), space, 0, 0, float(s->sprite->width), float(s->sprite->height));
-    } else if (auto* line = dynamic_cast<const LineRenderer*>(comp)) {
+    } else if (auto* line = drawn == Drawn::Line ? static_cast<const LineRenderer*>(comp) : nullptr) {
       const int n = line->positionCount();
       if (n < 2 || line->width <= 0) return;
       const Affine2 m = obj.worldMatrix();
@@ -179,7 +215,7 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
         }
       }
       if (!cmd.vertices.empty()) commands_.push_back(std::move(cmd));
-    } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
+    } else if (auto* ps = drawn == Drawn::Particles ? static_cast<const ParticleSystem*>(comp) : nullptr) {
       // One batch of triangles per system: hundreds of small, spinning,
       // short-lived quads are cheapest drawn together and never cached.
       if (ps->particles().empty()) return;
@@ -207,20 +243,10 @@ void DrawList::drawComponent(const SceneObject& obj, const Component& component,
   }
 }
 
-void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
-                       const Space& space, float srcX, float srcY, float srcW, float srcH) {
-  if (color.a <= 0) return;
+bool DrawList::placeQuad(DrawCommand& cmd, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space) {
   const Vec2 ax = space.vector(axisX), ay = space.vector(axisY);
   const float w = length(ax), h = length(ay);
-  if (w <= 0 || h <= 0) return;
-  DrawCommand cmd;
-  cmd.picture = pic;
-  cmd.pictureVersion = pic ? pic->version : 0;
-  cmd.color = color;
-  cmd.srcX = srcX;
-  cmd.srcY = srcY;
-  cmd.srcW = srcW;
-  cmd.srcH = srcH;
+  if (w <= 0 || h <= 0) return false;
   cmd.centre = space.point(centreWorld);
   cmd.size = {w, h};
   // On the screen (y down) the x axis's direction is the clockwise angle.
@@ -229,6 +255,21 @@ void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec
   // Screen axes with y down: a picture drawn the right way round has
   // ax x ay < 0 (ay points up the screen). A positive cross means a mirror.
   cmd.flip = ax.x * ay.y - ax.y * ay.x > 0;
+  return true;
+}
+
+void DrawList::addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
+                       const Space& space, float srcX, float srcY, float srcW, float srcH) {
+  if (color.a <= 0) return;
+  DrawCommand cmd;
+  if (!placeQuad(cmd, centreWorld, axisX, axisY, space)) return;
+  cmd.picture = pic;
+  cmd.pictureVersion = pic ? pic->version : 0;
+  cmd.color = color;
+  cmd.srcX = srcX;
+  cmd.srcY = srcY;
+  cmd.srcW = srcW;
+  cmd.srcH = srcH;
   commands_.push_back(std::move(cmd));
 }
 
@@ -318,6 +359,12 @@ void DrawList::addRadial(const SceneObject& obj, const PictureRef& pic, Color co
   cmd.picture = pic;
   cmd.pictureVersion = pic ? pic->version : 0;
   cmd.color = color;
+  // The whole picture's quad too: a software target draws the fan as that
+  // quad's bake, only where the sweep has reached.
+  if (pic && placeQuad(cmd, m.apply(r.center()), m.applyVector({r.w, 0}), m.applyVector({0, r.h}), space)) {
+    cmd.srcW = float(pic->width);
+    cmd.srcH = float(pic->height);
+  }
   const MeshVertex centre = vertex(0.5f, 0.5f);
   for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
     cmd.vertices.push_back(centre);

@@ -8,7 +8,10 @@
 // order); each sprite, line or particle system outside a canvas is a layer of
 // its own, seen through the main camera. On a canvas, world units are screen
 // pixels, so renderers placed on a canvas draw in pixels.
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -50,6 +53,17 @@ class DrawList {
 
  private:
   struct Space;  // how world units map to canvas pixels
+  // What a component is to the list: which drawn kind, and whether it makes
+  // its object a canvas. Known per concrete type, so a frame asks each of a
+  // scene's few hundred components one table lookup, not a chain of casts
+  // (the casts were a tenth of a painting frame, most of them failing on
+  // components that draw nothing).
+  enum class Drawn : std::uint8_t { Nothing, Image, RawImage, Text, Sprite, Line, Particles };
+  struct Role {
+    Drawn drawn = Drawn::Nothing;
+    bool canvas = false;
+  };
+  Role role(const Component& c);
   void drawSubtree(const SceneObject& obj, float alpha, const Space& space);
   void drawComponents(const SceneObject& obj, float alpha, const Space& space);
   void drawComponent(const SceneObject& obj, const Component& c, float alpha, const Space& space);
@@ -66,10 +80,15 @@ class DrawList {
                Color outline, float alpha, const Space& space, bool bold);
   void addQuad(const PictureRef& pic, Color color, Vec2 centreWorld, Vec2 axisX, Vec2 axisY,
                const Space& space, float srcX, float srcY, float srcW, float srcH);
+  // Places `cmd` as the quad of a picture centred at `centreWorld` with the
+  // given axes: its centre, size, turn and mirroring on the screen. False for
+  // a quad of no size.
+  static bool placeQuad(DrawCommand& cmd, Vec2 centreWorld, Vec2 axisX, Vec2 axisY, const Space& space);
   void addRadial(const SceneObject& obj, const PictureRef& pic, Color color, Rect local, float fill,
                  const Space& space);
 
   TextCache text_;
+  std::unordered_map<const std::type_info*, Role> roles_;
   std::vector<DrawCommand> commands_;
   std::vector<DrawCommand> previous_;  // holds its pictures, so their addresses stay theirs
   Color background_, previousBackground_;

@@ -27,6 +27,17 @@ void ParticleSprites::draw(const DrawCommand& cmd, TintedSprite::Target& target,
     const Vec2 across = tr.position - tl.position, down = bl.position - tl.position;
     const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
     if (w < 0.5f || h < 0.5f) continue;
+    // One outside the area drawn (a burst spans several) is not looked up.
+    const float left =
+                    std::min({tl.position.x, tr.position.x, br.position.x, bl.position.x}) + float(offsetX),
+                top = std::min({tl.position.y, tr.position.y, br.position.y, bl.position.y}) + float(offsetY),
+                right =
+                    std::max({tl.position.x, tr.position.x, br.position.x, bl.position.x}) + float(offsetX),
+                bottom =
+                    std::max({tl.position.y, tr.position.y, br.position.y, bl.position.y}) + float(offsetY);
+    if (right + 2 < float(target.clipX) || left - 2 > float(target.clipX + target.clipW) ||
+        bottom + 2 < float(target.clipY) || top - 2 > float(target.clipY + target.clipH))
+      continue;
     const int turn = int(std::lround(std::atan2(across.y, across.x) * 180.f / 3.14159265f / kStep));
     // The picture's rows run against the turned quad's own down: mirrored.
     const bool flip = across.x * down.y - across.y * down.x < 0;

@@ -39,6 +39,12 @@ class PixelRuns {
   std::vector<std::uint32_t> rowStart_;  // height + 1 offsets into runs_
 };
 
+// x / 255, rounded, for x up to 255 * 255.
+inline std::uint32_t div255(std::uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
 // One see-through pixel over an opaque one, with exactly SDL's arithmetic
 // (two channels at once, so a pixel blends the same drawn either way).
 inline std::uint32_t blendOver(std::uint32_t s, std::uint32_t d) {

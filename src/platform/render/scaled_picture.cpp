@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/pixel_runs.h"
 #include "platform/render/sprite_baker.h"
 
 namespace wumbly {
 
 namespace {
-
-// x / 255, rounded, for x up to 255 * 255.
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
 
 // Levels stop halving below this size: a quad smaller than it is a few
 // pixels, sampled from a copy that is a few pixels too.

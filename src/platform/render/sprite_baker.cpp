@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace wumbly {
@@ -64,32 +65,51 @@ struct Tap {
   float f;
 };
 
-std::vector<Tap> taps(int n, float size, int lo, int hi) {
-  std::vector<Tap> t(static_cast<std::size_t>(n));
+// Tap k of the n a bake's row or column takes: where in the source's [lo, hi)
+// the quad of `size` pixels, centred in the bake, reads.
+Tap tapAt(int k, int n, float size, int lo, int hi) {
   const float offset = (float(n) - size) / 2;  // the quad centred in the bake
-  for (int k = 0; k < n; ++k) {
-    float v = lo + (k + 0.5f - offset) / size * float(hi - lo) - 0.5f;
-    v = std::clamp(v, float(lo), float(hi - 1));
-    const int i = int(v);
-    t[std::size_t(k)] = {i, std::min(i + 1, hi - 1), v - float(i)};
-  }
+  float v = lo + (k + 0.5f - offset) / size * float(hi - lo) - 0.5f;
+  v = std::clamp(v, float(lo), float(hi - 1));
+  const int i = int(v);
+  return {i, std::min(i + 1, hi - 1), v - float(i)};
+}
+
+// Taps from..to-1 of the n (all of them unless told).
+std::vector<Tap> taps(int n, float size, int lo, int hi, int from = 0, int to = -1) {
+  if (to < 0) to = n;
+  std::vector<Tap> t(static_cast<std::size_t>(std::max(0, to - from)));
+  for (int k = from; k < to; ++k) t[std::size_t(k - from)] = tapAt(k, n, size, lo, hi);
   return t;
 }
 
 // The bake's pixels in columns [px0, px1) and rows [py0, py1), into `pixels`
-// (`pitch` bytes a row, its first pixel the window's top-left one).
+// (`pitch` bytes a row, its first pixel the window's top-left one); `cols`
+// and `rows` hold the taps from px0 and py0 on.
 void bakeUprightWindow(const Picture& src, const BakeRequest& s, const std::vector<Tap>& cols,
                        const std::vector<Tap>& rows, int px0, int py0, int px1, int py1, std::uint8_t* pixels,
                        std::size_t pitch) {
   const float tint[4] = {s.r / 255.f, s.g / 255.f, s.b / 255.f, s.a / 255.f};
+  // Four equal samples, untinted, blend back to that very pixel (the sums'
+  // rounding is far below the half a step that would change a byte), so it
+  // is copied: most of a painted page is paper or solid paint.
+  const bool untinted = s.r == 255 && s.g == 255 && s.b == 255 && s.a == 255;
   for (int py = py0; py < py1; ++py) {
-    const Tap& ry = rows[std::size_t(py)];
+    const Tap& ry = rows[std::size_t(py - py0)];
     const std::uint8_t* rowA = src.pixel(0, ry.i);
     const std::uint8_t* rowB = src.pixel(0, ry.j);
     std::uint8_t* o = pixels + std::size_t(py - py0) * pitch;
     for (int px = px0; px < px1; ++px, o += 4) {
-      const Tap& cx = cols[std::size_t(px)];
+      const Tap& cx = cols[std::size_t(px - px0)];
       const std::uint8_t* t[4] = {rowA + cx.i * 4, rowA + cx.j * 4, rowB + cx.i * 4, rowB + cx.j * 4};
+      if (untinted && std::memcmp(t[0], t[1], 4) == 0 && std::memcmp(t[0], t[2], 4) == 0 &&
+          std::memcmp(t[0], t[3], 4) == 0) {
+        if (t[0][3] == 0)
+          o[0] = o[1] = o[2] = o[3] = 0;
+        else
+          std::memcpy(o, t[0], 4);
+        continue;
+      }
       const float w[4] = {(1 - cx.f) * (1 - ry.f), cx.f * (1 - ry.f), (1 - cx.f) * ry.f, cx.f * ry.f};
       float r = 0, g = 0, b = 0, a = 0;
       for (int k = 0; k < 4; ++k) {
@@ -117,15 +137,26 @@ void bakeUpright(const Picture& src, const BakeRequest& s, int x0, int y0, int x
                     std::size_t(out.width) * 4);
 }
 
-// The first and one past the last tap that reads a source index in [lo, hi).
-std::pair<int, int> tapsReading(const std::vector<Tap>& t, int lo, int hi) {
-  int first = int(t.size()), last = 0;
-  for (int k = 0; k < int(t.size()); ++k)
-    if ((t[std::size_t(k)].i >= lo && t[std::size_t(k)].i < hi) ||
-        (t[std::size_t(k)].j >= lo && t[std::size_t(k)].j < hi)) {
-      first = std::min(first, k);
-      last = k + 1;
+// The first and one past the last of the n taps that read a source index in
+// [c0, c1). Taps only move right (i, and j = i + 1 but for the last, never
+// fall), so those that do are one run: from the first whose j reaches c0 to
+// the first whose i reaches c1. Found by halving, not by working out every
+// tap: a stroke's frame asks this of a canvas as wide as the window.
+std::pair<int, int> tapsReading(int n, float size, int lo, int hi, int c0, int c1) {
+  auto firstWhere = [&](auto reaches) {
+    int a = 0, b = n;
+    while (a < b) {
+      const int m = a + (b - a) / 2;
+      if (reaches(tapAt(m, n, size, lo, hi)))
+        b = m;
+      else
+        a = m + 1;
     }
+    return a;
+  };
+  const int first = firstWhere([c0](const Tap& t) { return t.j >= c0; });
+  const int last = firstWhere([c1](const Tap& t) { return t.i >= c1; });
+  if (c0 >= c1 || first >= last) return {n, 0};
   return {first, last};
 }
 
@@ -411,13 +442,13 @@ bool rebakePart(const Picture& src, const BakeRequest& s, int cx, int cy, int cw
     bakeShrunkWindow(src, s, b, px0, py0, px1, py1, pixels.data(), std::size_t(rect[2]) * 4);
     return true;
   }
-  const std::vector<Tap> cols = taps(outW, s.width, x0, x1), rows = taps(outH, s.height, y0, y1);
-  const auto [px0, px1] = tapsReading(cols, cx, cx + cw);
-  const auto [py0, py1] = tapsReading(rows, cy, cy + ch);
+  const auto [px0, px1] = tapsReading(outW, s.width, x0, x1, cx, cx + cw);
+  const auto [py0, py1] = tapsReading(outH, s.height, y0, y1, cy, cy + ch);
   rect[0] = px0, rect[1] = py0, rect[2] = std::max(0, px1 - px0), rect[3] = std::max(0, py1 - py0);
   pixels.resize(std::size_t(rect[2]) * std::size_t(rect[3]) * 4);
   if (px0 < px1 && py0 < py1)
-    bakeUprightWindow(src, s, cols, rows, px0, py0, px1, py1, pixels.data(), std::size_t(rect[2]) * 4);
+    bakeUprightWindow(src, s, taps(outW, s.width, x0, x1, px0, px1), taps(outH, s.height, y0, y1, py0, py1),
+                      px0, py0, px1, py1, pixels.data(), std::size_t(rect[2]) * 4);
   return true;
 }
 

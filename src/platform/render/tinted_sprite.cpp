@@ -1,18 +1,11 @@
 #include "platform/render/tinted_sprite.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/render/pixel_runs.h"
 
 namespace wumbly {
-
-namespace {
-
-// x / 255, rounded, for x up to 255 * 255.
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-}  // namespace
 
 TintedSprite::TintedSprite(const Picture& straight)
     : w_(straight.width), h_(straight.height), rgba_(std::size_t(w_) * h_ * 4), from_(h_), to_(h_) {
@@ -32,27 +25,39 @@ TintedSprite::TintedSprite(const Picture& straight)
   }
 }
 
+const TintedSprite::Target::Tint& TintedSprite::Target::tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                                               std::uint8_t a) {
+  const std::uint32_t tint =
+      std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | std::uint32_t(a) << 24;
+  const int kept = std::min(tintsMade_, kTintsKept);
+  for (int i = 0; i < kept; ++i)
+    if (tints_[i].tint == tint) return tints_[i];
+  // The oldest gives way.
+  Tint& t = tints_[tintsMade_++ % kTintsKept];
+  if (tintsMade_ >= 2 * kTintsKept) tintsMade_ -= kTintsKept;
+  t.tint = tint;
+  // A premultiplied channel c becomes c * tint * a / 255^2; the alpha
+  // becomes alpha * a / 255. A channel never exceeds its pixel's alpha,
+  // so neither does it tinted, and a blend never passes 255.
+  const std::uint32_t m[3] = {std::uint32_t(r) * a, std::uint32_t(g) * a, std::uint32_t(b) * a};
+  for (std::uint32_t v = 0; v < 256; ++v) {
+    for (int c = 0; c < 3; ++c) t.through[c][v] = std::uint8_t((v * m[c] + 32512) / 65025);
+    t.through[3][v] = std::uint8_t(div255(v * a));
+  }
+  return t;
+}
+
 void TintedSprite::draw(Target& t, int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                         std::uint8_t a) const {
   if (a == 0 || !t.pixels) return;
-  const std::uint32_t tint =
-      std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | std::uint32_t(a) << 24;
-  if (!t.tinted_ || t.tint_ != tint) {
-    // A premultiplied channel c becomes c * tint * a / 255^2; the alpha
-    // becomes alpha * a / 255. A channel never exceeds its pixel's alpha,
-    // so neither does it tinted, and a blend never passes 255.
-    const std::uint32_t m[3] = {std::uint32_t(r) * a, std::uint32_t(g) * a, std::uint32_t(b) * a};
-    for (std::uint32_t v = 0; v < 256; ++v) {
-      for (int c = 0; c < 3; ++c) t.through_[c][v] = std::uint8_t((v * m[c] + 32512) / 65025);
-      t.through_[3][v] = std::uint8_t(div255(v * a));
-    }
-    t.tint_ = tint;
-    t.tinted_ = true;
-  }
-  const std::uint8_t *tr = t.through_[0], *tg = t.through_[1], *tb = t.through_[2], *ta = t.through_[3];
-  // Bytes of a little-endian 32-bit pixel.
-  const int ri = t.rShift / 8, gi = t.gShift / 8, bi = t.bShift / 8, ai = t.aShift / 8;
+  const Target::Tint& tint = t.tinted(r, g, b, a);
+  const std::uint8_t *tr = tint.through[0], *tg = tint.through[1], *tb = tint.through[2],
+                     *ta = tint.through[3];
+  const int rs = t.rShift, gs = t.gShift, bs = t.bShift;
   const bool alpha = t.aShift >= 0;
+  // A target without alpha keeps its pad byte as it was.
+  const std::uint32_t mine = alpha ? ~0u : ~(0xffu << (48 - rs - gs - bs));
+  const int as = alpha ? t.aShift : 0;
   const int y0 = std::max(y, t.clipY), y1 = std::min(y + h_, t.clipY + t.clipH);
   for (int py = y0; py < y1; ++py) {
     const int row = py - y;
@@ -62,18 +67,21 @@ void TintedSprite::draw(Target& t, int x, int y, std::uint8_t r, std::uint8_t g,
     for (int px = x0; px < x1; ++px, s += 4, d += 4) {
       const std::uint32_t sa = ta[s[3]];
       if (sa == 0) continue;
-      if (sa == 255) {
-        d[ri] = tr[s[0]];
-        d[gi] = tg[s[1]];
-        d[bi] = tb[s[2]];
-        if (alpha) d[ai] = 255;
-        continue;
+      std::uint32_t out = std::uint32_t(tr[s[0]]) << rs | std::uint32_t(tg[s[1]]) << gs |
+                          std::uint32_t(tb[s[2]]) << bs | (alpha ? sa << as : 0);
+      std::uint32_t was;
+      std::memcpy(&was, d, 4);
+      if (sa != 255) {
+        // Two channels a multiply, each (c * keep) / 255 rounded as div255.
+        const std::uint32_t keep = 255 - sa;
+        std::uint32_t rb = (was & 0x00ff00ffu) * keep + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((was >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        out += rb | ag;
       }
-      const std::uint32_t keep = 255 - sa;
-      d[ri] = std::uint8_t(tr[s[0]] + div255(d[ri] * keep));
-      d[gi] = std::uint8_t(tg[s[1]] + div255(d[gi] * keep));
-      d[bi] = std::uint8_t(tb[s[2]] + div255(d[bi] * keep));
-      if (alpha) d[ai] = std::uint8_t(sa + div255(d[ai] * keep));
+      out = (out & mine) | (was & ~mine);
+      std::memcpy(d, &out, 4);
     }
   }
 }

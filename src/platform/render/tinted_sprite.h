@@ -26,11 +26,17 @@ class TintedSprite {
 
    private:
     friend class TintedSprite;
-    // Each channel's value through the last tint drawn with, so that many
-    // sprites of one colour (a burst of sparks) make the tables once.
-    std::uint32_t tint_ = 0;
-    bool tinted_ = false;
-    std::uint8_t through_[4][256] = {};
+    // Each channel's value through a tint, for the last few tints drawn
+    // with: a frame draws a few bursts of one colour each in many areas,
+    // and making a table costs more than blending a small spark.
+    struct Tint {
+      std::uint32_t tint = 0;
+      std::uint8_t through[4][256] = {};
+    };
+    static constexpr int kTintsKept = 8;
+    Tint tints_[kTintsKept];
+    int tintsMade_ = 0;
+    const Tint& tinted(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
   };
   // Blends the sprite, tinted by (r, g, b) and faded by a, with its top-left
   // corner at (x, y).

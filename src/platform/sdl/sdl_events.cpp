@@ -35,6 +35,12 @@ const char* keyName(SDL_Keycode k) {
 
 constexpr float kStandardGravity = 9.80665f;
 
+// A mouse passing over without a button held: it moves nothing in these
+// games, so it is no finger to answer at the full rate.
+bool isHover(const SDL_Event& ev) {
+  return ev.type == SDL_MOUSEMOTION && ev.motion.state == 0;
+}
+
 }  // namespace
 
 std::vector<SdlBackend::KeyEvent> SdlBackend::pollEvents() {
@@ -62,16 +68,26 @@ void SdlBackend::waitForEvent(double seconds) {
   if (d.config.headless || d.waited || seconds <= 0) return;
   // Whole milliseconds, rounded up: waking a hair before a timer is due
   // would cost a frame that does nothing and a second wait.
-  const int ms = int(std::min(std::ceil(seconds * 1000), 60000.0));
-  SDL_Event ev;
-  if (SDL_WaitEventTimeout(&ev, ms) == 1) d.waited = ev;
+  // A mouse passing over without a button held moves nothing (see handle):
+  // it is taken as it comes and the wait goes on, so a pointer hovering at
+  // 60 moves a second neither wakes a still screen nor draws motion that
+  // runs by itself faster than its own rate.
+  const Uint64 end = SDL_GetTicks64() + Uint64(std::min(std::ceil(seconds * 1000), 60000.0));
+  std::vector<KeyEvent> none;
+  for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, int(end - now)) != 1) return;
+    if (!isHover(ev)) {
+      d.waited = ev;
+      return;
+    }
+    d.handle(ev, none);
+  }
 }
 
 void SdlBackend::Impl::handle(const SDL_Event& ev, std::vector<KeyEvent>& keys) {
   Impl& d = *this;
-  // A mouse passing over without a button held moves nothing in these
-  // games: it is no finger to answer at the full rate.
-  const bool hover = ev.type == SDL_MOUSEMOTION && ev.motion.state == 0;
+  const bool hover = isHover(ev);
   if (((ev.type >= SDL_KEYDOWN && ev.type < SDL_JOYAXISMOTION) && !hover) ||
       (ev.type >= SDL_FINGERDOWN && ev.type <= SDL_FINGERMOTION))
     d.input = true;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/faded_blit.h"
 #include "platform/render/quad_bake.h"
+#include "platform/render/swept_picture.h"
 
 namespace wumbly {
 
@@ -113,7 +115,35 @@ void SdlRenderTarget::draw(const DrawCommand& cmd, const PixelRect& covered) {
     drawParticles(cmd);
     return;
   }
+  if (cmd.picture && software_ && drawSwept(cmd)) return;
   drawThroughRenderer(cmd);
+}
+
+bool SdlRenderTarget::drawnByOwnLoops(SDL_Surface* baked, bool& opaque) const {
+  if (!baked || !blitTarget_ || baked->format->BytesPerPixel != 4 || SDL_MUSTLOCK(baked)) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(baked, &mode);
+  opaque = mode == SDL_BLENDMODE_NONE;
+  const SDL_PixelFormat &from = *baked->format, &to = *blitTarget_->format;
+  auto low = [](Uint32 mask) { return mask == 0xffu || mask == 0xff00u || mask == 0xff0000u; };
+  return from.Rmask == to.Rmask && from.Gmask == to.Gmask && from.Bmask == to.Bmask && low(to.Rmask) &&
+         low(to.Gmask) && low(to.Bmask) && (opaque || from.Amask == 0xff000000u);
+}
+
+bool SdlRenderTarget::drawSwept(const DrawCommand& cmd) {
+  if (cmd.angle != 0 || cmd.flip || cmd.size.x <= 0 || !drawsScaled()) return false;
+  const Sweep sweep = sweepOf(cmd, float(viewport_.x), float(viewport_.y));
+  if (sweep.empty) return false;
+  SDL_Surface* baked = bakedSurface(cmd, bakeRequest(cmd), nullptr);
+  bool opaque = false;
+  TintedSprite::Target& target = pixels_;
+  if (!drawnByOwnLoops(baked, opaque) || !pixelTarget(target)) return false;
+  const PixelRect at = bakePlace(cmd, baked->w, baked->h);
+  wumbly::drawSwept(static_cast<const std::uint32_t*>(baked->pixels), std::size_t(baked->pitch) / 4, baked->w,
+                    baked->h, opaque, static_cast<std::uint32_t*>(blitTarget_->pixels),
+                    std::size_t(blitTarget_->pitch) / 4, viewport_.x + at.x, viewport_.y + at.y,
+                    {target.clipX, target.clipY, target.clipW, target.clipH}, sweep);
+  return true;
 }
 
 void SdlRenderTarget::drawBaked(const DrawCommand& cmd, const PixelRect& covered) {
@@ -131,7 +161,7 @@ void SdlRenderTarget::drawBaked(const DrawCommand& cmd, const PixelRect& covered
   }
   const BakeRequest req = bakeRequest(cmd);
   if (drawsScaled() && textures_->inMotion(cmd.picture, req)) {
-    drawScaled(cmd, req);
+    if (!textures_->onlyTintMoves(cmd.picture, req) || !drawFaded(cmd, req)) drawScaled(cmd, req);
     return;
   }
   if (!blitTarget_) {
@@ -275,10 +305,29 @@ ScaledPicture::Quad SdlRenderTarget::scaledQuad(const DrawCommand& cmd, const Ba
 
 void SdlRenderTarget::drawScaled(const DrawCommand& cmd, const BakeRequest& req) {
   const ScaledPicture* copy = textures_->scaled(cmd.picture);
-  TintedSprite::Target target;
+  TintedSprite::Target& target = pixels_;
   if (!copy || !pixelTarget(target)) return;
   copy->draw(target, scaledQuad(cmd, req, viewport_.x, viewport_.y));
   textures_->drewScaled(cmd.picture, req);
+}
+
+bool SdlRenderTarget::drawFaded(const DrawCommand& cmd, const BakeRequest& req) {
+  BakeRequest untinted = req;
+  untinted.r = untinted.g = untinted.b = untinted.a = 255;
+  // Not the command's own bake: that is the tinted one.
+  SDL_Surface* baked = textures_->bakedSurface(cmd.picture, untinted);
+  bool opaque = false;
+  TintedSprite::Target& target = pixels_;
+  if (!drawnByOwnLoops(baked, opaque) || !pixelTarget(target)) return false;
+  const SDL_PixelFormat& to = *blitTarget_->format;
+  const PixelRect at = bakePlace(cmd, baked->w, baked->h);
+  wumbly::drawFaded(static_cast<const std::uint32_t*>(baked->pixels), std::size_t(baked->pitch) / 4, baked->w,
+                    baked->h, opaque, static_cast<std::uint32_t*>(blitTarget_->pixels),
+                    std::size_t(blitTarget_->pitch) / 4, viewport_.x + at.x, viewport_.y + at.y,
+                    {target.clipX, target.clipY, target.clipW, target.clipH}, to.Rshift, to.Gshift, to.Bshift,
+                    req.r, req.g, req.b, req.a);
+  textures_->drewScaled(cmd.picture, req);
+  return true;
 }
 
 bool SdlRenderTarget::drawsScaled() const {
@@ -305,7 +354,7 @@ bool SdlRenderTarget::pixelTarget(TintedSprite::Target& target) {
 }
 
 void SdlRenderTarget::drawParticles(const DrawCommand& cmd) {
-  TintedSprite::Target target;
+  TintedSprite::Target& target = pixels_;
   if (pixelTarget(target)) particles_.draw(cmd, target, viewport_.x, viewport_.y);
 }
 

@@ -63,6 +63,15 @@ class SdlRenderTarget final : public ComposeTarget {
   // The blit target's pixels as drawn on directly, within this area's clip;
   // false when they cannot be (not 32-bit, or locked).
   bool pixelTarget(TintedSprite::Target& target);
+  // A radial fill's fan drawn from its whole quad's bake, where the sweep
+  // has reached; false when it cannot be (turned, mirrored, another layout).
+  bool drawSwept(const DrawCommand& cmd);
+  // Whether a bake is 32 bits in the target's channel order, with alpha in
+  // the top byte unless it is `opaque`: what drawSwept and drawFaded blend.
+  bool drawnByOwnLoops(SDL_Surface* baked, bool& opaque) const;
+  // A picture whose tint or fade alone moves, drawn from its untinted bake
+  // tinted as it is blended; false when it cannot be (another layout).
+  bool drawFaded(const DrawCommand& cmd, const BakeRequest& req);
   // A quad or triangles through SDL's renderer.
   void drawThroughRenderer(const DrawCommand& cmd);
   // With a GPU: whether `cmd` paints its quad opaque (an opaque picture, or
@@ -106,6 +115,9 @@ class SdlRenderTarget final : public ComposeTarget {
   SDL_Surface* underlay_ = nullptr;
   // Particle sprites at the sizes and turns drawn, while particles fly.
   ParticleSprites particles_;
+  // The target's pixels for drawing sparks and pictures in motion; kept, so
+  // that its tint tables serve every area and frame.
+  TintedSprite::Target pixels_;
 };
 
 }  // namespace wumbly

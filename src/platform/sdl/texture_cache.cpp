@@ -14,6 +14,9 @@ constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight 
 // Looks of a picture in motion that come round again are baked (and the
 // bakes kept) up to this size; larger ones are drawn scaled every time.
 constexpr float kRecurringBakePixels = 160 * 160;
+// Pixels of bakes a screen going still keeps beyond what it shows: the few
+// looks that come back (eight lit piano keys at 1920x1080 are a million).
+constexpr std::size_t kStillKeptPixels = std::size_t(1) << 20;
 // How many keys of one-frame bakes are remembered.
 constexpr std::size_t kDroppedOnceKept = 32;
 // Smaller bakes are not searched for an opaque part: hiding so little of
@@ -123,6 +126,19 @@ bool TextureCache::recurs(const PictureRef& picture, const BakeRequest& req) con
   if (g == groups_.end()) return false;
   return std::any_of(g->second.looks.begin(), g->second.looks.end(),
                      [&req](const Look& l) { return l.recurs && l.req == req; });
+}
+
+bool TextureCache::onlyTintMoves(const PictureRef& picture, const BakeRequest& req) const {
+  const auto g = groups_.find(GroupKey{picture.get()});
+  if (g == groups_.end()) return false;
+  BakeRequest shape = req;
+  return std::any_of(g->second.looks.begin(), g->second.looks.end(), [&](const Look& l) {
+    shape.r = l.req.r;
+    shape.g = l.req.g;
+    shape.b = l.req.b;
+    shape.a = l.req.a;
+    return l.last == frame_ - 1 && l.req == shape && !(l.req == req);
+  });
 }
 
 bool TextureCache::inMotion(const PictureRef& picture, const BakeRequest& req) {
@@ -438,7 +454,26 @@ void TextureCache::sweep() {
 }
 
 void TextureCache::dropUnused() {
-  dropBaked([this](const BakedKey&, const BakedEntry& e) { return e.lastUsed < frames_ - 1; });
+  // Looks drawn for more than one frame lately (a piano key's lit picture,
+  // shown while held and again at the next strike) stay, the latest first,
+  // up to kStillKeptPixels: baking them again costs the next strike's frame.
+  std::vector<std::pair<long, const BakedEntry*>> lately;
+  for (const auto& [k, e] : baked_)
+    if (e.lastUsed < frames_ - 1 && e.frames > 1 && frames_ - e.lastUsed <= kBakedKeepFrames &&
+        (!k.picture || !e.picture.expired()))
+      lately.push_back({e.lastUsed, &e});
+  std::sort(lately.begin(), lately.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<const BakedEntry*> stay;
+  std::size_t pixels = 0;
+  for (const auto& [used, e] : lately) {
+    const std::size_t size = std::size_t(e->w) * e->h;
+    if (pixels + size > kStillKeptPixels) continue;
+    pixels += size;
+    stay.push_back(e);
+  }
+  dropBaked([this, &stay](const BakedKey&, const BakedEntry& e) {
+    return e.lastUsed < frames_ - 1 && std::find(stay.begin(), stay.end(), &e) == stay.end();
+  });
   // Still, nothing moves: the scaled copies wait for the next motion only
   // where a picture is still to be drawn exactly.
   for (auto& [k, g] : groups_)

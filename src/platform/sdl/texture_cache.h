@@ -76,6 +76,10 @@ class TextureCache {
   // depends on what was drawn alone, not on which bakes are kept, so any two
   // targets shown the same frames agree.
   bool inMotion(const PictureRef& picture, const BakeRequest& req);
+  // Whether, in motion, only the tint or fade of `req` moves: the frame
+  // before drew the picture at the same size, turn and part, another colour.
+  // Such a look is drawn from the one untinted bake of that shape.
+  bool onlyTintMoves(const PictureRef& picture, const BakeRequest& req) const;
   // The picture as one copy to draw scaled (null when it cannot be made).
   const ScaledPicture* scaled(const PictureRef& picture);
   // Marks `req` as drawn from the scaled copy: once it holds still, its
@@ -88,8 +92,10 @@ class TextureCache {
   // Drops textures whose pictures are gone and bakes that are no longer
   // drawn; call once a drawn frame.
   void sweep();
-  // Drops every bake the last drawn frame did not use (the screen before,
-  // an animation's passing frames); for when the screen has gone still.
+  // Drops the bakes the last drawn frame did not use (the screen before,
+  // an animation's passing frames), but for a few looks drawn for several
+  // frames lately, which come back (a key's lit picture); for when the
+  // screen has gone still.
   void dropUnused();
   // Bytes held: textures made from pictures, and baked quads.
   std::size_t textureBytes() const;

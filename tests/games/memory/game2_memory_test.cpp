@@ -134,20 +134,24 @@ TEST(MemoryBoardTest, CellsAreSquareAndTheGridIsCentredOnTheBoard) {
     Vec2 board;
     int difficulty;
     float cell, offsetX, offsetY;
+    bool turned;  // an upright board lays the deal's rows out as columns
   };
-  for (const Case c : {Case{"wide: sized by height, margins left and right", {1000, 300}, 1, 150, 200, 0},
-                       Case{"tall: sized by width, margins above and below", {400, 1000}, 1, 100, 0, 400},
-                       Case{"hard board", {1400, 600}, 3, 150, 175, 0}}) {
+  for (const Case c :
+       {Case{"wide: sized by height, margins left and right", {1000, 300}, 1, 150, 200, 0, false},
+        Case{"tall: turned a quarter, sized by width", {400, 1000}, 1, 200, 0, 100, true},
+        Case{"square: the deal as dealt", {800, 800}, 1, 200, 0, 200, false},
+        Case{"hard board", {1400, 600}, 3, 150, 175, 0, false}}) {
     SCOPED_TRACE(c.what);
     LayoutScene s(c.board, c.difficulty);
     const Game2_Memory& g = *s.game;
     for (int k = 0; k < int(g.cards().size()); ++k) {
       const SceneObject& card = *g.cards()[k];
       const int row = k / g.COLS, col = k % g.COLS;  // row 0 is the lowest row
+      const int x = c.turned ? row : col, y = c.turned ? col : row;
       EXPECT_EQ(card.parent(), g.board);
       EXPECT_EQ(card.rectSize(), (Vec2{c.cell, c.cell})) << k;
-      EXPECT_NEAR(card.localPosition().x, c.offsetX + c.cell * col, 1e-3) << k;
-      EXPECT_NEAR(card.localPosition().y, c.offsetY + c.cell * row, 1e-3) << k;
+      EXPECT_NEAR(card.localPosition().x, c.offsetX + c.cell * x, 1e-3) << k;
+      EXPECT_NEAR(card.localPosition().y, c.offsetY + c.cell * y, 1e-3) << k;
       EXPECT_EQ(card.localScale(), (Vec3{1, 1, 1}));
     }
   }

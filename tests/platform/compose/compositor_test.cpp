@@ -25,10 +25,12 @@ class MemoryTarget final : public ComposeTarget {
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kW * kH, 0);
   std::vector<std::uint32_t> underlay;
   int restored = 0, kept = 0;
+  std::vector<PixelRect> begun;  // every area begun, in order
 
   bool keepsPixels() const override { return true; }
   void beginArea(const PixelRect& area, const Color* background) override {
     clip_ = area.clippedTo({0, 0, kW, kH});
+    begun.push_back(area);
     if (background) fill(clip_, *background, {});
   }
   void draw(const DrawCommand& cmd, const PixelRect& covered) override {
@@ -147,6 +149,45 @@ TEST(CompositorTest, DrawingOnlyWhatChangedHoldsWhatAWholeRedrawPaints) {
       EXPECT_EQ(kept.restored > 0, particles);
       EXPECT_GT(kept.kept, 0);
     }
+}
+
+TEST(CompositorTest, OverlappingAreasAreDrawnOncePerPixel) {
+  // A burst of sparks marks boxes that overlap: each pixel of them is drawn
+  // in one area only, and the frame is still what a whole redraw paints.
+  const std::vector<PixelRect> areas{
+      {10, 10, 100, 80}, {60, 40, 120, 90}, {20, 20, 30, 30}, {150, 100, 60, 60}};
+  for (const bool particles : {false, true}) {
+    std::mt19937 random(7);
+    const Color sky{0.1f, 0.1f, 0.2f, 1};
+    const PixelRect screen{0, 0, kW, kH};
+    Compositor byAreas, whole;
+    MemoryTarget kept, fresh;
+    byAreas.compose({frameAt(0, particles, random), sky, screen, nullptr, false}, kept);
+    const std::vector<DrawCommand> now = frameAt(1, particles, random);
+    kept.begun.clear();
+    const std::vector<PixelRect> shown = byAreas.compose({now, sky, screen, &areas, false}, kept);
+    whole.compose({now, sky, screen, nullptr, false}, fresh);
+    std::vector<int> times(kW * kH, 0);
+    for (const PixelRect& r : shown)
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) ++times[std::size_t(y) * kW + x];
+    for (const PixelRect& a : areas)
+      for (int y = a.y; y < a.y + a.h; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x)
+          ASSERT_EQ(times[std::size_t(y) * kW + x], 1) << x << "," << y << " particles " << particles;
+    // Without sparks every area begun is one of those drawn (with them the
+    // underlay's own areas come first, each drawn again over it).
+    if (!particles) {
+      for (std::size_t i = 0; i < kept.begun.size(); ++i)
+        for (std::size_t j = i + 1; j < kept.begun.size(); ++j)
+          EXPECT_FALSE(kept.begun[i].intersects(kept.begun[j])) << i << " and " << j;
+    }
+    for (const PixelRect& a : areas)
+      for (int y = a.y; y < a.y + a.h; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x)
+          ASSERT_EQ(kept.pixels[std::size_t(y) * kW + x], fresh.pixels[std::size_t(y) * kW + x])
+              << x << "," << y << " particles " << particles;
+  }
 }
 
 }  // namespace

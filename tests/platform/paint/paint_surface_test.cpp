@@ -92,6 +92,46 @@ TEST(PaintSurface, AFastStrokeIsOneUnbrokenLine) {
   EXPECT_EQ(s.paint(590, 10), s.paper());
 }
 
+// The distance from a pixel's centre to the segment a-b.
+float toSegment(int x, int y, Vec2 a, Vec2 b) {
+  const Vec2 p{x + 0.5f - a.x, y + 0.5f - a.y}, d = b - a;
+  const float len2 = d.x * d.x + d.y * d.y;
+  const float t = len2 > 0 ? std::clamp((p.x * d.x + p.y * d.y) / len2, 0.f, 1.f) : 0.f;
+  return std::hypot(p.x - d.x * t, p.y - d.y * t);
+}
+
+TEST(PaintSurface, ASegmentPaintsItsWholeSoftEdgeAtEveryAngleAndLength) {
+  // Only the span of each row the capsule may cover is visited: a span cut
+  // short would leave a pixel of the soft edge unpainted, one too wide paints
+  // nothing more. Dots, slow and fast moves, steep, flat, sub-pixel ones.
+  const struct {
+    Vec2 a, b;
+    float radius;
+  } cases[] = {{{50, 50}, {50, 50}, 16},         {{50.3f, 50.7f}, {52.1f, 51.2f}, 16},
+               {{20, 50}, {80, 50}, 7},          {{50, 10}, {50, 90}, 7},
+               {{20, 20}, {80, 80}, 34},         {{30, 70}, {70.5f, 68.9f}, 3},
+               {{49.9f, 20}, {50.1f, 80}, 2.5f}, {{10, 40}, {90, 60}, 0.5f},
+               {{-20, 50}, {40, 55}, 10}};
+  for (const auto& c : cases) {
+    PaintSurface s(100, 100);
+    s.strokeSegment(c.a, c.b, c.radius, kRed);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const float d = toSegment(x, y, c.a, c.b);
+        const bool paper = s.paint(x, y) == s.paper();
+        if (d < c.radius + 0.5f - 1.f / 255) {
+          ASSERT_FALSE(paper) << x << "," << y << " r " << c.radius;
+        }
+        if (d >= c.radius + 0.5f) {
+          ASSERT_TRUE(paper) << x << "," << y << " r " << c.radius;
+        }
+        if (d <= c.radius - 0.5f) {
+          ASSERT_EQ(s.paint(x, y), kRed) << x << "," << y;
+        }
+      }
+  }
+}
+
 TEST(PaintSurface, OverlappingSegmentsOfAStrokeDoNotBeadAtTheirSoftEdges) {
   PaintSurface once(100, 40), many(100, 40);
   once.strokeSegment({10, 20}, {90, 20}, 6, kRed);

@@ -56,5 +56,27 @@ TEST(TintedSpriteTest, BlendsTintedInTheTargetsLayoutWithinTheClip) {
   }
 }
 
+TEST(TintedSpriteTest, OneTargetDrawsManyTintsInTurnAsFreshTargetsWould) {
+  // A frame draws bursts of many colours through one target, more than the
+  // tints it keeps tables for, and each again in the next area.
+  const TintedSprite spark(sprite());
+  auto drawn = [&spark](TintedSprite::Target& t, std::uint8_t r, std::uint8_t fade) {
+    std::vector<std::uint32_t> pixels(4, 0xFF0000FF);
+    t.pixels = reinterpret_cast<std::uint8_t*>(pixels.data());
+    t.pitch = 16;
+    t.clipW = 4;
+    t.clipH = 1;
+    spark.draw(t, 1, 0, r, 255 - r, 40, fade);
+    return pixels;
+  };
+  TintedSprite::Target shared;
+  for (int round = 0; round < 3; ++round)
+    for (int k = 0; k < 11; ++k) {
+      const auto r = std::uint8_t(20 * k), fade = std::uint8_t(255 - 15 * k);
+      TintedSprite::Target fresh;
+      EXPECT_EQ(drawn(shared, r, fade), drawn(fresh, r, fade)) << "round " << round << ", tint " << k;
+    }
+}
+
 }  // namespace
 }  // namespace wumbly

@@ -2,7 +2,9 @@
 // window would show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -136,6 +138,37 @@ TEST_F(HeadlessDrawingTest, FillMethodsShowTheirPart) {
   EXPECT_EQ(at(166, 44).r, 255);
   EXPECT_EQ(at(146, 44).r, 0);
   EXPECT_EQ(at(166, 64).r, 0);
+}
+
+TEST_F(HeadlessDrawingTest, ARadialFillOfAPictureShowsExactlyTheSweptPart) {
+  // A picture (not a plain colour) is drawn from its quad's bake where the
+  // sweep reached: a quarter, past half, nearly all.
+  auto white = std::make_shared<Picture>("white", 8, 8);
+  std::fill(white->rgba.begin(), white->rgba.end(), std::uint8_t(255));
+  const float fills[3] = {0.25f, 0.6f, 0.9f};
+  start([&](Engine& e, SceneObject& canvas) {
+    for (int k = 0; k < 3; ++k) {
+      Image* img = box(e, canvas, {float(-600 + 600 * k), 0}, {400, 400}, kRed).get<Image>();
+      img->sprite = white;
+      img->type = ImageType::Filled;
+      img->fillMethod = FillMethod::Radial360;
+      img->setFillAmount(fills[k]);
+    }
+  });
+  for (int k = 0; k < 3; ++k) {
+    const float cx = 36 + 60 * k, cy = 54, sweep = 360 * fills[k];
+    for (int y = 35; y < 73; ++y)
+      for (int x = int(cx) - 19; x < int(cx) + 19; ++x) {
+        const float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy;
+        if (std::hypot(dx, dy) < 2) continue;
+        // Clockwise from twelve o'clock, in degrees; pixels on the sweep's
+        // edges may go either way.
+        float angle = std::atan2(dx, -dy) * 57.2957795f;
+        if (angle < 0) angle += 360;
+        if (std::min({angle, std::fabs(angle - sweep), 360 - angle}) < 4) continue;
+        EXPECT_EQ(at(x, y).r, angle < sweep ? 255 : 0) << "fill " << fills[k] << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST_F(HeadlessDrawingTest, HigherSortingOrderDrawsOnTopWhateverTheHierarchy) {

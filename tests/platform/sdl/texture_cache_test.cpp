@@ -102,7 +102,8 @@ TEST_F(TextureCacheTest, BakesOfAChangedPictureAreMadeAgain) {
 
 // A bake drawn for one frame goes at once (a spinner's passing angle), but
 // one that comes back after that (a key pressed for a frame, again and
-// again) stays; and a bake the screen still shows, though the frame did not
+// again) stays, also when the screen goes still, until it has not come back
+// for long; and a bake the screen still shows, though the frame did not
 // draw it again, is not let go of.
 TEST_F(TextureCacheTest, BakesThatComeBackOrStayShownAreKept) {
   TextureCache cache(renderer);
@@ -125,8 +126,22 @@ TEST_F(TextureCacheTest, BakesThatComeBackOrStayShownAreKept) {
   frame(true);
   for (int i = 0; i < 10; ++i) frame(false);
   EXPECT_EQ(cache.bakedCount(), 2u) << "the press came back: kept";
+  // A huge look drawn for two frames, then gone: more than going still keeps.
+  BakeRequest huge = still;
+  huge.width = 1100;
+  huge.height = 1000;
+  cache.bakedSurface(picture, huge);
+  frame(false);
+  cache.bakedSurface(picture, huge);
+  frame(false);
+  frame(false);
+  EXPECT_EQ(cache.bakedCount(), 3u);
   cache.dropUnused();
-  EXPECT_EQ(cache.bakedCount(), 1u) << "going still keeps what the last frame showed";
+  EXPECT_EQ(cache.bakedCount(), 2u)
+      << "going still keeps what the last frame showed and the press, a look that "
+         "comes back, but not the huge one";
+  for (int i = 0; i < 70; ++i) frame(false);
+  EXPECT_EQ(cache.bakedCount(), 1u) << "a press not seen for long goes";
 }
 
 // A canvas painted into at one spot: its bake for blitting, kept in a

@@ -59,6 +59,7 @@ void SdlBackend::setTextRasterizer(TextRasterizer* text) {
 }
 
 void SdlBackend::draw(const Engine& engine, Picture* capture) {
+  if (!impl_->canDraw()) return;
   impl_->list.build(engine);
   impl_->textures->beginFrame(engine.clock().frameCount);
   impl_->render(engine, capture);
@@ -82,6 +83,10 @@ std::vector<PixelRect> SdlBackend::Impl::settledAreas() {
 
 bool SdlBackend::drawIfChanged(const Engine& engine) {
   Impl& d = *impl_;
+  // The game goes on while the browser has taken the GPU away (a moment, as
+  // a phone's GPU process starts again): only what is shown waits, and is
+  // drawn whole when the context comes back.
+  if (!d.canDraw()) return false;
   d.list.build(engine);
   d.textures->beginFrame(engine.clock().frameCount);
   const bool scaled = d.viewport.w != engine.screen().width() || d.viewport.h != engine.screen().height();
@@ -223,6 +228,7 @@ void SdlBackend::capture(Picture& out) {
 
 void SdlBackend::drawAlone(const PictureRef& picture, float share, Picture* capture) {
   Impl& d = *impl_;
+  if (!d.canDraw()) return;
   SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
   SDL_RenderSetViewport(d.renderer, nullptr);
   SDL_RenderSetClipRect(d.renderer, nullptr);

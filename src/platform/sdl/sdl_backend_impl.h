@@ -39,6 +39,11 @@ struct SdlBackend::Impl {
   // The GPU's drawing buffer stays from one frame to the next (the browser's
   // WebGL canvas, asked to keep it): a frame redraws only what changed.
   bool keptFrame = false;
+  // The browser's WebGL context: the givings back already answered, whether
+  // a frame saw it lost, and whether it came back with no renderer possible.
+  int restorations = 0;
+  bool contextLost = false;
+  bool contextFailed = false;
   bool closed = false;
   bool repaint = true;     // the window's contents are lost or out of date
   bool shownLast = false;  // the last drawIfChanged showed a frame
@@ -53,6 +58,12 @@ struct SdlBackend::Impl {
   // The renderer and textures the target draws with, after either changed.
   void useRenderer();
   bool makeHeadlessTarget(int w, int h, std::string* why);
+  // Whether this frame can draw: not while the browser has taken the GPU's
+  // context away; once it is given back, the renderer and every texture are
+  // made again first (the pictures, the painting among them, are all kept on
+  // the CPU) and the whole screen is drawn anew.
+  bool canDraw();
+  bool remakeGpuRenderer();
   // Recomputes where the canvas sits and tells the engine its size.
   void layout();
   void orientationChanged(Orientation o);

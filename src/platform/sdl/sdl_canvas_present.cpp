@@ -47,6 +47,44 @@ EM_JS(int, wumbly_drawing_buffer_kept, (), {
   var made = ctx && ctx.getContextAttributes ? ctx.getContextAttributes() : null;
   return made && made.preserveDrawingBuffer ? 1 : 0;
 });
+// A phone or tablet takes a page's WebGL context away when it runs short of
+// memory, the tab goes to the background or its GPU process starts again.
+// Taking the event's default away lets the browser give it back; the count
+// of givings back tells a frame that everything the GPU held is gone, even
+// when the context was lost and given back between two frames.
+EM_JS(void, wumbly_watch_context, (), {
+  var canvas = Module['canvas'];
+  var w = Module['wumblyContext'] || (Module['wumblyContext'] = {restored: 0});
+  if (!canvas || w.canvas === canvas) return;
+  w.canvas = canvas;
+  canvas.addEventListener('webglcontextlost', function(e) { e.preventDefault(); }, false);
+  canvas.addEventListener('webglcontextrestored', function() { w.restored++; }, false);
+});
+EM_JS(int, wumbly_context_lost, (), {
+  return typeof GLctx !== 'undefined' && GLctx && GLctx.isContextLost() ? 1 : 0;
+});
+EM_JS(int, wumbly_context_restorations, (), {
+  return Module['wumblyContext'] ? Module['wumblyContext'].restored : 0;
+});
+// Emscripten's eglDestroyContext lets go of every handler on the context's
+// canvas, SDL's touches and mouse among them: while the renderer is made
+// again on the same canvas, they are kept.
+EM_JS(void, wumbly_hold_canvas_handlers, (int hold), {
+  if (typeof JSEvents === 'undefined') return;
+  var w = Module['wumblyContext'] || (Module['wumblyContext'] = {restored: 0});
+  if (hold && !w.removeAll) {
+    w.removeAll = JSEvents.removeAllHandlersOnTarget;
+    JSEvents.removeAllHandlersOnTarget = function() {};
+  } else if (!hold && w.removeAll) {
+    JSEvents.removeAllHandlersOnTarget = w.removeAll;
+    w.removeAll = null;
+  }
+});
+// The page shows its parents a way on when nothing can be drawn any more.
+EM_JS(void, wumbly_context_failed, (), {
+  var canvas = Module['canvas'];
+  if (canvas) canvas.dispatchEvent(new Event('wumblycontextfailed'));
+});
 // clang-format on
 #endif
 
@@ -95,6 +133,34 @@ bool canvasDrawingBufferKept() {
   return wumbly_drawing_buffer_kept() != 0;
 #else
   return false;
+#endif
+}
+
+void watchCanvasContext() {
+#if defined(__EMSCRIPTEN__)
+  wumbly_watch_context();
+#endif
+}
+
+CanvasContext canvasContext() {
+#if defined(__EMSCRIPTEN__)
+  return {wumbly_context_lost() != 0, wumbly_context_restorations()};
+#else
+  return {};
+#endif
+}
+
+void holdCanvasHandlers(bool hold) {
+#if defined(__EMSCRIPTEN__)
+  wumbly_hold_canvas_handlers(hold ? 1 : 0);
+#else
+  (void)hold;
+#endif
+}
+
+void canvasContextFailed() {
+#if defined(__EMSCRIPTEN__)
+  wumbly_context_failed();
 #endif
 }
 

@@ -20,4 +20,20 @@ void keepCanvasDrawingBuffer();
 // Whether the current WebGL context keeps it (as the browser made it).
 bool canvasDrawingBufferKept();
 
+// The WebGL context the renderer draws with, as the browser has it: lost for
+// now, and how many times it was given back since the page began (each time
+// with nothing the GPU held before). Never lost outside the browser build.
+struct CanvasContext {
+  bool lost = false;
+  int restorations = 0;
+};
+// Starts counting the context's givings back, and asks the browser to give
+// it back when it takes it away.
+void watchCanvasContext();
+CanvasContext canvasContext();
+// While held, making the renderer again keeps the canvas's input handlers.
+void holdCanvasHandlers(bool hold);
+// Tells the page the context came back but nothing can draw with it.
+void canvasContextFailed();
+
 }  // namespace wumbly

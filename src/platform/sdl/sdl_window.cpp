@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/failure.h"
+#include "platform/core/log.h"
 #include "platform/sdl/sdl_backend_impl.h"
 #include "platform/sdl/sdl_canvas_present.h"
 #include "platform/ui/screen.h"
@@ -79,6 +80,50 @@ bool SdlBackend::Impl::makeHeadlessTarget(int w, int h, std::string* why) {
   }
   textures = std::make_unique<TextureCache>(renderer);
   useRenderer();
+  return true;
+}
+
+bool SdlBackend::Impl::canDraw() {
+  if (software || !window || contextFailed) return !contextFailed;
+  const CanvasContext now = canvasContext();
+  if (now.lost) {
+    if (!contextLost && engine)
+      engine->log().write("The browser took the drawing context away: drawing waits for it");
+    contextLost = true;
+    return false;
+  }
+  contextLost = false;
+  if (now.restorations == restorations) return true;
+  restorations = now.restorations;
+  return remakeGpuRenderer();
+}
+
+bool SdlBackend::Impl::remakeGpuRenderer() {
+  // SDL's OpenGL ES 2 renderer keeps its shaders, buffers and textures in the
+  // context, and a context given back has none of them: only a new renderer
+  // has them again. SDL itself says nothing of it on this platform.
+  textures.reset();
+  target.dropUnderlay();
+  holdCanvasHandlers(true);
+  SDL_DestroyRenderer(renderer);
+  keepCanvasDrawingBuffer();
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  holdCanvasHandlers(false);
+  if (!renderer) {
+    contextFailed = true;
+    if (engine)
+      engine->log().write(std::string("The drawing context came back but cannot be drawn with: ") +
+                          SDL_GetError());
+    canvasContextFailed();
+    useRenderer();
+    return false;
+  }
+  keptFrame = canvasDrawingBufferKept();
+  textures = std::make_unique<TextureCache>(renderer);
+  useRenderer();
+  layout();
+  repaint = true;
+  if (engine) engine->log().write("The drawing context is back: drawn anew");
   return true;
 }
 
@@ -187,6 +232,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Config& config, std::string
           SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       if (!impl->renderer) impl->gpuRefused = SDL_GetError();
       impl->keptFrame = impl->renderer && canvasDrawingBufferKept();
+      if (impl->renderer) watchCanvasContext();
     }
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {

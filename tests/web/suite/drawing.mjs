@@ -2,8 +2,8 @@
 // renderer), and, where the browser gives no WebGL, on the CPU into a 2D
 // canvas, said once in the log, with the same picture and taps landing alike.
 import { decodePng, meanDifference } from "../png.mjs";
-import { centre, desktopDump, firstFrame, object, openPage, touchSession } from "../harness.mjs";
-import { SEED, SIDE, test, check, tapUntilScene, clipsIn } from "./steps.mjs";
+import { canvasOf, centre, desktopDump, firstFrame, object, openPage, touchSession } from "../harness.mjs";
+import { SEED, SIDE, test, check, tapUntilScene, clipsIn, drag, openScene } from "./steps.mjs";
 
 // A browser that gives no WebGL, as one whose GPU is blocked: every WebGL
 // context the page asks for is refused.
@@ -46,4 +46,72 @@ test("the page draws with WebGL, and on the CPU where the browser gives none, th
   // Drawing on the CPU, a tap still lands on what is drawn: the piano's slot opens the piano.
   const dump = await desktopDump("MainMenu", dev, SEED, 1);
   await tapUntilScene(cpu.t, await touchSession(cpu.t.page, dev), centre(object(dump, "Canvas/Slot1")), "Game1_Piano");
+}, SIDE);
+
+// Where a stroke went: the middle, in CSS pixels, of what changed between two screenshots.
+function strokeMiddle(before, after, dev) {
+  let sx = 0, sy = 0, n = 0;
+  for (let i = 0; i < after.pixels.length; i += 4) {
+    const d = Math.abs(after.pixels[i] - before.pixels[i]) + Math.abs(after.pixels[i + 1] - before.pixels[i + 1]) +
+              Math.abs(after.pixels[i + 2] - before.pixels[i + 2]);
+    if (d > 60) { sx += (i / 4) % after.width; sy += Math.floor(i / 4 / after.width); n++; }
+  }
+  return n > 100 ? { x: sx / n / dev.ratio, y: sy / n / dev.ratio } : null;
+}
+
+// A phone takes a page's WebGL context away (short of memory, the tab in the
+// background, its GPU process starting again) and may give it back. While it
+// is away the page draws nothing, throws nothing and does not spin; given
+// back, the whole picture comes again with the painting kept, and the next
+// stroke lands under the finger.
+test("a lost WebGL context given back draws the same painting again, and strokes land", async ({ ctx, server, dev }) => {
+  const t = await openScene(ctx, server, "Game4_Paint");
+  const lines = [];
+  t.page.on("console", (m) => lines.push(m.text()));
+  await t.page.waitForTimeout(800);
+  const canvas = canvasOf(dev), touch = await touchSession(t.page, dev);
+  const stroke = async (y) => {
+    await drag(t, touch, [{ x: canvas.width * 0.4, y: canvas.height * y }, { x: canvas.width * 0.6, y: canvas.height * y }], 20);
+    await t.page.waitForTimeout(800);
+    return decodePng(await t.page.screenshot());
+  };
+  const blank = decodePng(await t.page.screenshot());
+  const painted = await stroke(0.45);
+  check(strokeMiddle(blank, painted, dev), "no first stroke in the screenshot");
+
+  await t.page.evaluate(() => {
+    // The extension is taken while there is a context: a lost one gives none.
+    const gl = document.getElementById("canvas").getContext("webgl");
+    window.loseGl = gl.getExtension("WEBGL_lose_context");
+    const frame = Module._wumbly_web_frame;
+    window.framesAsked = 0;
+    Module._wumbly_web_frame = (...a) => { window.framesAsked++; return frame(...a); };
+    window.loseGl.loseContext();
+  });
+  await t.page.waitForTimeout(300);
+  const lost = await t.page.evaluate(() => ({ asked: window.framesAsked, drawn: window.wumblyPage.frames }));
+  await t.page.waitForTimeout(2000);
+  const still = await t.page.evaluate(() => ({ asked: window.framesAsked, drawn: window.wumblyPage.frames }));
+  // At most the display's rate (60 a second here), as a page that waits.
+  check(still.asked - lost.asked <= 150, `${still.asked - lost.asked} frames asked for in 2 s without a context`);
+  check(still.drawn === lost.drawn, `${still.drawn - lost.drawn} frames drawn without a context`);
+  check(lines.some((l) => /The browser took the drawing context away/.test(l)), "the log does not say the context went");
+
+  await t.page.evaluate(() => window.loseGl.restoreContext());
+  const end = Date.now() + 5000;
+  while (!lines.some((l) => /The drawing context is back/.test(l)) && Date.now() < end) await t.page.waitForTimeout(50);
+  check(lines.some((l) => /The drawing context is back/.test(l)), "the log does not say the context came back");
+  await t.page.waitForTimeout(800);
+  const restored = decodePng(await t.page.screenshot());
+  const diff = meanDifference(painted, restored);
+  console.log(`     before the loss and after: mean difference ${diff.toFixed(3)} of 255`);
+  check(diff < 0.5, `the picture given back differs from the one before by ${diff.toFixed(2)} of 255 a channel`);
+
+  const again = await stroke(0.65);
+  const drawn = strokeMiddle(restored, again, dev);
+  check(drawn, "no stroke after the context came back");
+  const want = { x: dev.width * 0.5, y: dev.height * 0.65 };
+  check(Math.hypot(drawn.x - want.x, drawn.y - want.y) < 12,
+        `the stroke's middle is at CSS ${drawn.x.toFixed(0)},${drawn.y.toFixed(0)}, the finger's at ${want.x},${want.y}`);
+  check(!t.errors.length, `the page reported: ${t.errors.join(" | ")}`);
 }, SIDE);

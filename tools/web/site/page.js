@@ -53,6 +53,39 @@
                       "keyup", "resize", "orientationchange", "visibilitychange", "focus"])
     window.addEventListener(type, wake, { capture: true, passive: true });
 
+  // ---- a lost WebGL context: the program stops drawing and the game goes
+  // on; given back, the program draws everything anew on the next frame.
+  // Not given back within a few seconds (or not drawable with), the parents
+  // are told plainly, in the log and on the page, instead of a frozen screen.
+  const CONTEXT_WAIT_MS = 5000;
+  let contextTimer = 0;
+  let contextMessage = false;
+  function contextGone(line) {
+    console.warn("wumbly: " + line + "; reload the page to play on");
+    showMessage("The picture was lost. Reload the page to play on.");
+    contextMessage = true;
+  }
+  canvas.addEventListener("webglcontextlost", (e) => {
+    e.preventDefault();
+    page.contextLost = (page.contextLost || 0) + 1;
+    clearTimeout(contextTimer);
+    contextTimer = setTimeout(() => contextGone("the browser took the drawing away and has not given it back"),
+                              CONTEXT_WAIT_MS);
+  });
+  canvas.addEventListener("webglcontextrestored", () => {
+    clearTimeout(contextTimer);
+    if (contextMessage) {
+      contextMessage = false;
+      message.hidden = true;
+      canvas.hidden = false;
+    }
+    wake();
+  });
+  canvas.addEventListener("wumblycontextfailed", () => {
+    clearTimeout(contextTimer);
+    contextGone("the drawing came back but cannot be drawn with");
+  });
+
   // ---- the first touch: sound, full screen and landscape on a phone, motion where it needs asking.
   let motionAsked = false;
   function onTouch() {

@@ -59,6 +59,23 @@ function strokeMiddle(before, after, dev) {
   return n > 100 ? { x: sx / n / dev.ratio, y: sy / n / dev.ratio } : null;
 }
 
+// Takes the page's WebGL context away, as a phone would, counting from then
+// on the frames the page asks of the program.
+const loseContext = (page) => page.evaluate(() => {
+  // The extension is taken while there is a context: a lost one gives none.
+  const gl = document.getElementById("canvas").getContext("webgl");
+  window.loseGl = gl.getExtension("WEBGL_lose_context");
+  const frame = Module._wumbly_web_frame;
+  window.framesAsked = 0;
+  Module._wumbly_web_frame = (...a) => { window.framesAsked++; return frame(...a); };
+  window.loseGl.loseContext();
+});
+const waitForLine = async (page, lines, pattern, timeout = 5000) => {
+  const end = Date.now() + timeout;
+  while (!lines.some((l) => pattern.test(l)) && Date.now() < end) await page.waitForTimeout(50);
+  check(lines.some((l) => pattern.test(l)), `the log does not say ${pattern}`);
+};
+
 // A phone takes a page's WebGL context away (short of memory, the tab in the
 // background, its GPU process starting again) and may give it back. While it
 // is away the page draws nothing, throws nothing and does not spin; given
@@ -79,15 +96,7 @@ test("a lost WebGL context given back draws the same painting again, and strokes
   const painted = await stroke(0.45);
   check(strokeMiddle(blank, painted, dev), "no first stroke in the screenshot");
 
-  await t.page.evaluate(() => {
-    // The extension is taken while there is a context: a lost one gives none.
-    const gl = document.getElementById("canvas").getContext("webgl");
-    window.loseGl = gl.getExtension("WEBGL_lose_context");
-    const frame = Module._wumbly_web_frame;
-    window.framesAsked = 0;
-    Module._wumbly_web_frame = (...a) => { window.framesAsked++; return frame(...a); };
-    window.loseGl.loseContext();
-  });
+  await loseContext(t.page);
   await t.page.waitForTimeout(300);
   const lost = await t.page.evaluate(() => ({ asked: window.framesAsked, drawn: window.wumblyPage.frames }));
   await t.page.waitForTimeout(2000);
@@ -98,9 +107,7 @@ test("a lost WebGL context given back draws the same painting again, and strokes
   check(lines.some((l) => /The browser took the drawing context away/.test(l)), "the log does not say the context went");
 
   await t.page.evaluate(() => window.loseGl.restoreContext());
-  const end = Date.now() + 5000;
-  while (!lines.some((l) => /The drawing context is back/.test(l)) && Date.now() < end) await t.page.waitForTimeout(50);
-  check(lines.some((l) => /The drawing context is back/.test(l)), "the log does not say the context came back");
+  await waitForLine(t.page, lines, /The drawing context is back/);
   await t.page.waitForTimeout(800);
   const restored = decodePng(await t.page.screenshot());
   const diff = meanDifference(painted, restored);
@@ -115,3 +122,28 @@ test("a lost WebGL context given back draws the same painting again, and strokes
         `the stroke's middle is at CSS ${drawn.x.toFixed(0)},${drawn.y.toFixed(0)}, the finger's at ${want.x},${want.y}`);
   check(!t.errors.length, `the page reported: ${t.errors.join(" | ")}`);
 }, SIDE);
+
+// Not given back within a few seconds, the parents are told so, in the log and
+// on the page, rather than left with a frozen picture; given back later after
+// all, the game is shown again.
+test("a WebGL context not given back is said plainly, and a late one still draws", async ({ ctx, server }) => {
+  const t = await openScene(ctx, server, "Game4_Paint");
+  const lines = [];
+  t.page.on("console", (m) => lines.push(m.text()));
+  await t.page.waitForTimeout(800);
+  const shot = decodePng(await t.page.screenshot());
+  await loseContext(t.page);
+  await waitForLine(t.page, lines, /has not given it back; reload the page to play on/, 8000);
+  const shows = () => t.page.evaluate(() => ({
+    message: !document.getElementById("message").hidden, canvas: !document.getElementById("canvas").hidden }));
+  const told = await shows();
+  check(told.message && !told.canvas, `with the context gone the page shows ${JSON.stringify(told)}`);
+  await t.page.evaluate(() => window.loseGl.restoreContext());
+  await waitForLine(t.page, lines, /The drawing context is back/);
+  await t.page.waitForTimeout(800);
+  const back = await shows();
+  check(!back.message && back.canvas, `with the context back the page shows ${JSON.stringify(back)}`);
+  const diff = meanDifference(shot, decodePng(await t.page.screenshot()));
+  check(diff < 0.5, `the page given back differs from the one before by ${diff.toFixed(2)} of 255 a channel`);
+  check(!t.errors.length, `the page reported: ${t.errors.join(" | ")}`);
+});

@@ -12,10 +12,14 @@
 // - Lighthouse's mobile scores, where its npm package is installed.
 // A finger moves 60 times a second on its own clock, as a phone's glass
 // reports it, never waiting for the page's answer to the last move.
-//   node bench/web/web_bench.mjs [--quick] [--gpu]      (after tools/web.sh --test)
+//   node bench/web/web_bench.mjs [--quick] [--gpu] [--only PART,...]   (after tools/web.sh --test)
+// --only runs only the parts named: first-visit, play, tabs, lighthouse
+// (all four without it). --lighthouse-report FILE keeps Lighthouse's JSON.
 // --gpu composites with a GPU as a phone does (SwiftShader, off the main
 // thread); without it Chromium composites in software, which copies the
 // whole canvas on the main thread on every frame that changed it.
+import { writeFile } from "node:fs/promises";
+import path from "node:path";
 import {
   PHONE, TABLET, canvasOf, centre, desktopDump, firstFrame, launch, object, openPage, pageDump, phoneContext,
   serveSite, siteDir, touchSession,
@@ -23,6 +27,10 @@ import {
 
 const quick = process.argv.includes("--quick");
 const gpu = process.argv.includes("--gpu");
+const argAfter = (flag) => { const i = process.argv.indexOf(flag); return i > 0 ? process.argv[i + 1] : undefined; };
+const only = argAfter("--only")?.split(",");
+const runs = (part) => !only || only.includes(part);
+const lighthouseReport = argAfter("--lighthouse-report");
 const SEED = 3;
 const server = await serveSite(siteDir());
 const browser = await launch([], { gpu });
@@ -38,7 +46,7 @@ async function throttle(page, cpu, link) {
 }
 
 // ---- the first visit, then one from the service worker, at 4x on the mobile link.
-{
+if (runs("first-visit")) {
   const ctx = await phoneContext(browser, PHONE);
   const runs = [];
   for (const visit of ["cold", "service worker"]) {
@@ -175,7 +183,7 @@ const activities = {
   },
 };
 
-for (const dev of [PHONE, TABLET]) {
+for (const dev of runs("play") ? [PHONE, TABLET] : []) {
   const c = canvasOf(dev);
   for (const cpu of quick ? [4] : [1, 4]) {
     console.log(`${dev.name} (${dev.width}x${dev.height} at ${dev.ratio}, canvas ${c.width}x${c.height}), CPU ${cpu}x, ` +
@@ -190,7 +198,7 @@ for (const dev of [PHONE, TABLET]) {
 }
 
 // ---- a stroke, then the tab closed half a second later.
-{
+if (runs("tabs")) {
   const trials = quick ? 5 : 20;
   let kept = 0, last = 0;
   const ctx = await phoneContext(browser, PHONE);
@@ -220,7 +228,7 @@ for (const dev of [PHONE, TABLET]) {
 }
 
 // ---- Lighthouse, mobile, where its package is installed (npm i -E lighthouse@12.2.3 in bench/web).
-try {
+if (runs("lighthouse")) try {
   const { default: lighthouse } = await import("lighthouse");
   // The system's Chromium again, with a debugging port Lighthouse drives it through.
   const port = 9300 + (process.pid % 500);
@@ -233,6 +241,12 @@ try {
     console.log(`lighthouse (mobile): performance ${score("performance")}, accessibility ${score("accessibility")}, ` +
                 `best practices ${score("best-practices")}; total blocking time ${audit("total-blocking-time")}, ` +
                 `largest contentful paint ${audit("largest-contentful-paint")}, time to interactive ${audit("interactive")}`);
+    // The long tasks it counts in the blocking time, by what ran them.
+    const tasks = lhr.audits["long-tasks"].details?.items ?? [];
+    console.log(`  long tasks: ${tasks.length}` + (tasks.length ? ", " : "") +
+                tasks.map((t) => `${t.duration.toFixed(0)} ms at ${t.startTime.toFixed(0)} ms (${path.basename(String(t.url))})`)
+                  .join(", "));
+    if (lighthouseReport) await writeFile(lighthouseReport, JSON.stringify(lhr, null, 1));
     for (const [k, a] of Object.entries(lhr.audits))
       if (a.score !== null && a.score < 1 && ["binary", "numeric"].includes(a.scoreDisplayMode) &&
           Object.values(lhr.categories).some((c) => c.auditRefs.some((r) => r.id === k && r.weight > 0)))

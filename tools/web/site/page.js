@@ -197,17 +197,56 @@
     const FS = Module.FS;
     page.clipsPacked = performance.now();
     const decoders = {};  // one per sample rate: a context is dear to make
-    Promise.all(clipLines().map((line) => {
+    const lines = clipLines();
+    let left = lines.length;
+    const finished = () => { page.clipsDecoded = performance.now(); afterClips(); };
+    if (!left) { finished(); return; }
+    // Gone either way: without its WAV the program reports the clip missing.
+    const done = (packed, placed) => {
+      FS.unlink(packed);
+      if (FS.analyzePath(placed).exists) FS.unlink(placed);
+      if (--left === 0) finished();
+    };
+    for (const line of lines) later(() => {
       const [file, rate] = line.split(" ");
       const packed = "/clips/" + file, placed = "/resources/" + file;
       const ctx = decoders[rate] ||= new OfflineAudioContext(1, 1, Number(rate));
-      return ctx.decodeAudioData(FS.readFile(packed).slice().buffer)
-        .then((audio) => FS.writeFile(placed.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate))))
-        .catch((e) => console.warn("wumbly: cannot decode " + file + ": " + e))
-        // Gone either way: without its WAV the program reports the clip missing.
-        .finally(() => { FS.unlink(packed); if (FS.analyzePath(placed).exists) FS.unlink(placed); });
-    })).then(() => { page.clipsDecoded = performance.now(); afterClips(); });
+      let decoding;
+      try { decoding = ctx.decodeAudioData(FS.readFile(packed).slice().buffer); } catch (e) { decoding = Promise.reject(e); }
+      decoding.then((audio) => later(() => {
+        try {
+          FS.writeFile(placed.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate)));
+        } catch (e) {
+          console.warn("wumbly: cannot keep " + file + ": " + e);
+        }
+        done(packed, placed);
+      }), (e) => {
+        console.warn("wumbly: cannot decode " + file + ": " + e);
+        later(() => done(packed, placed));
+      });
+    });
   }
+
+  // Chores done a slice at a time between the page's other tasks, each slice
+  // a few milliseconds, so that a touch or a frame never waits behind the
+  // clips (three hundred of them in one task are a third of a second on a
+  // phone's processor).
+  const SLICE_MS = 6;
+  const chores = [];
+  const nextSlice = new MessageChannel();
+  let slicePlanned = false;
+  function later(chore) {
+    chores.push(chore);
+    if (!slicePlanned) { slicePlanned = true; nextSlice.port2.postMessage(0); }
+  }
+  nextSlice.port1.onmessage = () => {
+    const end = performance.now() + SLICE_MS;
+    while (chores.length && performance.now() < end) {
+      try { chores.shift()(); } catch (e) { console.warn("wumbly: " + e); }
+    }
+    slicePlanned = chores.length > 0;
+    if (slicePlanned) nextSlice.port2.postMessage(0);
+  };
 
   // ---- the offline copy: registered once the page has every file, so that
   // the worker takes them from the browser's cache rather than the network.

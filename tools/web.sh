@@ -1,6 +1,6 @@
 #!/bin/sh
 # Wumbly in the browser, in one command: installs what it needs (Debian's
-# Emscripten, Chromium for the browser tests, fontTools, Ogg Vorbis tools;
+# Emscripten, Chromium for the browser tests, fontTools, Brotli for the precompressed copies, Ogg Vorbis tools;
 # with --test the tests' npm package too), builds the libraries for WebAssembly once into a
 # cache outside the build tree (~/.cache/wumbly-web, by version), builds the
 # desktop build's baked clips and the page's program, and writes the site to

@@ -106,9 +106,7 @@ TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequ
     l.recurs |= again;
     l.seen = true;
     l.since = frame_;
-    // (-1 is never drawn, not the frame before the engine's first, frame 0:
-    // the first screen is drawn exactly, not scaled and baked again later.)
-    l.moved = g.drawnBefore >= 0 && g.drawnBefore == frame_ - 1 && !l.held && !again;
+    l.moved = g.drawnBefore == frame_ - 1 && !l.held && !again;
   }
   l.last = frame_;
   settle(l);

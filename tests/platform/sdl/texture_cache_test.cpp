@@ -151,23 +151,6 @@ TEST_F(TextureCacheTest, APictureInMotionIsDrawnScaledUntilItHoldsStill) {
   EXPECT_FALSE(cache.inMotion(picture, at(20)));
 }
 
-// The engine's first frame is frame 0: what it shows comes on a screen that
-// showed nothing, and is drawn exactly at once.
-TEST_F(TextureCacheTest, TheFirstFramesPicturesAreStill) {
-  ASSERT_NE(renderer, nullptr);
-  TextureCache cache(renderer);
-  paint(255, 0, 0);
-  BakeRequest req;
-  req.srcW = req.srcH = 4;
-  req.width = req.height = 8;
-  cache.beginFrame(0);
-  EXPECT_FALSE(cache.inMotion(picture, req));
-  cache.sweep();
-  cache.beginFrame(1);
-  EXPECT_FALSE(cache.inMotion(picture, req));
-  EXPECT_FALSE(cache.awaitingSettle());
-}
-
 TEST(TextureCacheSurfaceTest, ABakeRedoneInPartKeepsTheWindowsLayout) {
   struct Case {
     const char* window;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Wumbly in the browser, in one command: installs what it needs (Debian's
-# Emscripten, Chromium for the browser tests, fontTools, Ogg Vorbis tools;
+# Emscripten, Chromium for the browser tests, fontTools, Brotli for the precompressed copies, Ogg Vorbis tools;
 # with --test the tests' npm package too), builds the libraries for WebAssembly once into a
 # cache outside the build tree (~/.cache/wumbly-web, by version), builds the
 # desktop build's baked clips and the page's program, and writes the site to
@@ -30,7 +30,7 @@ esac
 
 # Debian's packages; only those missing are installed.
 need=""
-for p in emscripten chromium python3-fonttools vorbis-tools fonts-wqy-microhei fonts-noto-color-emoji xz-utils bzip2 \
+for p in emscripten chromium python3-fonttools python3-brotli vorbis-tools fonts-wqy-microhei fonts-noto-color-emoji xz-utils bzip2 \
   dpkg-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
 done
@@ -78,5 +78,5 @@ if [ -n "$run_bench" ]; then
 fi
 if [ -n "$serve" ]; then
   echo "web: serving on http://localhost:$port/ (Ctrl-C stops)"
-  exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$root/build-web/site" "$port"
+  exec /usr/bin/python3 tools/web/serve.py "$root/build-web/site" "$port"
 fi

@@ -12,13 +12,18 @@
 // - Lighthouse's mobile scores, where its npm package is installed.
 // A finger moves 60 times a second on its own clock, as a phone's glass
 // reports it, never waiting for the page's answer to the last move.
-//   node bench/web/web_bench.mjs [--quick] [--gpu]      (after tools/web.sh --test)
-//   node bench/web/web_bench.mjs --only NAME [--cpu 1,4] [--gpu]   the frames of the activities
-//     whose name holds NAME ("" for all), on both devices, at the rates given (4 unless told)
+//   node bench/web/web_bench.mjs [--quick] [--gpu] [--only PART,...] [--activity NAME] [--cpu 1,4]
+//     (after tools/web.sh --test)
+// --only runs only the parts named: first-visit, play, tabs, lighthouse (all
+// four without it). --activity NAME plays only the activities whose name holds
+// NAME; --cpu the CPU rates to play at (1 and 4, or 4 alone with --quick).
+// --lighthouse-report FILE keeps Lighthouse's JSON.
 // WUMBLY_WEB_SITE=DIR measures another build's site.
 // --gpu composites with a GPU as a phone does (SwiftShader, off the main
 // thread); without it Chromium composites in software, which copies the
 // whole canvas on the main thread on every frame that changed it.
+import { writeFile } from "node:fs/promises";
+import path from "node:path";
 import {
   PHONE, TABLET, canvasOf, centre, desktopDump, firstFrame, launch, object, openPage, pageDump, phoneContext,
   serveSite, siteDir, touchSession,
@@ -26,9 +31,12 @@ import {
 
 const quick = process.argv.includes("--quick");
 const gpu = process.argv.includes("--gpu");
-const option = (name) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] ?? "" : null; };
-const only = option("--only");
-const rates = option("--cpu") ? option("--cpu").split(",").map(Number) : quick || only !== null ? [4] : [1, 4];
+const argAfter = (flag) => { const i = process.argv.indexOf(flag); return i > 0 ? process.argv[i + 1] ?? "" : undefined; };
+const only = argAfter("--only")?.split(",");
+const runs = (part) => !only || only.includes(part);
+const activity = argAfter("--activity") ?? "";
+const rates = argAfter("--cpu") ? argAfter("--cpu").split(",").map(Number) : quick ? [4] : [1, 4];
+const lighthouseReport = argAfter("--lighthouse-report");
 const SEED = 3;
 const server = await serveSite(siteDir());
 const browser = await launch([], { gpu });
@@ -44,7 +52,7 @@ async function throttle(page, cpu, link) {
 }
 
 // ---- the first visit, then one from the service worker, at 4x on the mobile link.
-if (only === null) {
+if (runs("first-visit")) {
   const ctx = await phoneContext(browser, PHONE);
   const runs = [];
   for (const visit of ["cold", "service worker"]) {
@@ -181,12 +189,12 @@ const activities = {
   },
 };
 
-for (const dev of [PHONE, TABLET]) {
+for (const dev of runs("play") ? [PHONE, TABLET] : []) {
   const c = canvasOf(dev);
   for (const cpu of rates) {
     console.log(`${dev.name} (${dev.width}x${dev.height} at ${dev.ratio}, canvas ${c.width}x${c.height}), CPU ${cpu}x, ` +
                 `${gpu ? "GPU" : "software"} compositing:`);
-    for (const [name, act] of Object.entries(activities).filter(([n]) => only === null || n.includes(only))) {
+    for (const [name, act] of Object.entries(activities).filter(([n]) => n.includes(activity))) {
       const r = await play(dev, cpu, act.scene, act);
       const frames = name === "still menu" ? `${r.frames} frames drawn`
         : `${r.fps.toFixed(1)} frames/s median, worst gap ${r.worst.toFixed(0)} ms`;
@@ -196,7 +204,7 @@ for (const dev of [PHONE, TABLET]) {
 }
 
 // ---- a stroke, then the tab closed half a second later.
-if (only === null) {
+if (runs("tabs")) {
   const trials = quick ? 5 : 20;
   let kept = 0, last = 0;
   const ctx = await phoneContext(browser, PHONE);
@@ -226,8 +234,7 @@ if (only === null) {
 }
 
 // ---- Lighthouse, mobile, where its package is installed (npm i -E lighthouse@12.2.3 in bench/web).
-try {
-  if (only !== null) throw new Error("--only measures frames alone");
+if (runs("lighthouse")) try {
   const { default: lighthouse } = await import("lighthouse");
   // The system's Chromium again, with a debugging port Lighthouse drives it through.
   const port = 9300 + (process.pid % 500);
@@ -240,6 +247,12 @@ try {
     console.log(`lighthouse (mobile): performance ${score("performance")}, accessibility ${score("accessibility")}, ` +
                 `best practices ${score("best-practices")}; total blocking time ${audit("total-blocking-time")}, ` +
                 `largest contentful paint ${audit("largest-contentful-paint")}, time to interactive ${audit("interactive")}`);
+    // The long tasks it counts in the blocking time, by what ran them.
+    const tasks = lhr.audits["long-tasks"].details?.items ?? [];
+    console.log(`  long tasks: ${tasks.length}` + (tasks.length ? ", " : "") +
+                tasks.map((t) => `${t.duration.toFixed(0)} ms at ${t.startTime.toFixed(0)} ms (${path.basename(String(t.url))})`)
+                  .join(", "));
+    if (lighthouseReport) await writeFile(lighthouseReport, JSON.stringify(lhr, null, 1));
     for (const [k, a] of Object.entries(lhr.audits))
       if (a.score !== null && a.score < 1 && ["binary", "numeric"].includes(a.scoreDisplayMode) &&
           Object.values(lhr.categories).some((c) => c.auditRefs.some((r) => r.id === k && r.weight > 0)))

@@ -15,8 +15,10 @@ const TYPES = {
   ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
-// Files are sent gzipped where the browser takes it, as a real server sends
-// them (the WebAssembly and the packages shrink by half and more).
+// Files are sent compressed where the browser takes it, as a real server
+// sends them: the site's Brotli copy (NAME.br, tools/web/make_site.py) where
+// there is one, otherwise gzipped here (the WebAssembly and the packages
+// shrink by half and more).
 export function serveSite(dir, port = 0) {
   const zipped = new Map();
   const server = createServer(async (req, res) => {
@@ -27,7 +29,13 @@ export function serveSite(dir, port = 0) {
     try {
       let body = await readFile(file);
       const headers = { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
-      if (/\bgzip\b/.test(req.headers["accept-encoding"] || "") && !file.endsWith(".png")) {
+      const accepts = req.headers["accept-encoding"] || "";
+      const brotli = /\bbr\b/.test(accepts) && existsSync(file + ".br") ? await readFile(file + ".br") : null;
+      if (brotli || /\bgzip\b/.test(accepts)) headers.Vary = "Accept-Encoding";
+      if (brotli) {
+        body = brotli;
+        headers["Content-Encoding"] = "br";
+      } else if (/\bgzip\b/.test(accepts) && !file.endsWith(".png")) {
         if (!zipped.has(file) || !zipped.get(file).body.equals(body))
           zipped.set(file, { body, gz: gzipSync(body, { level: 9 }) });
         body = zipped.get(file).gz;

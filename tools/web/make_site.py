@@ -3,13 +3,17 @@
 script and style, the program (wumbly.js, wumbly.wasm), the packed resources
 in two packages (wumbly.data: the two fonts, subset to the characters and
 emoji the app's sources use, and the list of clips; wumbly-clips.data: the
-baked clips as Ogg Vorbis, fetched after the first frame), a web app manifest
+baked clips as Ogg Vorbis one after the other, which the page fetches after
+the first frame and unpacks itself), a web app manifest
 with the app's icons, and a service worker whose cache is named after this
-build's files.
+build's files. The big files get a Brotli copy beside them (NAME.br), which
+a server that knows it sends to a browser that takes Brotli; a plain static
+host serves the files as they are.
 
   make_site.py --app DIR --resources DIR --icon-tool PROGRAM --out DIR
 """
 import argparse
+import brotli
 import hashlib
 import json
 import os
@@ -25,6 +29,10 @@ TEXT_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 ICON_SIZES = (192, 512)
+# Files sent before the first frame, and the clips: Brotli takes a quarter
+# off the WebAssembly that gzip leaves (1.43 MB to 1.09), on a slow link a
+# second and a half.
+PRECOMPRESSED = ("wumbly.wasm", "wumbly.js", "wumbly.data", "wumbly-data.js", "wumbly-clips.data", "page.js")
 
 
 def used_characters():
@@ -62,29 +70,31 @@ def subset_font(source, out, text, number=0):
         os.unlink(t.name)
 
 
-def compress_clips(folder, clips):
-    """Every baked WAV clip as Ogg Vorbis, moved to the same path under `clips`
-    (the second package), with an empty .ogg left in its place (the program
-    takes such a clip as on its way) and a list of them (clips.txt: path and
-    sample rate a line), which the page decodes back into the same WAV files
-    once they come. Vorbis keeps the level, so the clips keep their loudness."""
+def compress_clips(folder, packed):
+    """Every baked WAV clip as Ogg Vorbis, one after the other in the file
+    `packed` (the second package), with an empty .ogg left in its place (the
+    program takes such a clip as on its way) and a list of them (clips.txt:
+    path, sample rate, offset and length in `packed`, a line), from which the
+    page decodes them back into the same WAV files once they come. Vorbis
+    keeps the level, so the clips keep their loudness."""
     listed = []
-    for root, _, files in os.walk(folder):
-        for name in sorted(files):
-            if not name.endswith(".wav"):
-                continue
-            wav = os.path.join(root, name)
-            with open(wav, "rb") as f:
-                head = f.read(28)
-            rate = int.from_bytes(head[24:28], "little")
-            ogg = wav[:-4] + ".ogg"
-            subprocess.run(["oggenc", "--quiet", "-q", "4", "-o", ogg, wav], check=True)
-            os.unlink(wav)
-            rel = os.path.relpath(ogg, folder)
-            os.makedirs(os.path.dirname(os.path.join(clips, rel)), exist_ok=True)
-            shutil.move(ogg, os.path.join(clips, rel))
-            open(ogg, "wb").close()
-            listed.append("%s %d" % (rel, rate))
+    with open(packed, "wb") as out:
+        for root, _, files in sorted(os.walk(folder)):
+            for name in sorted(files):
+                if not name.endswith(".wav"):
+                    continue
+                wav = os.path.join(root, name)
+                with open(wav, "rb") as f:
+                    head = f.read(28)
+                rate = int.from_bytes(head[24:28], "little")
+                ogg = wav[:-4] + ".ogg"
+                subprocess.run(["oggenc", "--quiet", "-q", "4", "-o", ogg, wav], check=True)
+                os.unlink(wav)
+                with open(ogg, "rb") as f:
+                    data = f.read()
+                listed.append("%s %d %d %d" % (os.path.relpath(ogg, folder), rate, out.tell(), len(data)))
+                out.write(data)
+                open(ogg, "wb").close()
     with open(os.path.join(folder, "clips.txt"), "w") as f:
         f.write("\n".join(listed) + "\n")
 
@@ -108,12 +118,11 @@ def main():
     # What goes into the program's files: the clips, and the fonts subset.
     with tempfile.TemporaryDirectory() as work:
         pack = os.path.join(work, "pack")
-        clips = os.path.join(work, "clips")
         # The desktop's baked pictures are for its picture cache, which the
         # page has not: it draws what it shows, and they would be 15 MB more.
         shutil.copytree(a.resources, os.path.join(pack, "resources"),
                         ignore=lambda folder, names: ["pictures"] if os.path.samefile(folder, a.resources) else [])
-        compress_clips(os.path.join(pack, "resources"), clips)
+        compress_clips(os.path.join(pack, "resources"), os.path.join(out, "wumbly-clips.data"))
         os.makedirs(os.path.join(pack, "fonts"))
         text = used_characters()
         subset_font(TEXT_FONT, os.path.join(pack, "fonts", "text.ttf"), text)
@@ -122,10 +131,6 @@ def main():
                         "--preload", os.path.join(pack, "resources") + "@/resources",
                         "--preload", os.path.join(pack, "fonts") + "@/fonts",
                         "--js-output=" + os.path.join(out, "wumbly-data.js"), "--no-heap-copy"],
-                       check=True, cwd=work, stdout=subprocess.DEVNULL)
-        subprocess.run([sys.executable, FILE_PACKAGER, os.path.join(out, "wumbly-clips.data"),
-                        "--preload", clips + "@/clips",
-                        "--js-output=" + os.path.join(out, "wumbly-clips-data.js"), "--no-heap-copy"],
                        check=True, cwd=work, stdout=subprocess.DEVNULL)
 
         icons = os.path.join(work, "icons")
@@ -156,7 +161,13 @@ def main():
     with open(os.path.join(out, "manifest.webmanifest"), "w") as f:
         json.dump(manifest, f, indent=2)
 
+    # The worker keeps the files themselves; the Brotli copies are only the wire's.
     files = sorted(os.listdir(out))
+    for name in PRECOMPRESSED:
+        with open(os.path.join(out, name), "rb") as f:
+            data = f.read()
+        with open(os.path.join(out, name + ".br"), "wb") as f:
+            f.write(brotli.compress(data, quality=11, lgwin=24))
     digest = hashlib.sha256()
     sums = {}
     for name in files:

@@ -14,6 +14,8 @@ constexpr std::size_t kBakedMaxPixels = std::size_t(16) << 20;  // 64 MB, eight 
 // Looks of a picture in motion that come round again are baked (and the
 // bakes kept) up to this size; larger ones are drawn scaled every time.
 constexpr float kRecurringBakePixels = 160 * 160;
+// How often a small way of drawing comes back before it counts as recurring.
+constexpr int kReturnsBeforeBake = 2;
 // Pixels of bakes a screen going still keeps beyond what it shows: the few
 // looks that come back (eight lit piano keys at 1920x1080 are a million).
 constexpr std::size_t kStillKeptPixels = std::size_t(1) << 20;
@@ -102,10 +104,14 @@ TextureCache::Look& TextureCache::look(const PictureRef& picture, const BakeRequ
     // another way, it moves, unless it is a way the picture was drawn in
     // lately: one it held still in (back at rest after a squash), or a small
     // one that comes round again and again (a pulse's sizes), whose bake is
-    // worth keeping and copying. A large one coming round (a big animal's
-    // wobble) is drawn scaled still: its bakes would be many megabytes.
+    // worth keeping and copying. Coming back once is no pattern yet: moles
+    // popping in turn pass the same few crops now and then, and a bake
+    // made at the second sight is rarely copied again. A large one coming
+    // round (a big animal's wobble) is drawn scaled still: its bakes would
+    // be many megabytes.
     // One that comes on a screen that did not show it is a still picture at once.
-    const bool again = l.seen && req.width * req.height <= kRecurringBakePixels;
+    if (l.seen) ++l.returns;
+    const bool again = l.returns >= kReturnsBeforeBake && req.width * req.height <= kRecurringBakePixels;
     l.recurs |= again;
     l.seen = true;
     l.since = frame_;

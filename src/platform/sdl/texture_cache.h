@@ -163,7 +163,8 @@ class TextureCache {
     bool scaled = false;       // last drawn from the scaled copy
     bool held = false;         // it held still once (and was drawn exactly)
     bool seen = false;         // drawn at all yet
-    bool recurs = false;       // it came back after a gap: a bake of it is kept
+    bool recurs = false;       // it came back again and again: a bake of it is kept
+    int returns = 0;           // times it came back after a gap
   };
   // Ways of drawing one picture remembered: an animation passes through
   // many; a pulse comes round through a few dozen.

@@ -73,6 +73,32 @@ test("the picture at every device ratio is the ratio-1 picture, sharper", async 
   }
 });
 
+// The viewport lets a page zoom (as accessibility checks ask); the page's
+// style keeps every pinch for the game, wherever it lands: on the game (whose
+// touches the program takes) and on the page's own message (shown while the
+// page loads, or here for an unknown scene).
+test("a pinch zooms the page nowhere", async ({ ctx, server, dev }) => {
+  const pinch = async (page) => {
+    const cdp = await page.context().newCDPSession(page);
+    const cx = dev.width / 2, cy = dev.height / 2;
+    const fingers = (d) => [{ x: cx - d, y: cy, id: 1 }, { x: cx + d, y: cy, id: 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(20) });
+    for (let d = 20; d < cx * 0.9; d += 10) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(d) });
+      await page.waitForTimeout(16);
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(300);
+    return page.evaluate(() => window.visualViewport.scale);
+  };
+  const game = await openScene(ctx, server, "FirstScene");
+  const onGame = await pinch(game.page);
+  const message = await openPage(ctx, server.url, "scene=Nowhere");
+  await message.page.waitForFunction(() => /Nowhere/.test(document.getElementById("message").textContent));
+  const onMessage = await pinch(message.page);
+  check(onGame === 1 && onMessage === 1, `the page zoomed to ${onGame} on the game, ${onMessage} on its message`);
+});
+
 test("a bad parameter shows a message on the page", async ({ ctx, server, dev }) => {
   const t = await openPage(ctx, server.url, "scene=Nowhere");
   await t.page.waitForFunction(() => /no scene "Nowhere"/.test(document.getElementById("message").textContent));

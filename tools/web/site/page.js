@@ -201,12 +201,14 @@
     return new Uint8Array(out.buffer);
   }
 
-  // The clips come packed as Ogg Vorbis in a package of their own, fetched
-  // once the first frame is drawn (a child sees the game at once, and a slow
-  // link brings the fonts first); the browser's decoder turns them back into
-  // the WAV files the program reads. Until a clip's WAV is there the program
-  // takes it as on its way (an empty .ogg stands in its place from the
-  // first package): asked for, it sounds when it comes, if that is soon.
+  // The clips come packed as Ogg Vorbis, one after the other in a file of
+  // their own (wumbly-clips.data), fetched once the first frame is drawn (a
+  // child sees the game at once, and a slow link brings the fonts first); the
+  // browser's decoder turns them back into the WAV files the program reads.
+  // Until a clip's WAV is there the program takes it as on its way (an empty
+  // .ogg stands in its place from the first package): asked for, it sounds
+  // when it comes, if that is soon. The first package lists them: path,
+  // sample rate, and where the clip lies in the file (offset, length).
   const CLIPS = "/resources/clips.txt";
   function clipLines() {
     const FS = Module.FS;
@@ -215,32 +217,62 @@
   }
   function fetchClips() {
     page.clipsRequested = performance.now();
-    if (!clipLines().length) { page.clipsPacked = page.clipsDecoded = performance.now(); afterClips(); return; }
-    const script = document.createElement("script");
-    script.src = "wumbly-clips-data.js";
-    script.onerror = () => console.warn("wumbly: the clips could not be fetched; the games play without them");
-    document.body.appendChild(script);
+    const lines = clipLines();
+    if (!lines.length) { page.clipsPacked = page.clipsDecoded = performance.now(); afterClips(); return; }
+    fetch("wumbly-clips.data")
+      .then((r) => { if (!r.ok) throw new Error("HTTP " + r.status); return r.arrayBuffer(); })
+      .then((packed) => decodeClips(lines, packed))
+      .catch((e) => console.warn("wumbly: the clips could not be fetched; the games play without them (" + e + ")"));
   }
-  function clipsArrived() {
-    const FS = Module.FS;
-    return !page.clipsPacked && page.clipsRequested &&
-      clipLines().every((line) => FS.analyzePath("/clips/" + line.split(" ")[0]).exists);
-  }
-  function decodeClips() {
+  function decodeClips(lines, packed) {
     const FS = Module.FS;
     page.clipsPacked = performance.now();
     const decoders = {};  // one per sample rate: a context is dear to make
-    Promise.all(clipLines().map((line) => {
-      const [file, rate] = line.split(" ");
-      const packed = "/clips/" + file, placed = "/resources/" + file;
+    let left = lines.length;
+    const finished = () => { page.clipsDecoded = performance.now(); afterClips(); };
+    // Gone either way: without its WAV the program reports the clip missing.
+    const done = (placed) => {
+      if (FS.analyzePath(placed).exists) FS.unlink(placed);
+      if (--left === 0) finished();
+    };
+    for (const line of lines) later(() => {
+      const [file, rate, at, length] = line.split(" ");
+      const placed = "/resources/" + file;
       const ctx = decoders[rate] ||= new OfflineAudioContext(1, 1, Number(rate));
-      return ctx.decodeAudioData(FS.readFile(packed).slice().buffer)
-        .then((audio) => FS.writeFile(placed.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate))))
-        .catch((e) => console.warn("wumbly: cannot decode " + file + ": " + e))
-        // Gone either way: without its WAV the program reports the clip missing.
-        .finally(() => { FS.unlink(packed); if (FS.analyzePath(placed).exists) FS.unlink(placed); });
-    })).then(() => { page.clipsDecoded = performance.now(); afterClips(); });
+      ctx.decodeAudioData(packed.slice(Number(at), Number(at) + Number(length))).then((audio) => later(() => {
+        try {
+          FS.writeFile(placed.replace(/[.]ogg$/, ".wav"), wavBytes(audio.getChannelData(0), Number(rate)));
+        } catch (e) {
+          console.warn("wumbly: cannot keep " + file + ": " + e);
+        }
+        done(placed);
+      }), (e) => {
+        console.warn("wumbly: cannot decode " + file + ": " + e);
+        later(() => done(placed));
+      });
+    });
   }
+
+  // Chores done a slice at a time between the page's other tasks, each slice
+  // a few milliseconds, so that a touch or a frame never waits behind the
+  // clips (three hundred of them in one task are a third of a second on a
+  // phone's processor).
+  const SLICE_MS = 6;
+  const chores = [];
+  const nextSlice = new MessageChannel();
+  let slicePlanned = false;
+  function later(chore) {
+    chores.push(chore);
+    if (!slicePlanned) { slicePlanned = true; nextSlice.port2.postMessage(0); }
+  }
+  nextSlice.port1.onmessage = () => {
+    const end = performance.now() + SLICE_MS;
+    while (chores.length && performance.now() < end) {
+      try { chores.shift()(); } catch (e) { console.warn("wumbly: " + e); }
+    }
+    slicePlanned = chores.length > 0;
+    if (slicePlanned) nextSlice.port2.postMessage(0);
+  };
 
   // ---- the offline copy: registered once the page has every file, so that
   // the worker takes them from the browser's cache rather than the network.
@@ -292,8 +324,6 @@
         setTimeout(fetchClips, 0);
       }
     },
-    // The clips' package is in once nothing is pending and its files are there.
-    monitorRunDependencies: (left) => { if (left === 0 && clipsArrived()) decodeClips(); },
     // The settings and paintings live in IndexedDB: read before main() starts.
     preRun: [mountStorage],
     onRuntimeInitialized: () => { page.runtimeReady = performance.now(); },

@@ -164,6 +164,7 @@ Engine& App::engine() {
 void App::start(const std::string& scene) {
   loadFirstScene(scene);
   drawFirstFrame();
+  openWindowSound();
 }
 
 void App::loadFirstScene(const std::string& scene) {
@@ -175,6 +176,9 @@ void App::loadFirstScene(const std::string& scene) {
 void App::drawFirstFrame() {
   // The first frame is always drawn, off screen too.
   if (backend_ && !drawn_) draw();
+}
+
+void App::openWindowSound() {
   if (window_) openAudio();
 }
 

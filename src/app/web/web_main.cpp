@@ -165,6 +165,8 @@ void drawFirstFrame(void* p) {
   page->followPageSize();
   page->app->drawFirstFrame();
   pageFrameDrawn();
+  // The sound (a tenth of a second on a phone) in a task of its own.
+  emscripten_async_call([](void* p) { static_cast<WebPage*>(p)->app->openWindowSound(); }, page, 0);
   page->last = std::chrono::steady_clock::now();
   onPageHidden([page](bool hidden) { page->hide(hidden); });
   onPageBack([page] {

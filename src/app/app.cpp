@@ -162,11 +162,23 @@ Engine& App::engine() {
 }
 
 void App::start(const std::string& scene) {
+  loadFirstScene(scene);
+  drawFirstFrame();
+  openWindowSound();
+}
+
+void App::loadFirstScene(const std::string& scene) {
   runtime_->start(scene);
   drawn_ = false;
   if (hooks_) hooks_->afterFrame(*this);
+}
+
+void App::drawFirstFrame() {
   // The first frame is always drawn, off screen too.
   if (backend_ && !drawn_) draw();
+}
+
+void App::openWindowSound() {
   if (window_) openAudio();
 }
 

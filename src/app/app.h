@@ -132,6 +132,12 @@ class App {
   // Loads the first scene and draws it (with a backend): start-up is timed
   // to the first frame, and fonts and pictures fail here rather than later.
   void start(const std::string& scene);
+  // start() in its three steps, for a host that must hand the thread back
+  // between them (a page's tasks): the scene is loaded, its first frame
+  // drawn, and then a window's sound opened.
+  void loadFirstScene(const std::string& scene);
+  void drawFirstFrame();
+  void openWindowSound();
   // One frame of `seconds` (see the top of this file). Ended once the app
   // quit, the window was closed or a hook said so; no frame runs after that.
   Step step(double seconds);

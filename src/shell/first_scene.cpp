@@ -36,4 +36,11 @@ void buildFirstScene(Engine& engine) {
   addAdvertisingManager(engine);
 }
 
+const std::vector<std::string>& firstScenePictures() {
+  // The largest first: the background, then the dialogs' panel.
+  static const std::vector<std::string> names{"ui/background_menu", "ui/panel", "ui/play", "ui/close",
+                                              "ui/loading"};
+  return names;
+}
+
 }  // namespace wumbly

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_paths.h"
 #include "platform/core/trace.h"
+#include "platform/ui/ui.h"
 #include "shell/shell_fixture.h"
+#include "shell/shell_scenes.h"
 
 namespace wumbly::testing {
 namespace {
@@ -112,6 +116,19 @@ TEST_F(FirstSceneTest, WaitIsInGameTimeSoAPausedGameDoesNotLeave) {
   app->engine().clock().timeScale = 1;
   app->rt().advance(3.1);
   EXPECT_EQ(app->engine().scenes().activeName(), "MainMenu");
+}
+
+// The pictures a page makes ahead of the start screen are the ones it holds:
+// one missed is drawn inside the screen's long build, one too many for nothing.
+TEST_F(FirstSceneTest, ItsPictureListIsWhatItHolds) {
+  auto app = launch();
+  app->start("FirstScene");
+  std::set<std::string> held;
+  walkHierarchy(app->engine(), [&](SceneObject& o, const std::string&) {
+    if (auto* img = o.get<Image>(); img && img->sprite) held.insert(pictureName(img->sprite));
+  });
+  const std::vector<std::string>& listed = firstScenePictures();
+  EXPECT_EQ(held, std::set<std::string>(listed.begin(), listed.end()));
 }
 
 }  // namespace

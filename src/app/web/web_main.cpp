@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -32,6 +33,7 @@
 #include "platform/web/web_device.h"
 #include "platform/web/web_motion.h"
 #include "platform/web/web_page.h"
+#include "shell/shell_scenes.h"
 
 namespace wumbly {
 namespace {
@@ -56,6 +58,8 @@ struct WebPage : AppHooks {
   bool suspended = false;
   PageCanvas canvas;
   bool storageSaved = true;  // the last write to the browser's storage went
+  std::string firstScene;
+  std::vector<std::string> picturesAhead;  // made before it, the last first
 
   // The device's tilt, where it has one; arrow keys everywhere.
   bool beforeFrame(App& a) override {
@@ -138,6 +142,41 @@ struct WebPage : AppHooks {
 
 // The page once started; a traced page's dump asks it for its scene.
 WebPage* thePage = nullptr;
+
+// The start-up's next tasks: the first scene's pictures made one a task,
+// then the scene built and laid out (finding them made).
+void drawFirstFrame(void* p);
+void loadFirstScene(void* p) {
+  auto* page = static_cast<WebPage*>(p);
+  if (!page->picturesAhead.empty()) {
+    page->app->engine().resources().picture(page->picturesAhead.back());
+    page->picturesAhead.pop_back();
+    emscripten_async_call(loadFirstScene, page, 0);
+    return;
+  }
+  page->app->loadFirstScene(page->firstScene);
+  emscripten_async_call(drawFirstFrame, page, -1);  // the next display frame
+}
+
+// The third: the first frame on the screen, and from then on the page's
+// frames, its hiding and its back are the app's.
+void drawFirstFrame(void* p) {
+  auto* page = static_cast<WebPage*>(p);
+  page->followPageSize();
+  page->app->drawFirstFrame();
+  pageFrameDrawn();
+  // The sound (a tenth of a second on a phone) in a task of its own.
+  emscripten_async_call([](void* p) { static_cast<WebPage*>(p)->app->openWindowSound(); }, page, 0);
+  page->last = std::chrono::steady_clock::now();
+  onPageHidden([page](bool hidden) { page->hide(hidden); });
+  onPageBack([page] {
+    // The phone's back is the app's: a dialog closes, a game goes to the
+    // menu, the menu to the start screen; only there does the page go.
+    page->app->keys().press("Escape");
+    return page->app->engine().device().quitRequested();
+  });
+  runFrameLoop([page] { return page->frame(); });
+}
 
 int exitWith(const std::string& message, int code) {
   std::cerr << "wumbly: " << message << "\n";
@@ -238,16 +277,15 @@ int main() {
     page->app->engine().log().write("Nothing is kept after this visit: " + missing);
     page->persisted(false, missing);
   }
-  onPageHidden([page](bool hidden) { page->hide(hidden); });
-  onPageBack([page] {
-    // The phone's back is the app's: a dialog closes, a game goes to the
-    // menu, the menu to the start screen; only there does the page go.
-    page->app->keys().press("Escape");
-    return page->app->engine().device().quitRequested();
-  });
   page->motion.start();
-  page->app->start(first);
-  pageFrameDrawn();
-  runFrameLoop([page] { return page->frame(); });
+  page->firstScene = first;
+  if (first == scenes.front())
+    page->picturesAhead.assign(firstScenePictures().rbegin(), firstScenePictures().rend());
+  // Start-up is several tasks, not one: a phone's processor takes most of a
+  // second over it, and a touch or the browser's own work waits behind a
+  // task until it ends. The app is put together in this one, the start
+  // screen's pictures made one a task, the first scene built in the next, and
+  // its first frame drawn in the display frame after.
+  emscripten_async_call(loadFirstScene, page, 0);
   return 0;
 }

@@ -217,28 +217,14 @@ Shape intersect(const Shape& a, const Shape& b) {
   return Shape([da = a.distance_, db = b.distance_](Vec2 p) { return std::max(da(p), db(p)); }, box);
 }
 
-namespace {
-
-// A share of 0..1 as a byte, rounded half away from zero as std::lround
-// rounds (the same byte for every float in 0..1). In WebAssembly std::lround
-// is a call out of line with roundf behind it, a third of a picture's drawing
-// on a page, which draws the start screen's pictures as it starts.
-std::uint8_t byteOf(float unit) {
-  const float v = unit * 255;
-  const int whole = int(v);
-  return std::uint8_t(whole + (v - float(whole) >= 0.5f ? 1 : 0));
-}
-
-}  // namespace
-
 void CanvasPainter::clear(Color c) {
   for (int y = 0; y < target_.height; ++y)
     for (int x = 0; x < target_.width; ++x) {
       std::uint8_t* px = target_.pixel(x, y);
-      px[0] = byteOf(clamp01(c.r));
-      px[1] = byteOf(clamp01(c.g));
-      px[2] = byteOf(clamp01(c.b));
-      px[3] = byteOf(clamp01(c.a));
+      px[0] = roundedByte(clamp01(c.r) * 255);
+      px[1] = roundedByte(clamp01(c.g) * 255);
+      px[2] = roundedByte(clamp01(c.b) * 255);
+      px[3] = roundedByte(clamp01(c.a) * 255);
     }
 }
 
@@ -270,12 +256,12 @@ void CanvasPainter::blend(int x, int y, Color c, float coverage) {
   const float outA = sa + da * (1 - sa);
   const auto mix = [&](float s, std::uint8_t d) {
     const float v = (clamp01(s) * sa + d / 255.f * da * (1 - sa)) / outA;
-    return byteOf(clamp01(v));
+    return roundedByte(clamp01(v) * 255);
   };
   px[0] = mix(c.r, px[0]);
   px[1] = mix(c.g, px[1]);
   px[2] = mix(c.b, px[2]);
-  px[3] = byteOf(outA);
+  px[3] = roundedByte(outA * 255);
 }
 
 Color pixelColor(const Picture& p, int x, int y) {

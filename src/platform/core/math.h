@@ -82,4 +82,11 @@ struct Affine2 {
   }
 };
 
+// v (0..255) to the nearest whole byte, halves up: what std::lround gives
+// there (a float plus a half is exact in double), but inline, where lround is
+// a call a pixel, and in WebAssembly a slow one (roundf behind it).
+inline std::uint8_t roundedByte(float v) {
+  return std::uint8_t(int(double(v) + 0.5));
+}
+
 }  // namespace wumbly

@@ -12,7 +12,6 @@ namespace wumbly {
 
 using paint_detail::clampByte;
 using paint_detail::pack;
-using paint_detail::roundedByte;
 using paint_detail::unpack;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/math.h"
 #include "platform/paint/paint_surface.h"
 
 namespace wumbly::paint_detail {
@@ -21,13 +22,6 @@ inline Rgba8 unpack(std::uint32_t v) {
   std::uint8_t b[4];
   std::memcpy(b, &v, 4);
   return {b[0], b[1], b[2], b[3]};
-}
-
-// v (0..255) to the nearest whole number, halves up, as lround gives it but
-// inline: a float plus a half is exact in double. Called for every pixel a
-// stroke covers, where lround is a call each (and a slow one in WebAssembly).
-inline std::uint8_t roundedByte(float v) {
-  return std::uint8_t(int(double(v) + 0.5));
 }
 
 inline std::uint8_t clampByte(float v) {

@@ -13,22 +13,15 @@ struct Premul {
   float r = 0, g = 0, b = 0, a = 0;
 };
 
-// v (0..255) to the nearest whole number, halves up: what lround gives, but
-// inline (a float plus a half is exact in double), where lround is a call a
-// pixel, and in WebAssembly a slow one.
-std::uint8_t rounded(float v) {
-  return std::uint8_t(int(double(v) + 0.5));
-}
-
 // A tinted premultiplied sample back to straight alpha, as pictures are kept;
 // a sample the tint leaves clear leaves the pixel as it was.
 void writeStraight(const Premul& c, const float (&tint)[4], std::uint8_t* o) {
   const float a = c.a * tint[3];
   if (a <= 0) return;
-  o[0] = rounded(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255);
-  o[1] = rounded(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255);
-  o[2] = rounded(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255);
-  o[3] = rounded(std::clamp(a, 0.f, 1.f) * 255);
+  o[0] = roundedByte(std::clamp(c.r / c.a * tint[0], 0.f, 1.f) * 255);
+  o[1] = roundedByte(std::clamp(c.g / c.a * tint[1], 0.f, 1.f) * 255);
+  o[2] = roundedByte(std::clamp(c.b / c.a * tint[2], 0.f, 1.f) * 255);
+  o[3] = roundedByte(std::clamp(a, 0.f, 1.f) * 255);
 }
 
 // One source pixel, alpha-premultiplied so that blending across an edge does

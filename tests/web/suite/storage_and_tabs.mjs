@@ -82,7 +82,8 @@ test("a write over the storage quota is reported not saved and the next one is s
   await touch.tap(es.x, es.y);
   const refused = await waitForTrace(t, (e) => e.event === "storage" && e.saved === false, "the refused write");
   check(/Quota/.test(refused.why), `refused for ${refused.why}`);
-  check(t.trace.some((e) => e.event === "log" && /did not keep/.test(e.text)), "no log line says the files were not kept");
+  // The log line is a console message of its own, after the trace's.
+  await waitForTrace(t, (e) => e.event === "log" && /did not keep/.test(e.text), "a log line saying the files were not kept", 3000);
   await t.page.evaluate(() => { window.storageFull = false; });
   await touch.tap(pt.x, pt.y);
   await waitForTrace(t, (e) => e.event === "storage" && e.saved === true && t.trace.indexOf(e) > t.trace.indexOf(refused),
